@@ -1,8 +1,8 @@
 // An audit day file and its chain, as a shared user-administration folder may hold them:
 // verified, tampered with, and appended to by the store. Input: the day file, then (after the
 // separator line) the chain file; with the last byte odd the chain is made valid over the day
-// file's entries first, so that the checks reach what an intact day must keep; one input in
-// eight is also appended to by the store in its folder.
+// file's entries first, so that the checks reach what an intact day must keep; a share of the
+// inputs is also appended to by the store in its folder.
 #include "useradmin/auditchain.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
@@ -121,10 +121,11 @@ void Read(const QByteArray& input)
     CheckResult(r, chain);
     if (made && r.state != AuditChain::Result::Intact)
         Fuzz::Fail("a day with the chain its writer makes does not verify");
-    if (r.state == AuditChain::Result::Intact && !day.isEmpty())
+    // Each tamper check verifies the day again, and files are far slower than memory: one
+    // intact day in four is changed and cut, one input in 16 goes through the store's folder.
+    if (r.state == AuditChain::Result::Intact && !day.isEmpty() && Fuzz::Sampled(input, 4))
         CheckTamperEvidence(day, chain, choice);
-    // Files are far slower than memory: one input in eight goes through the store's folder.
-    if ((choice & 14) == 0)
+    if (Fuzz::Sampled(input, 16))
         CheckAppend(day, chain, made || parts.size() > 1);
 }
 

@@ -57,7 +57,10 @@ void Read(const QByteArray& input)
     if (UsersFile::EncodeEntries(decoded.entries) != once)
         Fuzz::Fail("a users file written, read back and written again differs");
 
-    // What the store itself writes: the same entries sealed, vouched for by the key.
+    // What the store itself writes: the same entries sealed, vouched for by the key. Sealing
+    // and its check cost more than the load: one input in eight.
+    if (!Fuzz::Sampled(input, 8))
+        return;
     static const QByteArray key(32, 'k');
     const quint64 generation = quint64(input.size()) << 24 | 7;
     const QByteArray sealed = UsersFile::EncodeSealed(store.m_users, store.m_removedUsers, key, generation);
