@@ -121,11 +121,12 @@ void Read(const QByteArray& input)
     CheckResult(r, chain);
     if (made && r.state != AuditChain::Result::Intact)
         Fuzz::Fail("a day with the chain its writer makes does not verify");
-    // Each tamper check verifies the day again, and files are far slower than memory: one
-    // intact day in four is changed and cut, one input in 16 goes through the store's folder.
-    if (r.state == AuditChain::Result::Intact && !day.isEmpty() && Fuzz::Sampled(input, 4))
+    // The tamper check verifies the day twice more, and the store's folder costs some twenty
+    // verifications: one intact day in 32 is changed and cut, one input in 256 goes through the
+    // folder, so that the checks add no more than a fifth to the reading.
+    if (r.state == AuditChain::Result::Intact && !day.isEmpty() && Fuzz::Sampled(input, 32))
         CheckTamperEvidence(day, chain, choice);
-    if (Fuzz::Sampled(input, 16))
+    if (Fuzz::Sampled(input, 256))
         CheckAppend(day, chain, made || parts.size() > 1);
 }
 

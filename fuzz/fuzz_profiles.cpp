@@ -1,6 +1,6 @@
 // A profile file the user imports (JSON): refused whole or taken whole, with identifiers that
 // fit the header's field; what is taken, exported again, reads back the same (a share of the
-// inputs: the round trip costs twice the reading).
+// inputs: the round trip costs three readings).
 #include "mainwindow/profileexchange.h"
 #include "fuzz/fuzztarget.h"
 
@@ -24,7 +24,7 @@ void Run(const QByteArray& input)
         if (!ProfileExchange::IdFits(p.id))
             Fuzz::Fail("a profile identifier the header cannot hold whole", p.id);
     }
-    if (!Fuzz::Sampled(input, 8))
+    if (!Fuzz::Sampled(input, 32))
         return;
     // Exported and imported again, the list exports to the same document.
     const QByteArray once = ProfileExchange::ToDocument(profiles);

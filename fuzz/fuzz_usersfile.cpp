@@ -50,6 +50,10 @@ void Read(const QByteArray& input)
         return;
     CheckRights(store);
 
+    // The round trips cost more than the load: the plain one for one input in four, the sealed
+    // one (a subset of those) for one in 16.
+    if (!Fuzz::Sampled(input, 4))
+        return;
     const QByteArray once = UsersFile::Encode(store.m_users, store.m_removedUsers);
     const UsersFile::Decoded decoded = UsersFile::Decode(once);
     if (decoded.damaged)
@@ -57,9 +61,8 @@ void Read(const QByteArray& input)
     if (UsersFile::EncodeEntries(decoded.entries) != once)
         Fuzz::Fail("a users file written, read back and written again differs");
 
-    // What the store itself writes: the same entries sealed, vouched for by the key. Sealing
-    // and its check cost more than the load: one input in eight.
-    if (!Fuzz::Sampled(input, 8))
+    // What the store itself writes: the same entries sealed, vouched for by the key.
+    if (!Fuzz::Sampled(input, 16))
         return;
     static const QByteArray key(32, 'k');
     const quint64 generation = quint64(input.size()) << 24 | 7;
