@@ -1,5 +1,6 @@
 #include "loggers/models/cp1lcdri.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -144,6 +145,7 @@ bool Cp1LcdRi::RawDataMode() const
 
 void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1LcdRiSamples);
     const bool rawData = RawDataMode();
     const QString& name = entry.m_deviceName;
     const NameClasses classes(name, Pemto.StatusBit(Block::kStatusIntLight));
@@ -182,9 +184,9 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 
     const qint64 dataStart = Pemto.SampleOffset();
     const quint32 count = HeldValues(Pemto.NbRecords());
-    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, dataStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, dataStart, end);
     const qint64 recordsInMemory = channels != 0 ? count / channels : 0;
     auto wrapped = [&](qint64 index, qint64 recordsWritten) {
         return loop ? WrappedIndex(index, recordsWritten, count, channels) : index;
