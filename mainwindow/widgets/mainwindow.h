@@ -5,6 +5,7 @@
 #include "mainwindow/configurerules.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"
+#include "mainwindow/widgets/statusprogressbar.h"
 
 #include <QDateTime>
 #include <QList>
@@ -90,7 +91,9 @@ public:
     static constexpr int WindowWidth = 1000;
     static constexpr int WindowHeight = 800;
     void SetProgress(int value, int seconds);
-    QProgressBar* ProgressBar() const { return m_progressBar; }
+    CStatusProgressBar* ProgressBar() const { return m_progressBar; }
+    // The text of the status bar's progress bar, whole in its tool tip.
+    void ShowOnProgressBar(const QString& text);
     int ConfigDoneCountdown() const { return m_configDoneCountdown; }
     // Long work on a thread of its own (longwork.cpp): one piece at a time, its progress on the
     // bar and a Cancel button beside it; `done` runs here once it has returned. False, with a
@@ -849,8 +852,6 @@ private:
     // Limits of the tab's header texts, set once when the window is built.
     void SetupConfigurePage();
     void ShowConfigurationFailure(const QString& serial);
-    // The text of the status bar's progress bar, whole in its tool tip.
-    void ShowOnProgressBar(const QString& text);
     // The progress bar tells of a configuration only while its record is the one shown: with
     // another record (none, another logger, the same logger plugged in again) it is cleared.
     void ForgetConfigurationOfOtherRecord(const LoggerEntry* record);
@@ -912,7 +913,7 @@ private:
     QTimer* m_timer1s = nullptr;
     QString m_pendingOpenPath;
     bool m_commandLineOpenDue = false; // the command-line file waits for the first detection pass
-    QProgressBar* m_progressBar = nullptr;
+    CStatusProgressBar* m_progressBar = nullptr;
     CBackgroundWork* m_longWork = nullptr;
     QPushButton* m_longWorkCancel = nullptr;
     int m_configDoneCountdown = 0;
