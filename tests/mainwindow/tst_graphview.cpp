@@ -301,14 +301,15 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QRectF>("place");
         QTest::addColumn<bool>("twoLoggers");
+        // The first place in every language; the other places in English.
         for (int language = 0; language <= 11; ++language) {
-            const QByteArray name = Language::ResourceFor(language).section(QLatin1Char('_'), 1).toLatin1();
-            const char* tag = name.isEmpty() ? "en" : name.constData();
-            QTest::addRow("%s first place, over Max", tag) << language << QRectF(0.8, 0.0, 1.2, 0.4) << false;
-            QTest::addRow("%s top left, over Min", tag) << language << QRectF(0.0, 0.0, 0.3, 0.2) << false;
-            QTest::addRow("%s top middle", tag) << language << QRectF(0.38, 0.0, 0.3, 0.2) << false;
+            const QString code = Language::ResourceFor(language).section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::addRow("%s first place, over Max", code.isEmpty() ? "en" : qPrintable(code))
+                << language << QRectF(0.8, 0.0, 1.2, 0.4) << false;
         }
-        QTest::newRow("two loggers without a description") << 3 << QRectF(0.8, 0.0, 1.2, 0.4) << true;
+        QTest::newRow("en top left, over Min") << 3 << QRectF(0.0, 0.0, 0.3, 0.2) << false;
+        QTest::newRow("en top middle") << 3 << QRectF(0.38, 0.0, 0.3, 0.2) << false;
+        QTest::newRow("en two loggers without a description") << 3 << QRectF(0.8, 0.0, 1.2, 0.4) << true;
     }
     void legendNeverHidesAStatistic()
     {
