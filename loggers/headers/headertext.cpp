@@ -13,11 +13,16 @@ QByteArray Encode(const QString& text, int maxBytes)
     const bool latin1 = std::all_of(kept.begin(), kept.end(), [](QChar c) { return c.unicode() <= 0xFF; });
     if (latin1)
         return kept.toLatin1().left(qMax(0, maxBytes));
+    return Utf8Within(kept, maxBytes);
+}
+
+QByteArray Utf8Within(QStringView text, int maxBytes)
+{
     QByteArray bytes;
-    for (qsizetype i = 0; i < kept.size();) {
+    for (qsizetype i = 0; i < text.size();) {
         const qsizetype length
-            = kept.at(i).isHighSurrogate() && i + 1 < kept.size() && kept.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const QByteArray character = kept.mid(i, length).toUtf8();
+            = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QByteArray character = text.mid(i, length).toUtf8();
         if (bytes.size() + character.size() > maxBytes)
             break;
         bytes += character;

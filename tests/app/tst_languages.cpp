@@ -107,6 +107,16 @@ private:
     bool m_qtInstalled = false;
 };
 
+// A row for each interface language, its code in the column "code".
+void EveryLanguageRows()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 0; code <= 11; ++code)
+        QTest::newRow(qPrintable(Language::ResourceFor(code).isEmpty() ? QStringLiteral("English")
+                                                                       : Language::ResourceFor(code)))
+            << code;
+}
+
 QString MainText(const char* source)
 {
     return QCoreApplication::translate("MainWindow", source);
@@ -622,11 +632,7 @@ private slots:
 
     void progressTextsWhole_data()
     {
-        QTest::addColumn<int>("code");
-        for (int code = 0; code <= 11; ++code)
-            QTest::newRow(qPrintable(Language::ResourceFor(code).isEmpty() ? QStringLiteral("English")
-                                                                           : Language::ResourceFor(code)))
-                << code;
+        EveryLanguageRows();
     }
 
     // The texts of the status bar's progress bar in every language, a logger's name as long as
@@ -710,11 +716,7 @@ private slots:
 
     void acceleratorsUniqueInEveryMenu_data()
     {
-        QTest::addColumn<int>("code");
-        for (int code = 0; code <= 11; ++code)
-            QTest::newRow(qPrintable(Language::ResourceFor(code).isEmpty() ? QStringLiteral("English")
-                                                                           : Language::ResourceFor(code)))
-                << code;
+        EveryLanguageRows();
     }
 
     void acceleratorsUniqueInEveryMenu()
