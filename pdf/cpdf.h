@@ -216,7 +216,8 @@ public:
     // "#serial" linked to the document (no link when the address is empty) after the reference
     // sentence on the next line, or after "Statement of accuracy: " on the sentence's line, or
     // not at all. Each text comes translated and in English: the translation is shown where the
-    // face can encode it, else the English text in Times-Italic, so no letter becomes "?".
+    // document's faces draw every letter of it (see PlaceText), else the English text, so no
+    // letter becomes "?".
     struct ClosingLines
     {
         enum class Link

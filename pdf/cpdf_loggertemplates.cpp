@@ -50,7 +50,7 @@ QString TextConflict(const QString& field, const QString& text,
 {
     // Each piece of a text drawn in several faces is a stretch of the text in that face's code page.
     QList<QByteArray> printed;
-    for (const QByteArray& form : PdfCodePage::Forms(text))
+    for (const QByteArray& form : PdfCodePage::LiteralForms(text))
         printed << CPdfTemplate::EscapedLatin1(QString::fromLatin1(form));
     for (const CPdfTemplate::LookUp& lookUp : lookUps) {
         if (markersOnly && lookUp.label)

@@ -197,10 +197,10 @@ QByteArray EncodeMarked(Kind kind, QStringView text)
     return bytes;
 }
 
-QList<QByteArray> Forms(QStringView text)
+QList<QByteArray> LiteralForms(QStringView text)
 {
     QList<QByteArray> forms;
-    for (const Kind kind : { Kind::WinAnsi, Kind::Cp1250, Kind::Cp1251, Kind::Cp1258, Kind::Gbk, Kind::ShiftJis }) {
+    for (const Kind kind : { Kind::WinAnsi, Kind::Cp1250, Kind::Cp1251, Kind::Cp1258 }) {
         const QByteArray form = EncodeMarked(kind, text);
         if (!forms.contains(form))
             forms << form;

@@ -30,9 +30,10 @@ Kind Of(HPDF_Font face);
 // The text in the code page, "?" for each character (or surrogate pair) it has no form for.
 QByteArray EncodeMarked(Kind kind, QStringView text);
 
-// The text in each code page a face of a report may draw it in, "?" for a character that code
-// page lacks. A text drawn in several faces shows each piece as a stretch of one of these.
-QList<QByteArray> Forms(QStringView text);
+// The text in each single-byte code page a face may draw it in, "?" for a character that code
+// page lacks: the forms a text takes in the file's literal strings (the faces of the other code
+// pages write hexadecimal strings). A piece of a text drawn in several faces is a stretch of one.
+QList<QByteArray> LiteralForms(QStringView text);
 
 // The font program of an embedded TrueType face; null for any other face.
 HPDF_FontDef TrueTypeDef(HPDF_Font face);
