@@ -2,6 +2,8 @@
 // and its progress bar, the page change of the main tabs and the side panel.
 #include "mainwindow/widgets/mainwindow.h"
 
+#include <QScopedValueRollback>
+
 #include "app/cdialogservice.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 namespace {
@@ -81,13 +84,17 @@ void MainWindow::DeferredRefresh()
     TreeSelectionChanged();
 }
 
+// The checks after a logger was read or made change fields as the program's own edits: they
+// are stored, but they are nothing the user typed.
 void MainWindow::DeferredMaxDuration()
 {
+    const QScopedValueRollback<int> program(m_programEdits, m_programEdits + 1);
     on_m_pushButtonConfMax_clicked();
 }
 
 void MainWindow::DeferredDurationCheck()
 {
+    const QScopedValueRollback<int> program(m_programEdits, m_programEdits + 1);
     CheckConfDateTimes();
 }
 
@@ -141,14 +148,22 @@ void MainWindow::ShowTimeZoneHint()
 void MainWindow::ApplyUnitChange(bool previousCelsius)
 {
     if (m_app->m_settings.modeCelsius != previousCelsius) {
+        // The page shows what was typed in the new unit first: a logger read again puts the
+        // typed fields back over its header as the page shows them.
+        if (LoggerEntry* current = CurrentRecord()) {
+            const QScopedValueRollback<bool> filling(m_filling, true);
+            ShowConfiguration(current);
+        }
         // The models convert temperatures while they decode: a connected logger is read again
-        // by the detection loop, a file or New record is decoded again here.
+        // from its drive in place (a drop and a new detection would lose what was typed on the
+        // Configure page for it), a file or New record is decoded again here. A logger that
+        // cannot be read now is dropped and detected anew.
         for (int i = 0; i < m_app->m_loggers.size(); ++i) {
             LoggerEntry& record = m_app->m_loggers[i];
-            if (record.m_connected)
-                record.m_dropMark = true;
-            else
+            if (!record.m_connected)
                 DecodeRecordAgain(i);
+            else if (!m_app->ReadRecordAgain(i))
+                record.m_dropMark = true;
         }
     }
     if (CurrentRecord()) {

@@ -266,9 +266,12 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
                                                        + ConfigureRules::CodePairText(record->m_modelCode, type));
         return;
     }
+    // What was typed is stored first; the template then replaces what it holds.
+    StorePage();
     bool loaded = false;
+    QString why;
     RecordModel::With(*record, [&](auto& model) {
-        loaded = model.ReloadPmdFile(path);
+        loaded = model.ReloadPmdFile(path, &why);
         if (!loaded)
             return;
         // Filling marks a record as a logger's; a file or New record stays what it was.
@@ -278,9 +281,10 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         record->m_modelCode = model.Pemto.raw[1];
     });
     if (!loaded) {
-        CDialogService::WarningBox(ProgramTitle(), tr("The template could not be read: ") + path);
+        CDialogService::WarningBox(ProgramTitle(), why.isEmpty() ? tr("The template could not be read: ") + path : why);
         return;
     }
+    m_typedFields.clear();
     m_requestPasswordPrompt = false;
     m_requestRefresh = true;
 }

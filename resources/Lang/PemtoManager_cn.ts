@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>%1 中被略过的箱体查找表：%2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>箱体查找表 %1 被拒绝：%2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>无法读回记录仪 PDF</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 在所写内容的第 %2 字节之前结束</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 比写入的内容多出字节，从第 %2 字节起</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 读回的第 %2 字节为 %3，而写入的是 %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>未使用共享设置文件 %1：%2 将使用本计算机自己的设置。</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>未选择文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>校准文件 %1 被拒绝：%2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>该固件适用于硬件版本 %1；此记录仪的硬件版本为 %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>固件文件 %1 的名称为版本 %2，但其内容为版本 %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 未指明任何记录仪型号和版本的固件映像</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>固件文件 %1 不适用于此记录仪：%2 固件文件的名称以 &quot;%2&quot; 开头</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>它比记录仪的文件头还短。</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>模板 %1 是为 &quot;%2&quot; 记录仪制作的；此记录仪是 &quot;%3&quot;。未加载任何内容。</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>模板 %1 是为传感器或存储容量与此不同的 &quot;%2&quot; 记录仪制作的。未加载任何内容。</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>无法读取模板：%1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>服务器上未找到校准文件。</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>来自服务器的校准文件过大。</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>来自服务器的文件过大：未保存。</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>服务器返回的是网页而不是文件：未保存。</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>无法保存来自服务器的文件：%1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>未选择记录仪</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>它太大</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>服务器发来的 %1 的校准文件被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>服务器发来的文件不是固件映像：未保存 (%1)。</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>配置方案 %1: &quot;%2&quot; 不是文本。</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>配置方案 %1: ID 最多只能有 %2 个可打印字符。</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>无法读取文件: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>未导入 %1 中的配置方案；列表保持不变。
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>配置方案 %1：ID 必须为可打印字符，且最多 %2 个字节（像 &quot;ü&quot; 这样的字母占两个字节）。</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>配置方案 %1 和 %2 的 ID 相同：&quot;%3&quot;。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>配置方案 &quot;%1&quot; 已使用 ID &quot;%2&quot;：记录仪无法区分两者。ID 保持不变。</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>校准日期必须在 2000 至 2255 年之间。</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; 不是数字</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; 不是整数</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; 不是日期 (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>无法写入其私有副本</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>它不是校准文件</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>其中没有校准数据</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>它在一行的中间结束</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>它是 &quot;%1&quot; 的校准，而不是 %2 的</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Enter old password and two times the new one.</source>
         <translation>从服务器获取校准文件: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>无法存储校准文件以供读取。</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>未设置校准: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>它比 p2 配置（%1 字节）短。</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>其标记属于与其型号字节不同的记录仪系列：不会按任一系列读取。</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>未选择任何记录：报告将不显示任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>没有打开任何内容：没有可保存或导出的记录。</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>p2 配置不含读数：不会作为数据文件保存或导出。</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>In %1 ausgelassene Kammer-Nachschlagetabellen: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Die Kammer-Nachschlagetabellen %1 werden abgelehnt: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>das PDF des Loggers konnte nicht zurückgelesen werden</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 endet vor Byte %2 des Geschriebenen</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 enthält mehr Bytes als geschrieben wurden, ab Byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 liest Byte %2 als %3 zurück, wo %4 geschrieben wurde</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Die gemeinsame Einstellungsdatei %1 wird nicht verwendet: %2 Es werden die eigenen Einstellungen dieses Computers verwendet.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Es wurde keine Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Die Kalibrierdatei %1 wird abgelehnt: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Die Firmware ist für Hardware-Version %1; dieser Logger hat Hardware-Version %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Die Firmware-Datei %1 ist nach Version %2 benannt, enthält aber Version %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 benennt kein Firmware-Abbild eines Loggermodells und einer Version</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Die Firmware-Datei %1 ist nicht für diesen Logger: Der Name einer %2-Firmware-Datei beginnt mit &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Sie ist kürzer als der Kopf einer Logger-Datei.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Die Vorlage %1 wurde für einen Logger &quot;%2&quot; erstellt; dieser Logger ist ein &quot;%3&quot;. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Die Vorlage %1 wurde für einen Logger &quot;%2&quot; mit anderen Sensoren oder einer anderen Speichergröße als dieser erstellt. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Die Vorlage konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibrierdatei auf dem Server nicht gefunden.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Die Kalibrierdatei vom Server ist zu groß.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Die Datei vom Server ist zu groß: nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>Der Server hat statt einer Datei eine Seite gesendet: nicht gespeichert.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Die Datei vom Server konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>es ist kein Logger ausgewählt</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Die Kalibrierdatei vom Server für %1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Die Datei vom Server ist kein Firmware-Abbild: nicht gespeichert (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Profil %1: &quot;%2&quot; ist kein Text.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Profil %1: Die ID darf höchstens %2 druckbare Zeichen haben.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Die Profile aus %1 wurden nicht importiert; die Liste ist unverändert.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Profil %1: Die ID muss druckbar und höchstens %2 Bytes lang sein (ein Buchstabe wie &quot;ü&quot; belegt zwei).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Die Profile %1 und %2 haben dieselbe ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Das Profil &quot;%1&quot; hat bereits die ID &quot;%2&quot;: Ein Logger könnte die beiden nicht unterscheiden. Die ID bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Die Kalibrierdaten müssen zwischen 2000 und 2255 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; ist kein Datum (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>es konnte keine private Kopie davon geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>es ist keine Kalibrierdatei</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>sie enthält keine Kalibrierung</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>sie endet mitten in einer Zeile</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>sie ist die Kalibrierung von &quot;%1&quot;, nicht von %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierdatei vom Server holen: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Die Kalibrierdatei konnte nicht zum Lesen gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Kalibrierung nicht gesetzt: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Sie ist kürzer als eine p2-Konfiguration (%1 Byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Ihre Kennung gehört zu einer anderen Logger-Familie als ihr Modellbyte: Sie wird als keines von beiden gelesen.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Kein Datensatz ausgewählt: Der Bericht würde nichts zeigen.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nichts ist geöffnet: Es gibt keinen Datensatz zum Speichern oder Exportieren.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Eine p2-Konfiguration enthält keine Messwerte: Sie wird nicht als Datendatei gespeichert oder exportiert.</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Kammeropslagstabeller udeladt fra %1: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Kammeropslagstabellerne %1 afvises: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>loggerens PDF kunne ikke læses tilbage</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 slutter før byte %2 af det skrevne</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 indeholder flere bytes end der blev skrevet, fra byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 læses tilbage med byte %2 som %3, hvor %4 blev skrevet</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Den delte indstillingsfil %1 bruges ikke: %2 Denne computers egne indstillinger bruges.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Der blev ikke valgt nogen fil.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Kalibreringsfilen %1 afvises: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Firmwaren er til hardwareversion %1; denne logger har hardwareversion %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Firmwarefilen %1 er navngivet efter version %2, men indeholder version %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 angiver ikke et firmwareaftryk for en loggermodel og version</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Firmwarefilen %1 er ikke til denne logger: navnet på en %2-firmwarefil begynder med &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Den er kortere end en loggers header.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Skabelonen %1 er lavet til en &quot;%2&quot;-logger; denne logger er en &quot;%3&quot;. Intet blev indlæst.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Skabelonen %1 er lavet til en &quot;%2&quot;-logger med andre sensorer eller en anden hukommelsesstørrelse end denne. Intet blev indlæst.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Skabelonen kunne ikke læses: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibreringsfilen blev ikke fundet på serveren.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Kalibreringsfilen fra serveren er for stor.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Filen fra serveren er for stor: ikke gemt.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>Serveren sendte en side i stedet for en fil: ikke gemt.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Filen fra serveren kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>der er ikke valgt nogen logger</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>den er for stor</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Kalibreringsfilen fra serveren til %1 afvises: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Filen fra serveren er ikke et firmwareaftryk: ikke gemt (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Profil %1: &quot;%2&quot; er ikke en tekst.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Profil %1: ID&apos;et må højst have %2 udskrivbare tegn.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Filen kan ikke læses: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Profilerne fra %1 blev ikke importeret; listen er uændret.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Profil %1: ID&apos;et skal være skrivbart og højst %2 byte langt (et bogstav som &quot;ü&quot; fylder to).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Profil %1 og %2 har samme ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Profilen &quot;%1&quot; har allerede ID&apos;et &quot;%2&quot;: en logger kunne ikke skelne de to fra hinanden. ID&apos;et forbliver uændret.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Kalibreringsdatoerne skal ligge mellem 2000 og 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; er ikke et tal</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; er ikke et heltal</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; er ikke en dato (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 mangler</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>der kunne ikke skrives en privat kopi af den</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>det er ikke en kalibreringsfil</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>den indeholder ingen kalibrering</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>den slutter midt i en linje</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>det er kalibreringen af &quot;%1&quot;, ikke af %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Hent kalibreringsfil fra serveren: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Kalibreringsfilen kunne ikke gemmes til læsning.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Kalibrering ikke angivet: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Den er kortere end en p2-konfiguration (%1 byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Dens markør hører til en anden loggerfamilie end dens modelbyte: den læses ikke som nogen af dem.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Ingen registrering er valgt: rapporten ville ikke vise noget.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Intet er åbent: der er ingen registrering at gemme eller eksportere.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>En p2-konfiguration indeholder ingen målinger: den gemmes eller eksporteres ikke som datafil.</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Tablas de consulta de cámara omitidas de %1: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Se rechazan las tablas de consulta de cámara %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>no se pudo volver a leer el PDF del registrador</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 termina antes del byte %2 de lo escrito</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contiene más bytes de los escritos, a partir del byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 devuelve el byte %2 como %3 donde se escribió %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>No se usa el archivo de configuración compartido %1: %2 Se usa la configuración propia de este equipo.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>No se eligió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Se rechaza el archivo de calibración %1: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>El firmware es para la versión de hardware %1; este registrador tiene la versión de hardware %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>El archivo de firmware %1 lleva el nombre de la versión %2 pero contiene la versión %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 no designa ninguna imagen de firmware de un modelo y versión de registrador</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>El archivo de firmware %1 no es para este registrador: el nombre de un archivo de firmware de %2 empieza por &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Es más corto que la cabecera de un registrador.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>La plantilla %1 se hizo para un registrador &quot;%2&quot;; este registrador es un &quot;%3&quot;. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>La plantilla %1 se hizo para un registrador &quot;%2&quot; con otros sensores u otro tamaño de memoria que este. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>No se pudo leer la plantilla: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>No se ha encontrado el archivo de calibración en el servidor.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>El archivo de calibración del servidor es demasiado grande.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>El archivo del servidor es demasiado grande: no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>El servidor ha enviado una página en lugar de un archivo: no se ha guardado.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>No se ha podido guardar el archivo del servidor: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>no hay ningún registrador seleccionado</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Se rechaza el archivo de calibración del servidor para %1: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>El archivo del servidor no es una imagen de firmware: no se guardó (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Perfil %1: &quot;%2&quot; no es un texto.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Perfil %1: el ID debe tener como máximo %2 caracteres imprimibles.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Los perfiles de %1 no se han importado; la lista no ha cambiado.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Perfil %1: el ID debe ser imprimible y tener como máximo %2 bytes (una letra como &quot;ü&quot; ocupa dos).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Los perfiles %1 y %2 tienen el mismo ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>El perfil &quot;%1&quot; ya tiene el ID &quot;%2&quot;: un registrador no podría distinguirlos. El ID se mantiene como estaba.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Las fechas de calibración deben estar entre 2000 y 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; no es una fecha (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>no se pudo escribir una copia privada</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>no es un archivo de calibración</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>no contiene ninguna calibración</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>termina en mitad de una línea</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>es la calibración de &quot;%1&quot;, no de %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Obtener el archivo de calibración del servidor: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>No se ha podido guardar el archivo de calibración para leerlo.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Calibración no aplicada: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Es más corto que una configuración p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Su marcador pertenece a otra familia de registradores que su byte de modelo: no se lee como ninguno de los dos.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>No hay ningún registro seleccionado: el informe no mostraría nada.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>No hay nada abierto: no hay ningún registro que guardar o exportar.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Una configuración p2 no contiene lecturas: no se guarda ni se exporta como archivo de datos.</translation>
     </message>
 </context>
 <context>

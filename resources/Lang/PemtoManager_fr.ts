@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Tables de correspondance de chambre ignorées dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Les tables de correspondance de chambre %1 sont refusées : %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être relu</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 se termine avant l&apos;octet %2 de ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contient plus d&apos;octets que ce qui a été écrit, à partir de l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 relit l&apos;octet %2 comme %3 là où %4 a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Le fichier de paramètres partagé %1 n&apos;est pas utilisé : %2 Les paramètres propres à cet ordinateur sont utilisés.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Aucun fichier n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Le fichier d&apos;étalonnage %1 est refusé : %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Le firmware est destiné à la version matérielle %1 ; cet enregistreur a la version matérielle %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Le fichier firmware %1 porte le nom de la version %2 mais contient la version %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 ne désigne aucune image de firmware d&apos;un modèle et d&apos;une version d&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Le fichier firmware %1 n&apos;est pas destiné à cet enregistreur : le nom d&apos;un fichier firmware %2 commence par &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Il est plus court que l&apos;en-tête d&apos;un enregistreur.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Le modèle %1 a été créé pour un enregistreur &quot;%2&quot; ; cet enregistreur est un &quot;%3&quot;. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Le modèle %1 a été créé pour un enregistreur &quot;%2&quot; ayant d&apos;autres capteurs ou une autre taille de mémoire que celui-ci. Rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Le modèle n&apos;a pas pu être lu : %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Le fichier d&apos;étalonnage du serveur est trop volumineux.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Le fichier du serveur est trop volumineux : non enregistré.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>Le serveur a envoyé une page au lieu d&apos;un fichier : non enregistré.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Le fichier du serveur n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>aucun enregistreur n&apos;est sélectionné</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop volumineux</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Le fichier d&apos;étalonnage du serveur pour %1 est refusé : %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Le fichier du serveur n&apos;est pas une image de firmware : non enregistré (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Profil %1 : « %2 » n&apos;est pas un texte.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Profil %1 : l&apos;ID doit compter au plus %2 caractères imprimables.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Impossible de lire le fichier : %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Les profils de %1 n&apos;ont pas été importés ; la liste est inchangée.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Profil %1 : l&apos;ID doit être imprimable et compter au plus %2 octets (une lettre comme &quot;ü&quot; en prend deux).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Les profils %1 et %2 ont le même ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Le profil &quot;%1&quot; a déjà l&apos;ID &quot;%2&quot; : un enregistreur ne pourrait pas les distinguer. L&apos;ID reste inchangé.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Les dates d&apos;étalonnage doivent être comprises entre 2000 et 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; n&apos;est pas une date (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>aucune copie privée n&apos;a pu en être écrite</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>ce n&apos;est pas un fichier d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>il ne contient aucun étalonnage</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>il se termine au milieu d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>c&apos;est l&apos;étalonnage de &quot;%1&quot;, pas de %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être stocké pour lecture.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Étalonnage non défini : </translation>
     </message>
@@ -4850,6 +4956,22 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Il est plus court qu&apos;une configuration p2 (%1 octets).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Son marqueur appartient à une autre famille d&apos;enregistreurs que son octet de modèle : il n&apos;est lu comme aucun des deux.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Aucun enregistrement n&apos;est sélectionné : le rapport ne montrerait rien.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Rien n&apos;est ouvert : il n&apos;y a aucun enregistrement à sauvegarder ou à exporter.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Une configuration p2 ne contient aucune mesure : elle n&apos;est ni sauvegardée ni exportée comme fichier de données.</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Tabelle di consultazione della camera escluse da %1: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Le tabelle di consultazione della camera %1 sono rifiutate: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>non è stato possibile rileggere il PDF del logger</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 termina prima del byte %2 di quanto scritto</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contiene più byte di quelli scritti, dal byte %2 in poi</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 rilegge il byte %2 come %3 dove è stato scritto %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Il file delle impostazioni condiviso %1 non viene usato: %2 Vengono usate le impostazioni di questo computer.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Non è stato scelto alcun file.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Il file di taratura %1 è rifiutato: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Il firmware è per la versione hardware %1; questo logger ha la versione hardware %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Il file firmware %1 è intitolato alla versione %2 ma contiene la versione %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 non indica alcuna immagine firmware di un modello e versione di logger</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Il file firmware %1 non è per questo logger: il nome di un file firmware %2 inizia con &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>È più corto dell&apos;intestazione di un logger.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Il modello %1 è stato creato per un logger &quot;%2&quot;; questo logger è un &quot;%3&quot;. Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Il modello %1 è stato creato per un logger &quot;%2&quot; con altri sensori o un&apos;altra dimensione di memoria rispetto a questo. Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Impossibile leggere il modello: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>File di taratura non trovato sul server.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Il file di taratura del server è troppo grande.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Il file del server è troppo grande: non salvato.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>Il server ha inviato una pagina invece di un file: non salvato.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Impossibile salvare il file del server: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>nessun logger è selezionato</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Il file di taratura dal server per %1 è rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Il file dal server non è un&apos;immagine firmware: non salvato (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Profilo %1: &quot;%2&quot; non è un testo.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Profilo %1: l&apos;ID deve avere al massimo %2 caratteri stampabili.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Impossibile leggere il file: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>I profili di %1 non sono stati importati; l&apos;elenco è invariato.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Profilo %1: l&apos;ID deve essere stampabile e lungo al massimo %2 byte (una lettera come &quot;ü&quot; ne occupa due).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>I profili %1 e %2 hanno lo stesso ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Il profilo &quot;%1&quot; ha già l&apos;ID &quot;%2&quot;: un logger non potrebbe distinguerli. L&apos;ID resta invariato.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Le date di taratura devono essere comprese tra il 2000 e il 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; non è una data (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>manca %1</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>non è stato possibile scriverne una copia privata</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>non è un file di taratura</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>non contiene alcuna taratura</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>termina a metà di una riga</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>è la taratura di &quot;%1&quot;, non di %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Scaricamento del file di taratura dal server: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Non è stato possibile memorizzare il file di taratura per la lettura.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Taratura non impostata: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>È più corto di una configurazione p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Il suo marcatore appartiene a un&apos;altra famiglia di logger rispetto al suo byte di modello: non viene letto come nessuno dei due.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Nessuna registrazione selezionata: il report non mostrerebbe nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nulla è aperto: non c&apos;è alcuna registrazione da salvare o esportare.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Una configurazione p2 non contiene letture: non viene salvata né esportata come file di dati.</translation>
     </message>
 </context>
 <context>

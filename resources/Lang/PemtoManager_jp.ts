@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>%1 から除外されたチャンバー参照テーブル: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>チャンバー参照テーブル %1 は拒否されました: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>ロガーの PDF を読み戻せませんでした</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 は書き込んだ内容のバイト %2 より前で終わっています</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 には書き込んだより多くのバイトがあります (バイト %2 以降)</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 のバイト %2 は %3 と読み戻されましたが、書き込んだのは %4 です</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>共有設定ファイル %1 は使用されません: %2 このコンピューター自身の設定が使用されます。</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>ファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>校正ファイル %1 は拒否されました: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>このファームウェアはハードウェアバージョン %1 用ですが、このロガーのハードウェアバージョンは %2 です</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>ファームウェアファイル %1 の名前はバージョン %2 ですが、中身はバージョン %3 です</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 はロガーの機種とバージョンのファームウェアイメージを示していません</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>ファームウェアファイル %1 はこのロガー用ではありません: %2 のファームウェアファイル名は &quot;%2&quot; で始まります</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>ロガーのヘッダーより短いファイルです。</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>テンプレート %1 は &quot;%2&quot; ロガー用に作成されました。このロガーは &quot;%3&quot; です。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>テンプレート %1 は、このロガーとはセンサーまたはメモリサイズが異なる &quot;%2&quot; ロガー用に作成されました。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>テンプレートを読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>サーバー上に校正ファイルが見つかりません。</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>サーバーからの校正ファイルが大きすぎます。</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>サーバーからのファイルが大きすぎるため、保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>サーバーがファイルではなくページを返したため、保存されませんでした。</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>サーバーからのファイルを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>ロガーが選択されていません</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>サーバーからの %1 の校正ファイルは拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>サーバーからのファイルはファームウェアイメージではありません: 保存されません (%1)。</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>プロファイル %1: &quot;%2&quot; はテキストではありません。</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>プロファイル %1: ID は印字可能な文字で %2 文字以内にしてください。</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>ファイルを読み込めません: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>%1 のプロファイルはインポートされませんでした。一覧は変更されていません。
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>プロファイル %1: ID は印字可能な文字で、最大 %2 バイトでなければなりません (&quot;ü&quot; のような文字は 2 バイトです)。</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>プロファイル %1 と %2 の ID が同じです: &quot;%3&quot;。</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>プロファイル &quot;%1&quot; は既に ID &quot;%2&quot; を使用しています: ロガーは両者を区別できません。ID は変更されません。</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>校正日は 2000 年から 2255 年の間にしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; は数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; は整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; は日付ではありません (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>非公開のコピーを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>校正ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>校正データが含まれていません</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>行の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>&quot;%1&quot; の校正であり、%2 の校正ではありません</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Enter old password and two times the new one.</source>
         <translation>サーバーから校正ファイルを取得: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>読み込み用に校正ファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>校正は設定されていません: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>p2 設定（%1 バイト）より短いファイルです。</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>マーカーがモデルバイトとは別のロガーファミリーのものです: どちらとしても読み込みません。</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>記録が選択されていません: レポートには何も表示されません。</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>何も開かれていません: 保存またはエクスポートする記録がありません。</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>p2 の設定には測定値がありません: データファイルとして保存またはエクスポートされません。</translation>
     </message>
 </context>
 <context>

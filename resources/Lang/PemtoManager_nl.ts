@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Uit %1 weggelaten kamer-opzoektabellen: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>De kamer-opzoektabellen %1 worden geweigerd: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>de PDF van de logger kon niet worden teruggelezen</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 eindigt vóór byte %2 van wat is geschreven</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 bevat meer bytes dan er zijn geschreven, vanaf byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 leest byte %2 terug als %3 waar %4 is geschreven</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Het gedeelde instellingenbestand %1 wordt niet gebruikt: %2 De eigen instellingen van deze computer worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Er is geen bestand gekozen.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Het kalibratiebestand %1 wordt geweigerd: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>De firmware is voor hardwareversie %1; deze logger heeft hardwareversie %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Het firmwarebestand %1 is genoemd naar versie %2 maar bevat versie %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 noemt geen firmware-image van een loggermodel en -versie</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Het firmwarebestand %1 is niet voor deze logger: de naam van een %2-firmwarebestand begint met &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Het is korter dan de header van een logger.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Het sjabloon %1 is gemaakt voor een &quot;%2&quot;-logger; deze logger is een &quot;%3&quot;. Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Het sjabloon %1 is gemaakt voor een &quot;%2&quot;-logger met andere sensoren of een andere geheugengrootte dan deze. Er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Het sjabloon kon niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibratiebestand niet gevonden op de server.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Het kalibratiebestand van de server is te groot.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Het bestand van de server is te groot: niet opgeslagen.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>De server stuurde een pagina in plaats van een bestand: niet opgeslagen.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Het bestand van de server kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>er is geen logger geselecteerd</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>het is te groot</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Het kalibratiebestand van de server voor %1 wordt geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Het bestand van de server is geen firmware-image: niet opgeslagen (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Profiel %1: &quot;%2&quot; is geen tekst.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Profiel %1: de ID mag hoogstens %2 afdrukbare tekens hebben.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Het bestand kan niet worden gelezen: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>De profielen uit %1 zijn niet geïmporteerd; de lijst is ongewijzigd.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Profiel %1: de ID moet afdrukbaar zijn en mag hoogstens %2 bytes lang zijn (een letter als &quot;ü&quot; neemt er twee in).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Profiel %1 en %2 hebben dezelfde ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Het profiel &quot;%1&quot; heeft de ID &quot;%2&quot; al: een logger zou de twee niet uit elkaar kunnen houden. De ID blijft zoals hij was.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>De kalibratiedata moeten tussen 2000 en 2255 liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; is geen datum (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>er kon geen privékopie van worden geschreven</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>het is geen kalibratiebestand</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>het bevat geen kalibratie</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>het eindigt midden in een regel</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>het is de kalibratie van &quot;%1&quot;, niet van %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kalibratiebestand van de server ophalen: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Het kalibratiebestand kon niet worden opgeslagen om te lezen.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Kalibratie niet ingesteld: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Het is korter dan een p2-configuratie (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>De markering hoort bij een andere loggerfamilie dan de modelbyte: het wordt als geen van beide gelezen.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Er is geen registratie geselecteerd: het rapport zou niets tonen.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Er is niets geopend: er is geen registratie om op te slaan of te exporteren.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Een p2-configuratie bevat geen metingen: ze wordt niet als gegevensbestand opgeslagen of geëxporteerd.</translation>
     </message>
 </context>
 <context>

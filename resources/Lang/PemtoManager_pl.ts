@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Tabele przeglądowe komory pominięte w %1: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Tabele przeglądowe komory %1 zostały odrzucone: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>nie udało się odczytać z powrotem pliku PDF rejestratora</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 kończy się przed bajtem %2 zapisanej zawartości</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 zawiera więcej bajtów, niż zapisano, od bajtu %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 odczytuje bajt %2 jako %3, gdzie zapisano %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Wspólny plik ustawień %1 nie jest używany: %2 Używane są własne ustawienia tego komputera.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Nie wybrano pliku.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Plik kalibracji %1 został odrzucony: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Firmware jest przeznaczony dla wersji sprzętu %1; ten rejestrator ma wersję sprzętu %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Plik firmware %1 ma w nazwie wersję %2, ale zawiera wersję %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 nie wskazuje obrazu firmware modelu i wersji rejestratora</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Plik firmware %1 nie jest dla tego rejestratora: nazwa pliku firmware %2 zaczyna się od &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Jest krótszy niż nagłówek rejestratora.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Szablon %1 utworzono dla rejestratora &quot;%2&quot;; ten rejestrator to &quot;%3&quot;. Niczego nie wczytano.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Szablon %1 utworzono dla rejestratora &quot;%2&quot; z innymi czujnikami lub inną wielkością pamięci niż ten. Niczego nie wczytano.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Nie można odczytać szablonu: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>Nie znaleziono pliku kalibracji na serwerze.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Plik kalibracji z serwera jest za duży.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Plik z serwera jest za duży: nie zapisano.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>Serwer wysłał stronę zamiast pliku: nie zapisano.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Nie można zapisać pliku z serwera: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>nie wybrano rejestratora</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>jest zbyt duży</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Plik kalibracji z serwera dla %1 został odrzucony: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Plik z serwera nie jest obrazem firmware: nie zapisano (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Profil %1: &quot;%2&quot; nie jest tekstem.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Profil %1: ID może mieć najwyżej %2 drukowalnych znaków.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Profile z %1 nie zostały zaimportowane; lista pozostaje bez zmian.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Profil %1: ID musi składać się ze znaków drukowalnych i mieć najwyżej %2 bajtów (litera taka jak &quot;ü&quot; zajmuje dwa).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Profile %1 i %2 mają to samo ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Profil &quot;%1&quot; ma już ID &quot;%2&quot;: rejestrator nie odróżniłby ich. ID pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Daty kalibracji muszą mieścić się między 2000 a 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; nie jest datą (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>nie można zapisać jego prywatnej kopii</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>to nie jest plik kalibracji</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>nie zawiera kalibracji</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>kończy się w środku wiersza</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>to kalibracja &quot;%1&quot;, a nie %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Pobieranie pliku kalibracji z serwera: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Nie można zapisać pliku kalibracji do odczytu.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Kalibracja nieustawiona: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Jest krótszy niż konfiguracja p2 (%1 bajtów).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Jego znacznik należy do innej rodziny rejestratorów niż jego bajt modelu: nie jest odczytywany jako żaden z nich.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Nie wybrano żadnego zapisu: raport nic by nie pokazał.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nic nie jest otwarte: nie ma zapisu do zapisania ani eksportu.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Konfiguracja p2 nie zawiera odczytów: nie jest zapisywana ani eksportowana jako plik danych.</translation>
     </message>
 </context>
 <context>

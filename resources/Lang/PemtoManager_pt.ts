@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Tabelas de consulta da câmara omitidas de %1: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>As tabelas de consulta da câmara %1 foram recusadas: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>não foi possível voltar a ler o PDF do registador</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 termina antes do byte %2 do que foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 contém mais bytes do que foram escritos, a partir do byte %2</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 devolve o byte %2 como %3 onde foi escrito %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>O ficheiro de definições partilhado %1 não é utilizado: %2 São utilizadas as definições próprias deste computador.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Não foi escolhido nenhum ficheiro.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>O ficheiro de calibração %1 foi recusado: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>O firmware destina-se à versão de hardware %1; este registador tem a versão de hardware %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>O ficheiro de firmware %1 tem o nome da versão %2 mas contém a versão %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 não designa nenhuma imagem de firmware de um modelo e versão de registador</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>O ficheiro de firmware %1 não é para este registador: o nome de um ficheiro de firmware %2 começa por &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>É mais curto do que o cabeçalho de um registador.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>O modelo %1 foi criado para um registador &quot;%2&quot;; este registador é um &quot;%3&quot;. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>O modelo %1 foi criado para um registador &quot;%2&quot; com outros sensores ou outro tamanho de memória do que este. Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Não foi possível ler o modelo: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>O ficheiro de calibração não foi encontrado no servidor.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>O ficheiro de calibração do servidor é demasiado grande.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>O ficheiro do servidor é demasiado grande: não foi guardado.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>O servidor enviou uma página em vez de um ficheiro: não foi guardado.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Não foi possível guardar o ficheiro do servidor: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>nenhum registador está selecionado</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>é demasiado grande</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>O ficheiro de calibração do servidor para %1 foi recusado: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>O ficheiro do servidor não é uma imagem de firmware: não guardado (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Perfil %1: &quot;%2&quot; não é um texto.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Perfil %1: o ID deve ter no máximo %2 caracteres imprimíveis.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Não é possível ler o ficheiro: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Os perfis de %1 não foram importados; a lista não foi alterada.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Perfil %1: o ID tem de ser imprimível e ter no máximo %2 bytes (uma letra como &quot;ü&quot; ocupa dois).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Os perfis %1 e %2 têm o mesmo ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>O perfil &quot;%1&quot; já tem o ID &quot;%2&quot;: um registador não os conseguiria distinguir. O ID mantém-se como estava.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>As datas de calibração devem estar entre 2000 e 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; não é uma data (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>não foi possível escrever uma cópia privada</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>não é um ficheiro de calibração</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>não contém nenhuma calibração</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>termina a meio de uma linha</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>é a calibração de &quot;%1&quot;, não de %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Obter o ficheiro de calibração do servidor: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Não foi possível guardar o ficheiro de calibração para leitura.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Calibração não aplicada: </translation>
     </message>
@@ -4850,6 +4956,22 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>É mais curto do que uma configuração p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>O seu marcador pertence a outra família de registadores que o seu byte de modelo: não é lido como nenhum deles.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Nenhum registo está selecionado: o relatório não mostraria nada.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Nada está aberto: não há nenhum registo para guardar ou exportar.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Uma configuração p2 não contém leituras: não é guardada nem exportada como ficheiro de dados.</translation>
     </message>
 </context>
 <context>

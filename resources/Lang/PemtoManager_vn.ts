@@ -317,6 +317,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CChamber</name>
+    <message>
+        <source>Chamber lookup tables left out of %1: %2</source>
+        <translation>Các bảng tra cứu buồng bị bỏ qua trong %1: %2</translation>
+    </message>
+    <message>
+        <source>The chamber lookup tables %1 are refused: %2</source>
+        <translation>Các bảng tra cứu buồng %1 bị từ chối: %2</translation>
+    </message>
+</context>
+<context>
     <name>CConfigWriter</name>
     <message>
         <source>Verification Failed, Logger: </source>
@@ -402,6 +413,18 @@ p, li { white-space: pre-wrap; }
         <source>the logger PDF could not be read back</source>
         <translation>không thể đọc lại tệp PDF của bộ ghi</translation>
     </message>
+    <message>
+        <source>%1 ends before byte %2 of what was written</source>
+        <translation>%1 kết thúc trước byte %2 của dữ liệu đã ghi</translation>
+    </message>
+    <message>
+        <source>%1 holds more bytes than were written, from byte %2 on</source>
+        <translation>%1 chứa nhiều byte hơn dữ liệu đã ghi, từ byte %2 trở đi</translation>
+    </message>
+    <message>
+        <source>%1 reads back byte %2 as %3 where %4 was written</source>
+        <translation>%1 đọc lại byte %2 là %3 trong khi đã ghi %4</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -439,6 +462,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The shared settings file %1 is not used: %2 This computer&apos;s own settings are used.</source>
         <translation>Không dùng tệp cài đặt dùng chung %1: %2 Dùng cài đặt riêng của máy tính này.</translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Chưa chọn tệp nào.</translation>
+    </message>
+    <message>
+        <source>The calibration file %1 is refused: %2</source>
+        <translation>Tệp hiệu chuẩn %1 bị từ chối: %2</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,18 @@ p, li { white-space: pre-wrap; }
         <source>The firmware is for hardware version %1; this logger has hardware version %2</source>
         <translation>Firmware dành cho phiên bản phần cứng %1; bộ ghi này có phiên bản phần cứng %2</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is named for version %2 but holds version %3</source>
+        <translation>Tệp firmware %1 được đặt tên theo phiên bản %2 nhưng chứa phiên bản %3</translation>
+    </message>
+    <message>
+        <source>%1 names no firmware image of a logger model and version</source>
+        <translation>%1 không chỉ định ảnh firmware của kiểu và phiên bản bộ ghi nào</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not for this logger: the name of a %2 firmware file begins with &quot;%2&quot;</source>
+        <translation>Tệp firmware %1 không dành cho bộ ghi này: tên tệp firmware %2 bắt đầu bằng &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareUpload</name>
@@ -898,6 +941,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>It is shorter than a logger&apos;s header.</source>
         <translation>Tệp ngắn hơn phần đầu của bộ ghi.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger; this logger is a &quot;%3&quot;. Nothing was loaded.</source>
+        <translation>Mẫu %1 được tạo cho bộ ghi &quot;%2&quot;; bộ ghi này là &quot;%3&quot;. Không có gì được tải.</translation>
+    </message>
+    <message>
+        <source>The template %1 was made for a &quot;%2&quot; logger with other sensors or another memory size than this one. Nothing was loaded.</source>
+        <translation>Mẫu %1 được tạo cho bộ ghi &quot;%2&quot; có cảm biến hoặc dung lượng bộ nhớ khác với bộ ghi này. Không có gì được tải.</translation>
+    </message>
+    <message>
+        <source>The template could not be read: %1</source>
+        <translation>Không thể đọc mẫu: %1</translation>
     </message>
 </context>
 <context>
@@ -1697,16 +1752,8 @@ p, li { white-space: pre-wrap; }
         <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ.</translation>
     </message>
     <message>
-        <source>The calibration file from the server is too large.</source>
-        <translation>Tệp hiệu chuẩn từ máy chủ quá lớn.</translation>
-    </message>
-    <message>
         <source>The file from the server is too large: not saved.</source>
         <translation>Tệp từ máy chủ quá lớn: chưa lưu.</translation>
-    </message>
-    <message>
-        <source>The server sent a page instead of a file: not saved.</source>
-        <translation>Máy chủ đã gửi một trang web thay vì tệp: chưa lưu.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
@@ -1727,6 +1774,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server could not be saved: %1</source>
         <translation>Không thể lưu tệp từ máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>no logger is selected</source>
+        <translation>chưa chọn bộ ghi nào</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>tệp quá lớn</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server for %1 is refused: %2</source>
+        <translation>Tệp hiệu chuẩn từ máy chủ cho %1 bị từ chối: %2</translation>
+    </message>
+    <message>
+        <source>The file from the server is no firmware image: not saved (%1).</source>
+        <translation>Tệp từ máy chủ không phải là ảnh firmware: không được lưu (%1).</translation>
     </message>
 </context>
 <context>
@@ -2224,10 +2287,6 @@ p, li { white-space: pre-wrap; }
         <translation>Hồ sơ %1: &quot;%2&quot; không phải là văn bản.</translation>
     </message>
     <message>
-        <source>Profile %1: the ID must be at most %2 printable characters.</source>
-        <translation>Hồ sơ %1: ID chỉ được có tối đa %2 ký tự in được.</translation>
-    </message>
-    <message>
         <source>The file cannot be read: %1</source>
         <translation>Không thể đọc tệp: %1</translation>
     </message>
@@ -2334,6 +2393,18 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Chưa nhập được hồ sơ từ %1; danh sách không thay đổi.
 %2</translation>
+    </message>
+    <message>
+        <source>Profile %1: the ID must be printable and at most %2 bytes long (a letter such as &quot;ü&quot; takes two).</source>
+        <translation>Hồ sơ %1: ID phải in được và dài tối đa %2 byte (một chữ như &quot;ü&quot; chiếm hai byte).</translation>
+    </message>
+    <message>
+        <source>Profiles %1 and %2 have the same ID &quot;%3&quot;.</source>
+        <translation>Hồ sơ %1 và %2 có cùng ID &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; has the ID &quot;%2&quot; already: a logger could not tell the two apart. The ID is kept as it was.</source>
+        <translation>Hồ sơ &quot;%1&quot; đã có ID &quot;%2&quot;: bộ ghi không thể phân biệt hai hồ sơ. ID được giữ nguyên.</translation>
     </message>
 </context>
 <context>
@@ -2934,6 +3005,45 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Ngày hiệu chuẩn phải nằm trong khoảng 2000 đến 2255.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationFile</name>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a number</source>
+        <translation>%1 = &quot;%2&quot; không phải là số</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a whole number</source>
+        <translation>%1 = &quot;%2&quot; không phải là số nguyên</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (MM/dd/yyyy)</source>
+        <translation>%1 = &quot;%2&quot; không phải là ngày (MM/dd/yyyy)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>thiếu %1</translation>
+    </message>
+    <message>
+        <source>no private copy of it could be written</source>
+        <translation>không thể ghi bản sao riêng của tệp</translation>
+    </message>
+    <message>
+        <source>it is no calibration file</source>
+        <translation>đây không phải là tệp hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>it holds no calibration</source>
+        <translation>tệp không chứa dữ liệu hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a line</source>
+        <translation>tệp kết thúc giữa một dòng</translation>
+    </message>
+    <message>
+        <source>it is the calibration of &quot;%1&quot;, not of %2</source>
+        <translation>đây là hiệu chuẩn của &quot;%1&quot;, không phải của %2</translation>
     </message>
 </context>
 <context>
@@ -4300,10 +4410,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
     </message>
     <message>
-        <source>The calibration file could not be stored for reading.</source>
-        <translation>Không thể lưu tệp hiệu chuẩn để đọc.</translation>
-    </message>
-    <message>
         <source>Calibration not set: </source>
         <translation>Chưa áp dụng hiệu chuẩn: </translation>
     </message>
@@ -4850,6 +4956,22 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Tệp ngắn hơn một cấu hình p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>
+        <translation>Dấu nhận dạng của tệp thuộc một dòng bộ ghi khác với byte mẫu của nó: tệp không được đọc theo dòng nào.</translation>
+    </message>
+    <message>
+        <source>No record is selected: the report would show nothing.</source>
+        <translation>Chưa chọn bản ghi nào: báo cáo sẽ không hiển thị gì.</translation>
+    </message>
+    <message>
+        <source>Nothing is open: there is no record to save or export.</source>
+        <translation>Chưa mở gì: không có bản ghi nào để lưu hoặc xuất.</translation>
+    </message>
+    <message>
+        <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
+        <translation>Cấu hình p2 không chứa số đo: không được lưu hoặc xuất thành tệp dữ liệu.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "loggers/models/ctuvo.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testhttpsserver.h"
@@ -446,6 +447,9 @@ private slots:
         QTest::newRow("too large") << "large" << "It is too large to be a logger's data file (more than 8 MB).";
         QTest::newRow("cut short") << "short" << "It is shorter than a logger's header.";
         QTest::newRow("named pipe") << "pipe" << "It is a named pipe, not a file.";
+        // Checked as every data file is: a p1LcdRi file whose model byte says p1Lcd.
+        QTest::newRow("another model's file")
+            << "other" << "Its header names a logger of another model than its model byte: it is not read as either.";
     }
 
     void refusedFileIsNotReadAgain()
@@ -461,6 +465,8 @@ private slots:
             QByteArray refused = valid;
             if (kind == QLatin1String("marker"))
                 refused[0] = 0x55;
+            else if (kind == QLatin1String("other"))
+                (refused = CDataFileBuilder(Model::P1LcdRi).SetValues({ 20.0, 21.0 }).Build())[1] = 17;
             else if (kind == QLatin1String("large"))
                 refused.append(QByteArray(9 * 1024 * 1024, '\xFF'));
             else
@@ -689,6 +695,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("received for this logger") << "1S000777" << QStringList { "clear", "set" };
         QTest::newRow("received for another logger") << "1S000888" << QStringList {};
+        // The server answered this logger's request with another logger's file: nothing came.
+        QTest::newRow("another logger's file for this logger") << "1S000777+other" << QStringList {};
     }
 
     void calibrationFromTheServerIsWrittenOnlyForItsLogger()
@@ -699,7 +707,13 @@ private slots:
         CTestHttpsServer server;
         QVERIFY(server.Start());
         TestEnv::WriteServerConfig(server.BaseUrl().toString(), QStringLiteral("0123456789abcdef"));
-        server.SetText(QStringLiteral("/Pemto/calCert/%1.ini").arg(receivedFor), "[Settings]\ncalNbPoint=3");
+        // "serial+other": asked for serial, answered with the file of another logger.
+        const bool otherFile = receivedFor.endsWith(QLatin1String("+other"));
+        receivedFor.remove(QStringLiteral("+other"));
+        server.SetText(QStringLiteral("/Pemto/calCert/%1.ini").arg(receivedFor),
+                       CalibrationServer::Body(otherFile ? CalibrationServer::Answer::OtherSerial
+                                                         : CalibrationServer::Answer::Good,
+                                               receivedFor));
         CFakeDialogService dialogs;
         Loop loop;
         loop.host.statementChecked = true;
@@ -710,7 +724,7 @@ private slots:
         loop.Tick();
         loop.app->ServerRequest(CServerLink::KindCalibrationFile, CServerLink::CalibrationFileUrl(receivedFor));
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(loop.app->m_serverLink->ReceivedCalibrationSerial(), receivedFor);
+        QCOMPARE(loop.app->m_serverLink->ReceivedCalibrationSerial(), otherFile ? QString() : receivedFor);
 
         CSimLoggerDrive drive { QStringLiteral("p1LcdRi") };
         CDataFileBuilder builder(Model::P1LcdRi);
