@@ -11,6 +11,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/openloggers.h"
@@ -334,17 +335,22 @@ void TestReportLanguages::vietnameseLettersWholeAndAlarmWordInItsBox()
     QVERIFY(wordBox.top() > labelsRow);
 }
 
-// Every document in every language, its user texts in a script that turns with the row, so each
-// script meets each document and each language in every field (a bold title, a table cell, the
-// italic closing line, a listing's page line).
+// Every document in each language whose faces differ (Chinese, Polish, Japanese, Vietnamese and
+// a Latin one; the Latin languages share their faces, so the Latin row turns over all eight of
+// them from one document to the next), its user texts in a script that turns with the row, so
+// each script meets each document and each of those languages in every field (a bold title, a
+// table cell, the italic closing line, a listing's page line).
 void TestReportLanguages::usersTextsWholeInEveryDocument_data()
 {
     QTest::addColumn<int>("document");
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("first"); // script of the name; the other fields take the next ones
+    constexpr int kLatin[] = { 3, 1, 2, 4, 5, 6, 8, 10 };
     for (int document = 0; document < int(std::size(kDocumentNames)); ++document) {
-        for (int language = 0; language <= 11; ++language) {
-            const int first = document + language;
+        const int languages[] = { 0, 7, 9, 11, kLatin[document % int(std::size(kLatin))] };
+        for (int row = 0; row < int(std::size(languages)); ++row) {
+            const int language = languages[row];
+            const int first = document + row;
             const QString code = Language::ResourceFor(language).section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
             QTest::addRow("%s %s, description in %s", kDocumentNames[document],
                           code.isEmpty() ? "en" : qPrintable(code), Script(first + 2).script)
@@ -373,9 +379,11 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
     const QList<double> temperature = Ramp(5, 21.5, 0.1);
     const QList<double> humidity = Ramp(5, 45.0);
     const auto add = [&](Model model, const QString& serial) {
-        const QList<QList<double>> values = model == Model::P1Lcd ? QList<QList<double>> { temperature }
-            : model == Model::Tuvo                                 ? QList<QList<double>> { temperature, Ramp(5, 5.0) }
-                                                                   : QList<QList<double>> { temperature, humidity };
+        QList<QList<double>> values { temperature };
+        if (model == Model::Tuvo)
+            values << Ramp(5, 5.0);
+        else if (model != Model::P1Lcd)
+            values << humidity;
         const int index = loggers.Add(UserLogger(model, f, serial), values);
         SummaryReportProbe::SetSampleTimes(loggers.records[index], FirstSample);
         return index;
@@ -396,30 +404,28 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
             shown.removeOne(f.initials); // the box logger records no user
         break;
     }
-    case Document::TemplateP1Lcd: {
-        LoggerEntry& record = loggers.records[add(Model::P1Lcd, f.serial)];
-        QCOMPARE(pdf.CreateLoggerPdfP1Lcd(record, path), QString());
-        QVERIFY2(record.m_p1Lcd->CreatePdfTemplate(path, &error), qPrintable(error));
-        break;
-    }
-    case Document::TemplateP1LcdRi: {
-        LoggerEntry& record = loggers.records[add(Model::P1LcdRi, f.serial)];
-        QCOMPARE(pdf.CreateLoggerPdfP1LcdRi(record, path), QString());
-        QVERIFY2(record.m_p1LcdRi->CreatePdfTemplate(path, &error), qPrintable(error));
-        break;
-    }
-    case Document::TemplateP1Ri: {
-        LoggerEntry& record = loggers.records[add(Model::P1Ri, f.serial)];
-        QCOMPARE(pdf.CreateLoggerPdfP1Ri(record, path), QString());
-        QVERIFY2(record.m_p1Ri->CreatePdfTemplate(path, &error), qPrintable(error));
-        break;
-    }
+    case Document::TemplateP1Lcd:
+    case Document::TemplateP1LcdRi:
+    case Document::TemplateP1Ri:
     case Document::TemplateTuvo: {
-        LoggerEntry& record = loggers.records[add(Model::Tuvo, f.serial)];
+        // As the configuration writes it: the template, then the model's post-processing.
+        const Model model[] = { Model::P1Lcd, Model::P1LcdRi, Model::P1Ri, Model::Tuvo };
+        const Model which = model[document - int(Document::TemplateP1Lcd)];
+        LoggerEntry& record = loggers.records[add(which, f.serial)];
         QString reason;
-        QVERIFY2(!pdf.CreateLoggerPdfTuvo(record, path, &reason).isEmpty(), qPrintable(reason));
-        QVERIFY2(record.m_Tuvo->CreatePdfTemplate(path, &error), qPrintable(error));
-        shown.removeOne(f.initials);
+        switch (which) {
+        case Model::P1Lcd: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
+        case Model::P1LcdRi: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
+        case Model::P1Ri: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
+        case Model::Tuvo:
+            QVERIFY(!pdf.CreateLoggerPdfTuvo(record, path, &reason).isEmpty() || !reason.isEmpty());
+            shown.removeOne(f.initials);
+            break;
+        }
+        QCOMPARE(reason, QString());
+        bool made = false;
+        QVERIFY(RecordModel::With(record, [&](auto& m) { made = m.CreatePdfTemplate(path, &error); }));
+        QVERIFY2(made, qPrintable(error));
         break;
     }
     case Document::HeatTreatProtocol:
