@@ -140,11 +140,11 @@ Outcome Restore(Disk& disk)
 {
     const auto store = UsersOf(disk);
     const QString backup = disk.Path(QStringLiteral("backup"));
-    if (!store->SaveUsers(store->m_usersFile) || !store->AddAuditTrail(QStringLiteral("Login"))
-        || !QDir().mkpath(backup) || !store->Backup(backup))
+    // A backup of the newest users file: an older one is never restored.
+    if (!store->SaveUsers(store->m_usersFile) || !store->AddAuditTrail(QStringLiteral("Login")))
         return {};
     store->m_users.first().lastName = QStringLiteral("Admin with a longer name");
-    if (!store->SaveUsers(store->m_usersFile))
+    if (!store->SaveUsers(store->m_usersFile) || !QDir().mkpath(backup) || !store->Backup(backup))
         return {};
     disk.Settle();
     return Disk::Full(120, [&](QString* reason) {
