@@ -3,6 +3,7 @@
 #include <QString>
 
 class CDeferredActions;
+class QObject;
 
 // What the application's one-second loop needs around it: the window's request flags and the
 // few window operations it calls directly, the audit trail, the production procedure and the
@@ -23,6 +24,9 @@ public:
     // After a record left the list: the central refresh, the graph and the data table for the
     // new current index.
     virtual void RefreshAfterRemoval(int currentIndex) = 0;
+    // The current logger was read again from its drive into the same model object: the
+    // window puts what the user typed on its Configure page into the header read.
+    virtual void LoggerReadAgain(const QObject* model) { (void)model; }
     // Shows the main page by the "autoSetTab" number: 0 Configure, 1 Graph, 2 Data; any other
     // number changes nothing.
     virtual void ShowPage(int page) = 0;

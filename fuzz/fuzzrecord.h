@@ -155,12 +155,10 @@ inline QString Difference(const LoggerEntry& a, const LoggerEntry& b, qsizetype 
     return QString();
 }
 
-// A saved copy reads back: it loads; and when it holds the whole recording, loading left the
-// header as it was saved and that header holds the start the recording was shown from, its
-// samples decode to the values and times that were shown, or to the first of them: a copy holds
-// the values counted that the file held, while a file shorter than its count, or a header whose
-// channels ask for more words than it counts, shows what lies beyond. It never shows a value
-// that was not shown.
+// A saved copy reads back: it loads; and when it holds the whole recording, its samples decode
+// to the values and times that were shown, every one of them and no other, however damaged the
+// file it was saved from (a count beyond what the file holds, a wrapped memory cut short, channel
+// bits against the device name's kind).
 template <typename T>
 void CheckCopy(const QByteArray& copy, const LoggerEntry& original, const AppSettings& settings,
                bool wholeRecording)
@@ -171,29 +169,16 @@ void CheckCopy(const QByteArray& copy, const LoggerEntry& original, const AppSet
         // What the logger's header says against itself (a device name of another model, readings
         // without a time axis) is refused when the copy is opened, as it would be when opened.
         const SavedFile::Refusal why = SavedFile::Identify(copy).refusal;
-        if (why == SavedFile::Refusal::OtherModelsName || why == SavedFile::Refusal::NoTimeAxis)
+        if (why == SavedFile::Refusal::OtherModelsName || why == SavedFile::Refusal::OtherFamilysMarker
+            || why == SavedFile::Refusal::NoTimeAxis)
             return;
         Fail("a saved copy that does not load");
     }
-    QByteArray saved = copy.left(int(sizeof(back.Pemto.raw)));
-    saved.append(int(sizeof(back.Pemto.raw)) - saved.size(), '\0');
     LoggerEntry entry;
     Decode(back, entry, true);
-    if (!wholeRecording || HeaderOf(back) != saved
-        || CBcdDateTime::Bcd2DateTime(back.Pemto.RecStartTime()) != original.m_startTime)
+    if (!wholeRecording)
         return;
-    QString difference = Difference(original, entry);
-    if (!difference.isEmpty() && entry.m_values.size() == original.m_values.size()) {
-        // A single record is shown twice so that it draws a line: one value to compare then.
-        qsizetype held = 0;
-        bool longer = false;
-        for (int c = 0; c < entry.m_values.size(); ++c) {
-            held = qMax(held, entry.m_values.at(c).size());
-            longer = longer || entry.m_values.at(c).size() > original.m_values.at(c).size();
-        }
-        difference = longer ? QStringLiteral("more values than were shown")
-                            : Difference(original, entry, held == 2 ? 1 : held);
-    }
+    const QString difference = Difference(original, entry);
     if (!difference.isEmpty())
         Fail("a saved copy that reads back other values than it was saved from", difference);
 }

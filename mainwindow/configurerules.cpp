@@ -1,6 +1,9 @@
 #include "mainwindow/configurerules.h"
 
+#include "app/cclock.h"
 #include "calibration/calibrationdata.h"
+#include "loggers/files/cloggerclock.h"
+#include "mainwindow/settingsrules.h"
 #include "platform/cfilekind.h"
 
 #include <QDataStream>
@@ -11,6 +14,33 @@ namespace ConfigureRules {
 bool IsTimePast(const QDateTime& time, const QDateTime& now)
 {
     return !(time > now.addSecs(-10));
+}
+
+namespace {
+QTimeZone LoggerZone(const QString& zoneId)
+{
+    const QTimeZone zone = CLoggerClock::ConfiguredZone(zoneId);
+    return zone.isValid() ? zone : CClock::LocalZone();
+}
+} // namespace
+
+QDateTime LoggerNow(const QString& zoneId)
+{
+    const QDateTime wall = CLoggerClock::WallClock(zoneId);
+    return QDateTime(wall.date(), wall.time(), Qt::UTC);
+}
+
+bool IsLoggerTimePast(const QDateTime& fields, const QString& zoneId, const QDateTime& nowUtc)
+{
+    // As an instant of the logger's zone, so a daylight-saving change between now and the
+    // time counts as it does on the logger's clock.
+    const QDateTime instant = CLoggerClock::InZone(fields.date(), fields.time(), LoggerZone(zoneId));
+    return !instant.isValid() || IsTimePast(instant, nowUtc);
+}
+
+quint8 LoggerZoneCode(const QString& zoneId, const QDateTime& atUtc)
+{
+    return quint8(SettingsRules::Gmt(LoggerZone(zoneId), atUtc).code & 0xFF);
 }
 
 SliderOutcome OrderSlider(Level level, int x, const std::array<int, 4>& whole,

@@ -17,6 +17,17 @@ namespace ConfigureRules {
 // A start or stop time is past when it is not later than ten seconds before now.
 bool IsTimePast(const QDateTime& time, const QDateTime& now);
 
+// A logger runs on one zone, the stored one (timeZone; the computer's own when it names no
+// zone known here): its clock is set, its start and stop times are written and checked and
+// its zone code is taken in that zone, all at the moment they are used.
+// The logger's clock now as plain date and time fields (held as UTC, so no zone moves them),
+// the form the Configure page's start and stop editors hold.
+QDateTime LoggerNow(const QString& zoneId);
+// Whether a start or stop time, as fields of the logger's clock, is past at nowUtc.
+bool IsLoggerTimePast(const QDateTime& fields, const QString& zoneId, const QDateTime& nowUtc);
+// The zone code the logger gets at atUtc: the zone's offset and its daylight saving then.
+quint8 LoggerZoneCode(const QString& zoneId, const QDateTime& atUtc);
+
 // Alarm levels in their fixed order.
 enum Level { HH = 0, H = 1, L = 2, LL = 3 };
 

@@ -27,6 +27,14 @@ QString CleanRoot(const QString& path)
 {
     return QDir::cleanPath(QDir(path).absolutePath());
 }
+
+// Whether root holds path: path lies below it (not the root itself).
+bool Holds(const QString& root, const QString& path)
+{
+    if (root == path)
+        return false;
+    return path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
 } // namespace
 
 QList<DriveInfo> CDriveProvider::Drives()
@@ -46,10 +54,30 @@ QList<DriveInfo> CDriveProvider::Drives()
     return drives;
 }
 
+DriveInfo CDriveProvider::DriveOf(const QString& path)
+{
+    if (path.isEmpty())
+        return DriveInfo();
+    const QString target = CleanRoot(path);
+    DriveInfo found;
+    qsizetype longest = -1;
+    const QList<DriveInfo> drives = Drives();
+    for (const DriveInfo& drive : drives) {
+        const QString root = CleanRoot(drive.rootPath);
+        if (root.size() > longest && Holds(root, target)) {
+            found = drive;
+            longest = root.size();
+        }
+    }
+    if (CleanRoot(found.rootPath) == QLatin1String("/"))
+        return DriveInfo();
+    return found;
+}
+
 void CDriveProvider::AddSimulatedDrive(const QString& rootPath, const QString& label)
 {
     RemoveSimulatedDrive(rootPath);
-    Simulated().append({ CleanRoot(rootPath), label });
+    Simulated().append({ CleanRoot(rootPath), label, true });
 }
 
 void CDriveProvider::RemoveSimulatedDrive(const QString& rootPath)

@@ -10,6 +10,7 @@ struct DriveInfo
 {
     QString rootPath;
     QString label;
+    bool simulated = false; // a folder that plays a drive, not a mounted volume
 };
 
 // Lists the volumes on which a logger may be mounted. On Linux the mounted volumes come from
@@ -21,11 +22,17 @@ public:
     // All drives, sorted by root path, so that detection always prefers the same drive.
     static QList<DriveInfo> Drives();
 
+    // The drive that holds a path: of the drives whose root holds it, the one mounted deepest
+    // (a logger's volume under /media lies inside "/", "/media" and maybe "/run" too), never
+    // the root of the file system, which holds every path and is no logger's drive. An empty
+    // rootPath when no drive holds it.
+    static DriveInfo DriveOf(const QString& path);
+
     static void AddSimulatedDrive(const QString& rootPath, const QString& label);
     static void RemoveSimulatedDrive(const QString& rootPath);
     static void ClearSimulatedDrives();
 
-    // Tests switch the real mounts off so that the machine's own volumes cannot interfere.
+    // The machine's own mounted volumes are listed unless switched off.
     static void SetSystemDrivesEnabled(bool enabled);
     static bool SystemDrivesEnabled();
 

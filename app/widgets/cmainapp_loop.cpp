@@ -4,15 +4,16 @@
 
 #include "app/cdeferredactions.h"
 #include "app/cdelay.h"
-#include "app/cfilenamesanitizer.h"
 #include "app/cloophost.h"
 #include "app/server/cserverlink.h"
 #include "loggers/durationrounding.h"
+#include "loggers/files/savedfilecheck.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/models/recordmodel.h"
+#include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -88,23 +89,36 @@ void FillAndDecode(T* model, LoggerEntry& entry)
     }
 }
 
-// Whether the bytes read start as this model's data files do; anything else would be decoded
+// What the bytes read from a logger's drive are, checked as every data file is (its model byte
+// against its marker, the device names and its header's size); anything else would be decoded
 // as nonsense under the wrong layout.
-bool HasModelMarker(const CLoggerModel& model)
+bool HasMarker(const CLoggerModel& model)
 {
-    return model.m_raw.size() >= 2 && quint8(model.m_raw[0]) == 0xAA
-        && quint8(model.m_raw[1]) == model.ModelCode();
+    return !model.m_raw.isEmpty() && quint8(model.m_raw[0]) == 0xAA;
+}
+
+SavedFile::Kind DriveFileKind(const CLoggerModel& model)
+{
+    // The firmware always writes its marker: a drive file without it is no logger's.
+    if (!HasMarker(model))
+        return SavedFile::Kind();
+    SavedFile::Kind kind = SavedFile::Identify(model.m_raw, SavedFile::Origin::Drive);
+    if (kind.modelCode != model.ModelCode() && kind.refusal == SavedFile::Refusal::None)
+        kind.refusal = SavedFile::Refusal::NotALoggerFile;
+    return kind;
+}
+
+bool IsModelsFile(const CLoggerModel& model)
+{
+    return DriveFileKind(model).modelCode == model.ModelCode();
 }
 
 // Whether a connected record's logger has gone: its data file is no longer there or no longer
-// lies on a mounted drive (a drive that was unmounted may leave its folder behind).
-bool LoggerGone(const LoggerEntry& record, const QList<DriveInfo>& drives)
+// lies on a mounted drive (a drive that was unmounted may leave its folder behind, on the
+// root file system, which is no logger's drive).
+bool LoggerGone(const LoggerEntry& record)
 {
-    if (!QFileInfo::exists(record.m_filePath))
-        return true;
-    return std::none_of(drives.begin(), drives.end(), [&](const DriveInfo& drive) {
-        return CFileNameSanitizer::IsInside(drive.rootPath, record.m_filePath);
-    });
+    return !QFileInfo::exists(record.m_filePath) || CDriveProvider::DriveOf(record.m_filePath).rootPath.isEmpty();
 }
 } // namespace
 
@@ -170,9 +184,11 @@ CLoggerModel* CMainApp::DetectLogger(int modelCode)
     }
     bool read = false;
     bool marked = false;
+    SavedFile::Kind kind;
     WithModel(model, [&](auto* m) {
         read = m->ReadLoggerFile(m->m_dataFilePath);
-        marked = read && HasModelMarker(*m);
+        kind = DriveFileKind(*m);
+        marked = read && kind.modelCode == m->ModelCode();
     });
     if (marked) {
         m_refusedFiles.remove(modelCode);
@@ -181,7 +197,9 @@ CLoggerModel* CMainApp::DetectLogger(int modelCode)
     // Said once, and not read again every second: it may be damaged for good, and a large one
     // would be read in full each time.
     m_refusedFiles.insert(modelCode, seen);
-    QString reason = !read ? model->m_readError : tr("It does not begin as this logger's data files do.");
+    QString reason = !read             ? model->m_readError
+        : !HasMarker(*model) ? tr("It does not begin as this logger's data files do.")
+                             : MainWindow::RefusalText(kind.refusal);
     if (reason.isEmpty())
         reason = tr("Its contents are damaged or incomplete.");
     if (m_loopHost)
@@ -285,7 +303,6 @@ void CMainApp::DropRemovedLoggers()
     if (!std::any_of(m_loggers.begin(), m_loggers.end(),
                      [](const LoggerEntry& record) { return record.m_connected; }))
         return;
-    const QList<DriveInfo> drives = CDriveProvider::Drives();
     QList<QObject*> removed;
     // The window's refresh after each removal may let other work run; the list is searched
     // afresh each time.
@@ -296,7 +313,7 @@ void CMainApp::DropRemovedLoggers()
             const CLoggerModel* model = LoggerModelOf(record);
             // A configuration and its verification keep their record until they end.
             if (record.m_connected && !(model && model->m_busy)
-                && (record.m_dropMark || LoggerGone(record, drives)))
+                && (record.m_dropMark || LoggerGone(record)))
                 index = i;
         }
         if (index < 0)
@@ -375,7 +392,7 @@ void CMainApp::ReloadLogger()
     if (!model || model->m_busy)
         return;
     bool read = false;
-    WithModel(model, [&](auto* m) { read = m->ReadLoggerFile(m->m_dataFilePath) && HasModelMarker(*m); });
+    WithModel(model, [&](auto* m) { read = m->ReadLoggerFile(m->m_dataFilePath) && IsModelsFile(*m); });
     if (!read)
         return;
     // A removal asked for stays asked for.
@@ -385,6 +402,7 @@ void CMainApp::ReloadLogger()
     const QString name = record.m_messageName;
     if (!m_loopHost)
         return;
+    m_loopHost->LoggerReadAgain(model);
     CDeferredActions& requests = m_loopHost->Requests();
     requests.m_requestRefresh = true;
     requests.m_requestDurationCheck = true;

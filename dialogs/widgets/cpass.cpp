@@ -106,11 +106,11 @@ void CPass::on_m_buttonBox_accepted()
         if (ui->m_radioButtonNoPass->isChecked())
             m_newPassword = QString();
     }
-    close();
+    accept();
 }
 
 void CPass::on_m_buttonBox_rejected()
 {
     m_newPassword = m_password;
-    close();
+    reject();
 }

@@ -7,9 +7,8 @@ namespace Ui {
 class CPass;
 }
 
-// Sets, changes or removes a password. The caller reads m_valid and m_newPassword after exec();
-// the dialog stores nothing. Its own buttons end it with close(), so the result code is always
-// the rejected one and no caller looks at it.
+// Sets, changes or removes a password. OK ends it as accepted, Cancel, Escape and closing as
+// rejected; the caller then reads m_valid and m_newPassword. The dialog stores nothing.
 class CPass : public QDialog
 {
     Q_OBJECT

@@ -47,5 +47,5 @@ void CPassAsk::on_m_lineEditPassword_textChanged(const QString&)
 
 void CPassAsk::on_m_pushButtonOk_clicked()
 {
-    close();
+    accept();
 }

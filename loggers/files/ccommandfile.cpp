@@ -156,7 +156,7 @@ bool CCommandFile::Write(const QString& commandPath, const QByteArray& content)
     }
     WaitUntilTaken(commandPath);
     QString error;
-    if (!CDriveWriter::Write(commandPath, content, &error)) {
+    if (!CDriveWriter::Publish(commandPath, content, &error)) {
         qDebug() << "WriteCmd:" << error;
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cdelay.h"
-#include "app/cfilenamesanitizer.h"
 #include "app/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/models/cp1lcd.h"
@@ -11,6 +10,7 @@
 #include "loggers/models/ctuvo.h"
 #include "loggers/models/recordmodel.h"
 #include "platform/cdriveprovider.h"
+#include "platform/cdrivewriter.h"
 
 #include <QDebug>
 #include <QDir>
@@ -114,15 +114,6 @@ private:
     DriveInfo m_drive;
 };
 
-// The mounted drive that holds a file; empty when none does.
-DriveInfo DriveHolding(const QString& path)
-{
-    for (const DriveInfo& drive : CDriveProvider::Drives())
-        if (CFileNameSanitizer::IsInside(drive.rootPath, path))
-            return drive;
-    return DriveInfo();
-}
-
 QString ClockFailure(const CLoggerClock::Reading& reading)
 {
     if (!reading.answered)
@@ -167,24 +158,46 @@ QStringList VerifyModel(Model& model, const QString& referencePdf)
     return failed;
 }
 
+// The steps that write onto the drive, in order; the first that fails ends them, and what it
+// failed of is noted in words.
+class WriteSteps
+{
+public:
+    bool Step(bool done, const QString& what)
+    {
+        if (m_failed.isEmpty() && !done)
+            m_failed << CConfigWriter::DriveWriteFailure(what, &m_differs);
+        return m_failed.isEmpty();
+    }
+    bool Ok() const { return m_failed.isEmpty(); }
+    const QStringList& Failed() const { return m_failed; }
+    // A file that reads back otherwise was written: the logger does not hold what was written.
+    Result FailedAs() const { return m_differs ? Result::VerificationFailed : Result::WriteFailed; }
+
+private:
+    QStringList m_failed;
+    bool m_differs = false;
+};
+
 template <typename Model>
 Result RunP1(Model& model, const LoggerEntry& target, const std::function<LoggerEntry*()>& record,
              const CConfigWriter::Options& options, const Reporter& report)
 {
     const QString dataPath = model.m_dataFilePath;
-    QStringList failed;
-    if (!model.SyncLoggerRTC(target))
-        failed << CConfigWriter::tr("the clock command could not be written");
+    WriteSteps steps;
+    CDriveWriter::ClearLastFailure();
+    steps.Step(model.SyncLoggerRTC(target), CConfigWriter::tr("the clock command could not be written"));
     report.Progress(50);
-    if (failed.isEmpty() && !Cp1Lcd::CopyLoggerPdf(options.referencePdf, dataPath))
-        failed << CConfigWriter::tr("the logger PDF could not be written");
-    if (failed.isEmpty() && !model.WriteConfig2Logger(dataPath))
-        failed << CConfigWriter::tr("the data file could not be written");
+    if (steps.Ok())
+        steps.Step(Cp1Lcd::CopyLoggerPdf(options.referencePdf, dataPath), CConfigWriter::tr("the logger PDF could not be written"));
+    if (steps.Ok())
+        steps.Step(model.WriteConfig2Logger(dataPath), CConfigWriter::tr("the data file could not be written"));
+    QStringList failed = steps.Failed();
     report.Progress(75);
 
     Result result = Result::Configured;
     if (!failed.isEmpty()) {
-        result = report.Fail(Result::WriteFailed, failed);
+        result = report.Fail(steps.FailedAs(), failed);
     } else if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
         report.Status(CConfigWriter::tr("Verifying Logger: "));
         report.Colour(CConfigWriter::kVerifyingColour);
@@ -213,17 +226,17 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
     const QString dataPath = model.m_dataFilePath;
     // The data file goes last: writing it empties the logger's memory, so it must not be
     // written when the clock or the PDF did not reach the drive.
-    QStringList failed;
-    if (!model.SyncLoggerRTC(target))
-        failed << CConfigWriter::tr("the clock command could not be written");
-    if (failed.isEmpty() && !CTuvo::CopyLoggerPdf(options.referencePdf, dataPath))
-        failed << CConfigWriter::tr("the logger PDF could not be written");
-    if (failed.isEmpty() && !model.WriteConfig2Logger(dataPath))
-        failed << CConfigWriter::tr("the data file could not be written");
+    WriteSteps steps;
+    CDriveWriter::ClearLastFailure();
+    steps.Step(model.SyncLoggerRTC(target), CConfigWriter::tr("the clock command could not be written"));
+    if (steps.Ok())
+        steps.Step(CTuvo::CopyLoggerPdf(options.referencePdf, dataPath), CConfigWriter::tr("the logger PDF could not be written"));
+    if (steps.Ok())
+        steps.Step(model.WriteConfig2Logger(dataPath), CConfigWriter::tr("the data file could not be written"));
     report.Progress(50);
     QFile::remove(options.referencePdf);
-    if (!failed.isEmpty())
-        return report.Fail(Result::WriteFailed, failed);
+    if (!steps.Ok())
+        return report.Fail(steps.FailedAs(), steps.Failed());
     // The logger takes the configuration on ".0C": what lies on the drive is read back first,
     // and a configuration that did not arrive as written is never taken.
     if (!(model.Settings().automtion & CConfigWriter::kSkipVerification)) {
@@ -238,12 +251,32 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
                                                : CConfigWriter::tr("header byte %1 differs from what was written").arg(differing) });
     }
     // The logger takes the configuration on these two commands.
-    if (!(model.SendCmd(target, CCommandFile::Line(0x0C)) && model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 }))))
-        failed << CConfigWriter::tr("the commands that start the configuration could not be written");
+    const QString commands = CConfigWriter::tr("the commands that start the configuration could not be written");
+    if (steps.Step(model.SendCmd(target, CCommandFile::Line(0x0C)), commands))
+        steps.Step(model.SendCmd(target, CCommandFile::Line(0x0B, { 0x00 })), commands);
     report.Progress(75);
-    return failed.isEmpty() ? Result::Configured : report.Fail(Result::WriteFailed, failed);
+    return steps.Ok() ? Result::Configured : report.Fail(steps.FailedAs(), steps.Failed());
 }
 } // namespace
+
+QString CConfigWriter::DriveWriteFailure(const QString& what, bool* differs)
+{
+    const CDriveWriter::Failure failure = CDriveWriter::LastFailure();
+    if (differs)
+        *differs = failure.differs;
+    if (failure.differs) {
+        const auto hex = [](int byte) { return QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')); };
+        if (failure.found < 0)
+            return tr("%1 ends before byte %2 of what was written").arg(failure.file).arg(failure.offset);
+        if (failure.written < 0)
+            return tr("%1 holds more bytes than were written, from byte %2 on").arg(failure.file).arg(failure.offset);
+        return tr("%1 reads back byte %2 as %3 where %4 was written")
+            .arg(failure.file)
+            .arg(failure.offset)
+            .arg(hex(failure.found), hex(failure.written));
+    }
+    return failure.failed && !failure.reason.isEmpty() ? QStringLiteral("%1: %2").arg(what, failure.reason) : what;
+}
 
 CLoggerModel* CConfigWriter::ModelOf(const LoggerEntry& record)
 {
@@ -284,7 +317,7 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
         return report.Fail(Result::WriteFailed, { notWritable });
     }
     // From here on the drive is there: a failure while it has gone is told as such.
-    report.SetDrive(DriveHolding(model->m_dataFilePath));
+    report.SetDrive(CDriveProvider::DriveOf(model->m_dataFilePath));
 
     switch (target.m_modelCode) {
     case Cp1Lcd::kModelCode: return RunP1(*target.m_p1Lcd, target, record, options, report);
@@ -321,7 +354,7 @@ bool CConfigWriter::VerifyP1(LoggerEntry& record, const QString& referencePdf, Q
 QString CConfigWriter::WhyNotWritable(const QString& dataFilePath, quint16 modelCode)
 {
     const QString shown = QDir::toNativeSeparators(dataFilePath);
-    if (DriveHolding(dataFilePath).rootPath.isEmpty())
+    if (CDriveProvider::DriveOf(dataFilePath).rootPath.isEmpty())
         return tr("the logger's drive is not there (%1)").arg(shown);
     if (!QFileInfo::exists(dataFilePath))
         return tr("its data file is not on the drive any more: %1").arg(shown);

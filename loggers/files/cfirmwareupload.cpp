@@ -1,6 +1,7 @@
 #include "loggers/files/cfirmwareupload.h"
 
 #include "loggers/files/ccommandfile.h"
+#include "loggers/files/cconfigwriter.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"
@@ -35,12 +36,17 @@ bool LoggerHardware(const QString& dataFilePath, quint16 modelCode, quint8* hard
     return true;
 }
 
+// An image that reads back otherwise says which byte differs; one that could not be written, why.
 bool WriteImage(const QString& target, const QByteArray& bytes, QString* error)
 {
     QString why;
     if (CDriveWriter::Write(target, bytes, &why))
         return true;
-    return Fail(error, CFirmwareUpload::tr("Writing the firmware to the logger failed: %1").arg(why));
+    bool differs = false;
+    const QString failure = CConfigWriter::DriveWriteFailure(why, &differs);
+    const CDriveWriter::Failure last = CDriveWriter::LastFailure();
+    return Fail(error, CFirmwareUpload::tr("Writing the firmware to the logger failed: %1")
+                           .arg(differs ? failure : last.reason.isEmpty() ? why : last.reason));
 }
 } // namespace
 

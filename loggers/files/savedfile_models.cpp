@@ -15,16 +15,6 @@
 
 namespace {
 
-// The first text byte 0xFF marks a field never written: it reads as an empty text.
-template <class Block>
-void ClearUnwrittenTexts(Block& header)
-{
-    for (int offset : { Block::kDescription, Block::kDeviceName, Block::kSerial }) {
-        if (header.raw[offset] == 0xFF)
-            header.raw[offset] = 0;
-    }
-}
-
 // Puts the whole recording back into a copy of a header that shows a reassessment window, for
 // the file written: the model's own header keeps showing the window, so that the record shown
 // (its count, times and statistics) stays the cut one. Only a record loaded from a saved copy
@@ -151,7 +141,8 @@ bool ReadSaved(const QByteArray& bytes, bool graphNotes, Block* header, SavedFil
         qDebug() << "LoadPmdFile:" << error;
         return false;
     }
-    ClearUnwrittenTexts(h);
+    // A text field never written (first byte 0xFF) reads as empty and keeps its bytes, so that a
+    // copy of this copy holds them as the logger did.
     *header = h;
     if (!copy)
         *trailer = SavedFile::Trailer {};
@@ -326,16 +317,7 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
     m_graphNoteCount = qint32(m_graphNoteTexts.size());
     if (ComputeStopTime())
         m_fullStop = CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime());
-    // The channel bits follow the kind the device name ends with.
-    const QString name = Pemto.DeviceName();
-    quint8 b11 = Pemto.raw[11];
-    if (name.endsWith(QLatin1Char('H')))
-        b11 = quint8((b11 & 0xF4) | 0x04);
-    else if (name.endsWith(QLatin1Char('C')))
-        b11 = quint8((b11 & 0xF1) | 0x01);
-    else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
-        b11 = quint8((b11 & 0xF9) | 0x09);
-    Pemto.raw[11] = b11;
+    FollowNameKind();
     DefaultGraphHeight(Pemto);
     ApplyReassessmentWindow(whole);
     ComputeBatteryLevel();
@@ -396,7 +378,6 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
             return false;
         }
     }
-    ClearUnwrittenTexts(header);
     TakeLoaded(*this, Pemto, header, bytes, trailer);
     ComputeStopTime();
     if (recount)

@@ -54,13 +54,37 @@ bool EndsAfterSamples(const QByteArray& bytes, qint64 pos, bool graphNotes)
     return true;
 }
 
+// The model a device name at offset names, or 0 (a short file holds none there).
+quint16 ModelNamedAt(const QByteArray& bytes, int offset)
+{
+    if (bytes.size() < offset + 2)
+        return 0;
+    const QByteArray field = bytes.mid(offset, kNameSize);
+    const qsizetype end = field.indexOf('\0');
+    return ModelOfName(QString::fromLatin1(end < 0 ? field : field.left(end)));
+}
+
+// Every offset where one of the models keeps its device name: a file of one model read at
+// another's offset would otherwise show another model's bytes as readings (a p1LcdRi file
+// whose model byte says p1Ri carries its name where a p1Ri header holds its password's end).
+constexpr int kNameOffsets[] = { P1LcdConfigBlock::kDeviceName, P1RiConfigBlock::kDeviceName, TuvoConfigBlock::kDeviceName };
+static_assert(P1LcdRiConfigBlock::kDeviceName == P1LcdConfigBlock::kDeviceName, "one name offset for the display loggers");
+
 template <class Block>
-Refusal Check(const QByteArray& bytes, bool graphNotes)
+Refusal Check(const QByteArray& bytes, bool graphNotes, Origin origin)
 {
     const Block h = HeaderOf<Block>(bytes);
-    const quint16 named = ModelOfName(h.DeviceName());
-    if (named != 0 && named != Block::kModelCode)
-        return Refusal::OtherModelsName;
+    for (const int offset : kNameOffsets) {
+        const quint16 named = ModelNamedAt(bytes, offset);
+        if (named != 0 && named != Block::kModelCode)
+            return Refusal::OtherModelsName;
+    }
+    if (bytes.size() < Block::kSize && !(std::is_same_v<Block, P1LcdRiConfigBlock> && bytes.size() >= LayoutOf(h).headerSize))
+        return Refusal::DoesNotEnd;
+    // A logger's memory may hold anything after what it counts; its count is checked against
+    // what the file holds where it is decoded.
+    if (origin == Origin::Drive)
+        return Refusal::None;
     quint16 count = h.NbRecords();
     bool recounted = false;
     if constexpr (std::is_same_v<Block, P1RiConfigBlock>)
@@ -168,7 +192,7 @@ bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* too
     return true;
 }
 
-Kind Identify(const QByteArray& bytes)
+Kind Identify(const QByteArray& bytes, Origin origin)
 {
     Kind kind;
     if (bytes.size() > CLoggerModel::MaxDataFileSize) {
@@ -177,13 +201,23 @@ Kind Identify(const QByteArray& bytes)
     }
     const quint8 code = ModelCodeOfHead(bytes);
     switch (code) {
-    case P1LcdConfigBlock::kModelCode: kind.refusal = Check<P1LcdConfigBlock>(bytes, false); break;
-    case P1LcdRiConfigBlock::kModelCode: kind.refusal = Check<P1LcdRiConfigBlock>(bytes, true); break;
-    case P1RiConfigBlock::kModelCode: kind.refusal = Check<P1RiConfigBlock>(bytes, false); break;
-    case TuvoConfigBlock::kModelCode: kind.refusal = Check<TuvoConfigBlock>(bytes, false); break;
-    case LoggerInternalStruct::kModelCode:
-        kind.refusal = bytes.size() < LoggerInternalStruct::kSize ? Refusal::ShortBlock : Refusal::None;
+    case P1LcdConfigBlock::kModelCode: kind.refusal = Check<P1LcdConfigBlock>(bytes, false, origin); break;
+    case P1LcdRiConfigBlock::kModelCode: kind.refusal = Check<P1LcdRiConfigBlock>(bytes, true, origin); break;
+    case P1RiConfigBlock::kModelCode: kind.refusal = Check<P1RiConfigBlock>(bytes, false, origin); break;
+    case TuvoConfigBlock::kModelCode: kind.refusal = Check<TuvoConfigBlock>(bytes, false, origin); break;
+    case LoggerInternalStruct::kModelCode: {
+        // The p2 code counts only behind the p2 marker: a p1 file with byte 1 at 32, or a file
+        // with no marker, is no p2 configuration.
+        using P2 = LoggerInternalStruct;
+        const auto word = [&](int at) {
+            return bytes.size() < at + 2 ? 0 : quint16(quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8);
+        };
+        if (word(P2::kMarker) != P2::kMarkerValue || word(P2::kDeviceCode) != P2::kModelCode)
+            kind.refusal = quint8(bytes.at(0)) == P1LcdConfigBlock::kMarkerValue ? Refusal::OtherFamilysMarker : Refusal::NotALoggerFile;
+        else
+            kind.refusal = bytes.size() < P2::kSize ? Refusal::ShortBlock : Refusal::None;
         break;
+    }
     default: return kind;
     }
     if (kind.refusal == Refusal::None)

@@ -25,7 +25,8 @@ Layout LayoutOf(const TuvoConfigBlock& header);
 enum class Refusal {
     None,
     NotALoggerFile,   // no model code the program reads
-    OtherModelsName,  // the header's device name belongs to another model than its model byte
+    OtherModelsName,  // a device name in the header belongs to another model than its model byte
+    OtherFamilysMarker, // the model code is of the p2 family, the marker of the others (or none)
     DoesNotEnd,       // the samples the header counts and what follows them do not fit the file
     NoTimeAxis,       // readings without a valid start or with an interval of 0
     ShortBlock,       // a p2 configuration file shorter than its block
@@ -45,8 +46,14 @@ quint8 ModelCodeOfHead(const QByteArray& head);
 // The bytes of a file's start that ModelCodeOfHead looks at.
 constexpr int kHeadSize = 180;
 
-// The model a whole file is, or why it is none.
-Kind Identify(const QByteArray& bytes);
+// Where a file comes from: a copy ends with its samples (and our trailer); a logger's drive file
+// is its memory, which may hold anything after what it counts.
+enum class Origin { Copy, Drive };
+
+// The model a whole file is, or why it is none: the model byte against the marker of its
+// family, against the device name at every offset a model keeps one, and against the size of
+// that model's header; for a copy, its samples and time axis too.
+Kind Identify(const QByteArray& bytes, Origin origin = Origin::Copy);
 
 // Reads a file to be opened whole; false with the system's reason when it cannot be read, or
 // with Identify's size refusal (as *tooLarge) when it is larger than any data file.

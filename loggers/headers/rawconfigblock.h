@@ -106,11 +106,15 @@ struct RawConfigBlock
         SetU8<Off>(on ? quint8(U8<Off>() | mask) : quint8(U8<Off>() & ~mask));
     }
 
-    // Text field of Width bytes: the bytes before the first NUL, never past the field.
+    // Text field of Width bytes: the bytes before the first NUL, never past the field. A field
+    // that erased memory left (first byte 0xFF) holds no text, so that it is shown empty and,
+    // left so, is never written back as a text of its own.
     template <int Off, int Width>
     QByteArray TextBytes() const
     {
         static_assert(Off >= 0 && Width > 0 && Off + Width <= N, "text outside the block");
+        if (raw[Off] == 0xFF)
+            return QByteArray();
         const char* p = reinterpret_cast<const char*>(raw + Off);
         return QByteArray(p, int(qstrnlen(p, Width)));
     }

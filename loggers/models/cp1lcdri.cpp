@@ -52,6 +52,7 @@ bool Cp1LcdRi::ReadLoggerFile(const QByteArray& bytes)
     ComputeStopTime();
     CheckCalibration();
     ApplySmallLoggerNames();
+    FollowNameKind();
     DebugHeader();
     ComputeBatteryLevel();
     m_graphNoteCount = 0;
@@ -67,6 +68,19 @@ void Cp1LcdRi::CheckCalibration()
 {
     if (Pemto.CalibrationInvalid())
         ClearCalibration();
+}
+
+void Cp1LcdRi::FollowNameKind()
+{
+    const QString name = Pemto.DeviceName();
+    quint8 b11 = Pemto.raw[11];
+    if (name.endsWith(QLatin1Char('H')))
+        b11 = quint8((b11 & 0xF4) | 0x04);
+    else if (name.endsWith(QLatin1Char('C')))
+        b11 = quint8((b11 & 0xF1) | 0x01);
+    else if (name.endsWith(QLatin1Char('L')) && !name.endsWith(QLatin1String("EL")))
+        b11 = quint8((b11 & 0xF9) | 0x09);
+    Pemto.raw[11] = b11;
 }
 
 // The small loggers report their names and sensor flags in an older form.
@@ -283,12 +297,17 @@ QString Cp1LcdRi::GetSensorText() const
     return text;
 }
 
+int Cp1LcdRi::TripValuesPerRecord() const
+{
+    return std::max(Pemto.ValuesPerRecord(), 1);
+}
+
 void Cp1LcdRi::SetTripDuration(qint64 seconds)
 {
     if (Pemto.Interval() == 0)
         return;
     // The stop delay counts stored values: every interval stores one value per channel.
-    const qint64 values = std::max<qint64>(seconds, 0) * Pemto.ValuesPerRecord();
+    const qint64 values = std::max<qint64>(seconds, 0) * TripValuesPerRecord();
     Pemto.SetStopDelay(quint32(values / Pemto.Interval()));
     m_tripDurationText = DurationText(seconds, Settings().language);
 }

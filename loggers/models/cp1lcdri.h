@@ -187,6 +187,10 @@ public:
     QString GetSensorText() const;
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and
     // the text kept with it; nothing changes while the interval is 0.
+    // Values that one interval adds to the stop delay: those of a record, at least 1 (a
+    // header that names no channel never turns a trip duration into 0); the trip-duration
+    // editor shows the stop delay by the same count.
+    int TripValuesPerRecord() const;
     void SetTripDuration(qint64 seconds);
     // The measuring ranges of the variant, written into the header.
     void ApplyMeasuringRange();
@@ -203,6 +207,9 @@ private:
                     qint64 recordsPerChannel, qint32& yMin, qint32& yMax) const;
     void CheckCalibration();
     void ApplySmallLoggerNames();
+    // The channel bits follow the kind the device name ends with ("H" humidity, "C" external
+    // probe, "L" light), on a logger's drive as in a copy, so that a copy shows what was shown.
+    void FollowNameKind();
     void WriteSmallName(const char (&name)[8]);
     bool RawDataMode() const;
     void DebugHeader() const;

@@ -134,7 +134,10 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const QDateTime& start = frame.start;
 
     const qint64 dataStart = Pemto.SampleOffset();
-    const quint32 count = Pemto.NbRecords(); // values of all channels together
+    // Values of all channels together: what the header counts, but no more than the file holds
+    // (a damaged file cut inside its memory). A copy holds the values held, so a wrapped memory
+    // is unwrapped over those on the drive as in its copy, and both show the same readings.
+    const quint32 count = quint32(qBound<qint64>(0, (qint64(m_raw.size()) - dataStart) / 2, Pemto.NbRecords()));
     const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount);
     const WordReader words(m_raw, dataStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);

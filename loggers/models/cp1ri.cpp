@@ -185,8 +185,15 @@ QString Cp1Ri::GetSensorText() const
     return text;
 }
 
-// Unlike the channel count of the record, this follows the header alone and may be 0.
+// Unlike the channel count of the record, this follows the header alone. A header that names
+// no value at all counts one, as the record does: a trip duration is never written as 0 for
+// whatever the page shows.
 int Cp1Ri::TripValuesPerRecord() const
+{
+    return std::max(HeaderValuesPerRecord(), 1);
+}
+
+int Cp1Ri::HeaderValuesPerRecord() const
 {
     const int base = Pemto.StatusBit(Block::kStatusIntTemp) || Pemto.StatusBit(Block::kStatusExtTemp) ? 1
         : Pemto.StatusBit(Block::kStatusIntHum)                                                       ? 2

@@ -131,7 +131,8 @@ public:
     QString GetMaxDurationText(quint32 interval, int channels) const;
     // The device name and one line per fitted sensor (the sensor button's tool tip).
     QString GetSensorText() const;
-    // Values that one interval adds to the stop delay (0 when the header names no channel).
+    // Values that one interval adds to the stop delay (1 when the header names no channel);
+    // the trip-duration editor shows the stop delay by the same count.
     int TripValuesPerRecord() const;
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and
     // the text kept with it; nothing changes while the interval is 0.
@@ -146,5 +147,7 @@ public:
     DocumentLink QualityReportLink() const;
 
 private:
+    // The count as the header alone gives it: 0 when it names no channel.
+    int HeaderValuesPerRecord() const;
     int ChannelCount() const;
 };

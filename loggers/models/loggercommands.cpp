@@ -187,6 +187,7 @@ bool CTuvo::SendCmd(const LoggerEntry& entry, const QString& command)
 
 bool CTuvo::SyncLoggerRTC(const LoggerEntry& entry)
 {
-    // The box loggers always run on the computer's local time.
-    return SendCmd(entry, CLoggerClock::CommandLine(CClock::Now()));
+    // One zone for every logger: the stored one, in which its zone code and start time are
+    // written too.
+    return SendCmd(entry, CLoggerClock::CommandLine(CLoggerClock::WallClock(Settings().timeZone)));
 }

@@ -57,7 +57,7 @@ bool CopyPdf(const QString& source, const QString& destination)
         return false;
     }
     QString error;
-    if (!CDriveWriter::Overwrite(destination, bytes, &error, true)) {
+    if (!CDriveWriter::Overwrite(destination, bytes, &error)) {
         qDebug() << "CopyLoggerPdf:" << error;
         return false;
     }

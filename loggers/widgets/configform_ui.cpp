@@ -3,6 +3,7 @@
 #include "app/cclock.h"
 #include "app/codecs.h"
 #include "app/loggerentry.h"
+#include "mainwindow/configurerules.h"
 #include "loggers/documentlinks.h"
 #include "ui_mainwindow.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimeZone>
 #include <QVariant>
 
 #include <algorithm>
@@ -36,6 +38,11 @@ QVariant ShownLevel(const QDoubleSpinBox* editor, Scale scale)
 void MarkShown(QObject* editor, const QVariant& shown)
 {
     editor->setProperty(kShownValue, shown);
+}
+
+void ForgetShown(QObject* editor)
+{
+    editor->setProperty(kShownValue, QVariant());
 }
 
 bool TakeEdit(QObject* editor, const QVariant& now)
@@ -143,9 +150,11 @@ void StoreDelays(const AlarmWidgets& page, const ChannelConfigBlock& channel, qu
         channel.SetTotalDelay(level, SecondsToIntervals(ReadDuration(page.total[level]), interval));
 }
 
-void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value)
+void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value, const QString& zoneId)
 {
-    editor->setDateTime(value.isValid() ? value : CClock::Now());
+    // The fields as they are, in the editor's own time kind, so it shows them unmoved.
+    const QDateTime fields = value.isValid() ? value : ConfigureRules::LoggerNow(zoneId);
+    editor->setDateTime(QDateTime(fields.date(), fields.time(), editor->timeSpec()));
     MarkShown(editor, editor->dateTime());
 }
 
@@ -200,6 +209,26 @@ bool EditedDate(QDateEdit* editor, QDate* value)
 {
     *value = editor->date();
     return TakeEdit(editor, *value);
+}
+
+void ClearModelFields(Ui_MainWindow& form)
+{
+    for (const AlarmWidgets& page : { Humidity(form), ExternalTemperature(form) }) {
+        for (int level = 0; level < 4; ++level) {
+            page.enabled[level]->setChecked(false);
+            ShowLevel(page.level[level], 0, Scale::Plain);
+            page.slider[level]->setValue(0);
+            ShowDuration(page.delay[level], 0);
+            ShowDuration(page.total[level], 0);
+        }
+    }
+    form.m_labelConfDurationMax->clear();
+    for (QCheckBox* option : { form.m_checkBoxConfLoopMode, form.m_checkBoxConfManualRestartEnable,
+                               form.m_checkBoxConfManualResetAlarms, form.m_checkBoxConfLedOnDemand,
+                               form.m_checkBoxConfLcdAlwaysOn, form.m_checkBoxConfWYNEnable }) {
+        option->setChecked(false);
+        option->hide();
+    }
 }
 
 void EnableAlarmPage(Ui_MainWindow& form, QWidget* page, bool enabled)

@@ -40,6 +40,9 @@ void MarkShown(QObject* editor, const QVariant& shown);
 // Whether the editor now holds another value than it was filled with (an editor never filled
 // counts as edited); when it does, what it holds becomes the value it was filled with.
 bool TakeEdit(QObject* editor, const QVariant& now);
+// The editor counts as changed until it is filled or stored again (its header was replaced
+// under what the user typed).
+void ForgetShown(QObject* editor);
 
 // The widgets of one alarm page, in the order HH, H, L, LL.
 struct AlarmWidgets
@@ -70,10 +73,11 @@ bool EditedLevel(QDoubleSpinBox* editor, ConfigConversions::Scale scale, qint16*
 // Page to header: delays and totals in sampling intervals; nothing when the interval is 0.
 void StoreDelays(const AlarmWidgets& page, const ChannelConfigBlock& channel, quint32 interval);
 
-// A clock time (start, stop). One the header does not hold (invalid) shows the time now, never
-// the time of the record shown before; EditedDateTime gives what the editor holds when the user
-// changed it, so that an unset time stays unset.
-void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value);
+// A clock time (start, stop) of the logger, whose clock runs in the zone zoneId: its date and
+// time fields as they are. One the header does not hold (invalid) shows the logger's time now,
+// never the time of the record shown before; EditedDateTime gives what the editor holds when
+// the user changed it, so that an unset time stays unset.
+void ShowDateTime(QDateTimeEdit* editor, const QDateTime& value, const QString& zoneId);
 bool EditedDateTime(QDateTimeEdit* editor, QDateTime* value);
 // A duration editor (the year counts days) set to, and read as, seconds.
 void ShowDuration(QDateTimeEdit* editor, qint64 seconds);
@@ -90,6 +94,12 @@ quint16 ReadStartTempDelay(QDateTimeEdit* editor);
 // what a date editor holds when the user changed it.
 void ShowCalibrationDates(Ui_MainWindow& form, const QDate& calDate, const QDate& calDue);
 bool EditedDate(QDateEdit* editor, QDate* value);
+
+// Before a record is shown: the fields that only some models fill (the humidity and external
+// alarm pages, the options of some models, the longest-trip text) are
+// emptied, unchecked and the options hidden, so the model shows what it has and nothing of the
+// record shown before stays.
+void ClearModelFields(Ui_MainWindow& form);
 
 // Alarm pages of the tab widget: enabled state of a page that is in it, and the external page
 // taken out and put back (as the third page, with its title) for the variants without it.
@@ -153,10 +163,13 @@ void StoreIdentity(Form& form, Block& h)
         h.SetDescription(form.m_lineEditConfDeviceDescription->text());
 }
 
-// Identity texts and firmware version; the record's name and message text follow the header.
+// Identity texts, trip counters and firmware version; the record's name and message text
+// follow the header. The counters are shown whether or not their editors are (maintenance).
 template <class Form, class Block>
 void ShowIdentity(Form& form, const Block& h, LoggerEntry& entry)
 {
+    form.m_lineEditConfCurrentTrip->setText(QString::number(h.CurrentTrip()));
+    form.m_lineEditConfMaxTrip->setText(QString::number(h.MaxTrip()));
     form.m_lineEditConfDeviceName->setText(h.DeviceName());
     form.m_lineEditConfDeviceSerial->setText(h.Serial());
     form.m_lineEditConfDeviceDescription->setText(h.Description());
@@ -218,7 +231,7 @@ void StoreCalibrationDates(Form& form, Block& h)
 // interval, the start and stop times and the start on temperature within startRange.
 template <class Form, class Block>
 void ShowSchedule(Form& form, Block& h, ConfigConversions::Scale scale,
-                  const ConfigConversions::LevelRange& startRange)
+                  const ConfigConversions::LevelRange& startRange, const QString& zoneId)
 {
     form.m_checkBoxConfStartTime->setChecked(h.StatusBit(Block::kStatusStartTimeMode));
     form.m_checkBoxConfStartDelay->setChecked(h.StatusBit(Block::kStatusStartDelayMode));
@@ -230,8 +243,8 @@ void ShowSchedule(Form& form, Block& h, ConfigConversions::Scale scale,
         h.SetStartDelay(0);
     ShowDuration(form.m_dateTimeEditConfStartDelay, h.StartDelay());
     ShowDuration(form.m_dateTimeEditConfInterval, h.Interval());
-    ShowDateTime(form.m_dateTimeEditConfStartTime, CBcdDateTime::Bcd2DateTime(h.StartTime()));
-    ShowDateTime(form.m_dateTimeEditConfStopTime, CBcdDateTime::Bcd2DateTime(h.StopTime()));
+    ShowDateTime(form.m_dateTimeEditConfStartTime, CBcdDateTime::Bcd2DateTime(h.StartTime()), zoneId);
+    ShowDateTime(form.m_dateTimeEditConfStopTime, CBcdDateTime::Bcd2DateTime(h.StopTime()), zoneId);
     ShowStartTempDelay(form.m_dateTimeEditConfStartTempDelay, h.StartTempDelay());
     form.m_spinBoxConfStartTemp->setRange(startRange.minimum, startRange.maximum);
     ShowLevel(form.m_spinBoxConfStartTemp, h.StartTemp(), scale);

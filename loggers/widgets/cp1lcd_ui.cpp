@@ -62,7 +62,7 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ApplyMeasuringRange();
     ConfigForm::ShowIdentity(form, Pemto, entry);
     ConfigForm::ShowAlarms(temperature, Pemto.Channel(), scale, Pemto.Interval());
-    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(Block::kRangeMin, Block::kRangeMax, celsius));
+    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(Block::kRangeMin, Block::kRangeMax, celsius), Settings().timeZone);
     form.m_checkBoxConfManualRestartEnable->hide();
     form.m_checkBoxConfStatementOfAccuracy->setChecked(
         Pemto.Channel().AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement);
@@ -78,10 +78,6 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     const bool configurable =
         ConfigForm::ShowConfigureButtons(form, entry, Pemto.BatteryAllowsConfigure(), Pemto.TripsLeft());
 
-    if (settings.userMaintenance) {
-        form.m_lineEditConfCurrentTrip->setText(QString::number(Pemto.CurrentTrip()));
-        form.m_lineEditConfMaxTrip->setText(QString::number(Pemto.MaxTrip()));
-    }
 
     GetCalCertLinks(form, entry);
     ConfigForm::ApplyPasswordMatch(form, entry, !m_app || !m_app->m_loggers.isEmpty(), configurable);

@@ -133,7 +133,7 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     // Shown whatever the sensors, so the page never keeps another logger's values.
     ConfigForm::ShowAlarms(humidityWidgets, Pemto.IntHum(), Scale::Plain, Pemto.Interval());
 
-    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius));
+    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius), Settings().timeZone);
     form.m_checkBoxConfLoopMode->setChecked(Pemto.Status2Bit(Block::kStatus2LoopMode));
     form.m_checkBoxConfLcdAlwaysOn->setChecked(!(Pemto.LcdMenu() & Block::kLcdMenuDisplayOff));
     form.m_checkBoxConfManualRestartEnable->setVisible(Pemto.MaxTrip() > 1);
@@ -151,21 +151,13 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
         form.m_checkBoxConfManualRestartEnable->setChecked(false);
     form.m_checkBoxConfManualRestartEnable->setEnabled(!tripMode);
 
-    // The stop delay counts stored values; the editor shows the time they take.
-    const quint32 channels = entry.m_channelCount;
-    if (channels != 0) {
-        const qint64 tripSeconds =
-            IntervalsToSeconds(Pemto.StopDelay(), Pemto.Interval()) / qint64(channels);
-        m_tripDurationText = DurationText(tripSeconds, settings.language);
-        ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay, tripSeconds);
-    } else {
-        m_tripDurationText.clear();
-    }
+    // The stop delay counts stored values; the editor shows the time they take, counted as
+    // storing counts them.
+    const qint64 tripSeconds = IntervalsToSeconds(Pemto.StopDelay(), Pemto.Interval()) / TripValuesPerRecord();
+    m_tripDurationText = DurationText(tripSeconds, settings.language);
+    ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay, tripSeconds);
 
     ConfigForm::ShowMemory(form.m_progressBarMem, Pemto.NbRecords(), Pemto.NbRecordsMax());
-    form.m_lineEditConfCurrentTrip->setText(QString::number(Pemto.CurrentTrip()));
-    if (settings.userMaintenance)
-        form.m_lineEditConfMaxTrip->setText(QString::number(Pemto.MaxTrip()));
     form.m_tableWidgetCalRepLoggerList->setVisible(entry.m_channelPresent[0]);
     form.m_tableWidgetCalRepLoggerListHum->setVisible(entry.m_channelPresent[1]);
 

@@ -114,7 +114,7 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     else
         ConfigForm::ShowAlarms(humidityWidgets, Pemto.IntHum(), Scale::Plain, Pemto.Interval());
 
-    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius));
+    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius), Settings().timeZone);
     form.m_checkBoxConfLedOnDemand->setChecked(Pemto.StatusBit(Block::kStatusLedOnDemand));
     if (!highTemperature) {
         form.m_checkBoxConfManualRestartEnable->setVisible(Pemto.MaxTrip() > 1);
@@ -128,15 +128,11 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_checkBoxConfStatementOfAccuracy->setChecked(
         Pemto.Channel().AlarmConfig() & ChannelConfigBlock::kConfigAccuracyStatement);
 
-    // The stop delay counts stored values; the editor shows the time they take.
-    if (entry.m_channelCount != 0) {
-        const qint64 tripSeconds =
-            IntervalsToSeconds(Pemto.StopDelay(), Pemto.Interval()) / qint64(entry.m_channelCount);
-        m_tripDurationText = DurationText(tripSeconds, settings.language);
-        ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay, tripSeconds);
-    } else {
-        m_tripDurationText.clear();
-    }
+    // The stop delay counts stored values; the editor shows the time they take, counted as
+    // storing counts them.
+    const qint64 tripSeconds = IntervalsToSeconds(Pemto.StopDelay(), Pemto.Interval()) / TripValuesPerRecord();
+    m_tripDurationText = DurationText(tripSeconds, settings.language);
+    ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay, tripSeconds);
 
     ConfigForm::ShowMemory(form.m_progressBarMem, Pemto.NbRecords(), Pemto.NbRecordsMax());
     ConfigForm::ShowBattery(form.m_labelBatt, BatteryStyleSheet(Pemto.VBatt(), Block::kBatterySteps));
@@ -147,10 +143,6 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     // The battery alone decides; these loggers show no trip text.
     const bool configurable
         = ConfigForm::ShowConfigureButtons(form, entry, Pemto.BatteryAllowsConfigure(), true, !headerHighTemperature);
-    if (settings.userMaintenance) {
-        form.m_lineEditConfCurrentTrip->setText(QString::number(Pemto.CurrentTrip()));
-        form.m_lineEditConfMaxTrip->setText(QString::number(Pemto.MaxTrip()));
-    }
     form.m_tableWidgetCalRepLoggerList->setVisible(entry.m_channelPresent[0] || highTemperature);
     form.m_tableWidgetCalRepLoggerListHum->setVisible(entry.m_channelPresent[1] && !highTemperature);
 

@@ -57,8 +57,10 @@ void CP2::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     // they are seen and come back.
     ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay, h.StopDelay());
     ConfigForm::ShowDuration(form.m_dateTimeEditConfInterval, h.Interval());
-    ConfigForm::ShowDateTime(form.m_dateTimeEditConfStartTime, h.StartDateTime());
-    ConfigForm::ShowDateTime(form.m_dateTimeEditConfStopTime, h.StopDateTime());
+    // The p2 loggers keep the computer's clock.
+    const QString zoneId;
+    ConfigForm::ShowDateTime(form.m_dateTimeEditConfStartTime, h.StartDateTime(), zoneId);
+    ConfigForm::ShowDateTime(form.m_dateTimeEditConfStopTime, h.StopDateTime(), zoneId);
 }
 
 void CP2::Ui2Config(Ui_MainWindow& form, LoggerEntry& entry)

@@ -71,7 +71,7 @@ void CTuvo::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ConfigForm::SetLevelRange(externalWidgets, ExternalLevelRange());
     ConfigForm::ShowAlarms(externalWidgets, Pemto.Channel2(), Scale::Plain, Pemto.Interval());
 
-    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius));
+    ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(-40, 80, celsius), Settings().timeZone);
     ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay,
                                  IntervalsToSeconds(Pemto.StopDelay(), Pemto.Interval()));
     ConfigForm::ShowMemory(form.m_progressBarMem, Pemto.NbRecords(), Pemto.NbRecordsMax(), true);

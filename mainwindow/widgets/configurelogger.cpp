@@ -64,6 +64,14 @@ struct ModelState
     }
 };
 
+// The zone code of the stored zone at this moment (its daylight saving now, not when the
+// preferences were last opened).
+void SetZoneCode(LoggerEntry& record, const AppSettings& settings)
+{
+    const quint8 zone = ConfigureRules::LoggerZoneCode(settings.timeZone, CClock::NowUtc());
+    With(record, [zone](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
+}
+
 bool WritesToDrive(int modelCode)
 {
     return modelCode == Cp1Lcd::kModelCode || modelCode == Cp1LcdRi::kModelCode
@@ -111,23 +119,31 @@ QString MainWindow::LoggerTemplatePath()
 
 void MainWindow::Ui2Logger()
 {
-    LoggerEntry* record = CurrentRecord();
-    if (!record || ConfigurePageLockNow() != ConfigureRules::PageLock::None)
-        return;
-    if (record->m_modelCode == CP2::kModelCode) {
-        CP2::Ui2Config(*ui, *record);
-        return;
-    }
-    Ui2CurrentLogger();
+    StorePage(true);
 }
 
 void MainWindow::Ui2CurrentLogger()
 {
+    StorePage(false);
+}
+
+void MainWindow::StorePage(bool withP2)
+{
     // A tab that may not be edited is never taken into a record: the record stays as read.
-    if (ConfigurePageLockNow() != ConfigureRules::PageLock::None)
+    if (m_filling || ConfigurePageLockNow() != ConfigureRules::PageLock::None)
         return;
-    if (LoggerEntry* record = CurrentRecord())
-        StoreTab(*record);
+    // The record the page shows; a record made current since (a logger just plugged in) is
+    // shown by the next refresh and never takes this page.
+    LoggerEntry* current = CurrentRecord();
+    if (!current || !m_pageShowsRecord || RecordModel::ObjectOf(*current) != m_pageModel)
+        return;
+    LoggerEntry& record = *current;
+    if (record.m_modelCode == CP2::kModelCode) {
+        if (withP2)
+            CP2::Ui2Config(*ui, record);
+        return;
+    }
+    StoreTab(record);
 }
 
 bool MainWindow::TakeTabForOutput(const QString& what)
@@ -267,9 +283,8 @@ bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find,
             *error = tr("The configuration tab shows another logger: nothing was written.");
             return false;
         }
-        const quint8 zone = quint8(settings.GMT & 0xFF);
         StoreTab(*entry);
-        With(*entry, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
+        SetZoneCode(*entry, settings);
     }
     QString reason;
     if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
@@ -326,18 +341,20 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (!record || m_configuring || !MayConfigure(*record))
         return false;
 
-    const QDateTime now = CClock::Now();
+    // The times are the logger's clock, which runs in the stored zone.
+    const QString& zoneId = m_app->m_settings.timeZone;
+    const QDateTime now = CClock::NowUtc();
     // The tab keeps what the user edited: it goes into the record, so that the next refresh
     // shows it again rather than what the logger held.
     if (ui->m_checkBoxConfStartTime->isChecked()
-        && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStartTime->dateTime(), now)) {
+        && ConfigureRules::IsLoggerTimePast(ui->m_dateTimeEditConfStartTime->dateTime(), zoneId, now)) {
         Ui2Logger();
         CDialogService::WarningBox(ProgramTitle(), tr("The autostart timer is past."));
         ui->m_dateTimeEditConfStartTime->setFocus();
         return false;
     }
     if (ui->m_checkBoxConfStopTime->isChecked()
-        && ConfigureRules::IsTimePast(ui->m_dateTimeEditConfStopTime->dateTime(), now)) {
+        && ConfigureRules::IsLoggerTimePast(ui->m_dateTimeEditConfStopTime->dateTime(), zoneId, now)) {
         Ui2Logger();
         CDialogService::WarningBox(ProgramTitle(), tr("The autostop timer is past."));
         ui->m_dateTimeEditConfStopTime->setFocus();
@@ -393,14 +410,12 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         return index < 0 ? nullptr : &m_app->m_loggers[index];
     };
 
-    const AppSettings& settings = m_app->m_settings;
-    const quint8 zone = quint8(settings.GMT & 0xFF);
     StoreTab(*record);
     // Taken after the tab is stored: the tab counts an edit as stored once, so a failure puts
     // back the header with the user's edits in it rather than storing the tab a second time.
     ModelState before;
     With(*record, [&before](auto& m) { before = ModelState::Of(m); });
-    With(*record, [&](auto& m) { m.Pemto.template SetU8<std::decay_t<decltype(m.Pemto)>::kGmtCode>(zone); });
+    SetZoneCode(*record, m_app->m_settings);
 
     const QString templatePath = LoggerTemplatePath();
     QFile::remove(templatePath);
@@ -453,6 +468,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         return false;
     }
     m_configOutcome = ConfigOutcome::Written;
+    // The logger holds what was typed now: nothing typed is left to keep over a reading.
+    m_typedFields.clear();
     if (m_progressBar->value() == 99)
         ConfigurationDone(true);
     return true;

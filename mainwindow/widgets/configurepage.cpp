@@ -22,6 +22,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,6 +54,10 @@ void MainWindow::SetupConfigurePage()
     ui->m_lineEditConfDeviceSerial->setMaxLength(ConfigureRules::kSerialLength);
     ui->m_lineEditConfDeviceDescription->setMaxLength(ConfigureRules::kDescriptionLength);
     ui->m_lineEditConfPassword->setMaxLength(ConfigureRules::kPasswordLength);
+    // The start and stop times are fields of the logger's clock, which runs in the stored
+    // zone: held as plain fields, so the computer's own zone never moves them.
+    ui->m_dateTimeEditConfStartTime->setTimeSpec(Qt::UTC);
+    ui->m_dateTimeEditConfStopTime->setTimeSpec(Qt::UTC);
 
     // The Start/Stop button reads "Start", "Stop" or "Restart" by the logger's state, set after
     // the page was laid out: it keeps room for the longest of them in the language.
@@ -67,6 +73,52 @@ void MainWindow::SetupConfigurePage()
     startStop->setText(shownText);
     startStop->setIcon(shownIcon);
     startStop->setMaximumWidth(room);
+
+    // Every field of the page is stored as it changes, so no refresh of the page from the
+    // header (whatever asks for it) can take back what was typed. Not fields: the profile list
+    // (choosing one applies a template), the calibration-date request, the turn-off choice of
+    // the next Configure and the debug counter.
+    const QList<QObject*> notFields { ui->m_comboBoxConfProfile, ui->m_comboBoxCalDateUpdate,
+                                      ui->m_checkBoxConfTurnOff, ui->m_lineEditDebugNbReset,
+                                      ui->m_lineEditConfFirmwareVersion };
+    for (QWidget* widget : ui->m_configure->findChildren<QWidget*>()) {
+        if (notFields.contains(widget))
+            continue;
+        const auto changed = [this, widget] { PageFieldChanged(widget); };
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            connect(box, &QCheckBox::toggled, this, changed);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            connect(combo, &QComboBox::currentIndexChanged, this, changed);
+        else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget))
+            connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
+        else if (auto* whole = qobject_cast<QSpinBox*>(widget))
+            connect(whole, &QSpinBox::valueChanged, this, changed);
+        else if (auto* time = qobject_cast<QDateTimeEdit*>(widget))
+            connect(time, &QDateTimeEdit::dateTimeChanged, this, changed);
+    }
+}
+
+void MainWindow::PageFieldChanged(QObject* field)
+{
+    // The program's own filling, and the configuration under way, are no edit.
+    if (m_filling || m_configuring)
+        return;
+    if (m_programEdits == 0 && !m_typedFields.contains(field))
+        m_typedFields.append(field);
+    StorePage();
+}
+
+void MainWindow::KeepTypedFieldsOver(const QObject* model)
+{
+    // The page still shows what was typed (its refresh comes later): those fields count as
+    // changed against the header just read, and the page goes into it.
+    if (!model || model != m_pageModel || m_typedFields.isEmpty())
+        return;
+    for (QObject* field : std::as_const(m_typedFields))
+        ConfigForm::ForgetShown(field);
+    StorePage();
 }
 
 LoggerEntry* MainWindow::EditedRecord() const
@@ -179,7 +231,8 @@ void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime&
 {
     if (!EditedRecord())
         return;
-    const QDateTime now = CClock::Now();
+    StorePage();
+    const QDateTime now = ConfigureRules::LoggerNow(m_app->m_settings.timeZone);
     const QDateTime start = dateTime < now ? now.addSecs(180) : dateTime;
     WriteStartTime(start);
     if (!(start < ui->m_dateTimeEditConfStopTime->dateTime()))
@@ -190,7 +243,8 @@ void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime& 
 {
     if (!EditedRecord())
         return;
-    const QDateTime now = CClock::Now();
+    StorePage();
+    const QDateTime now = ConfigureRules::LoggerNow(m_app->m_settings.timeZone);
     WriteStopTime(dateTime < now ? now.addSecs(180) : dateTime);
     const QDateTime start = ui->m_dateTimeEditConfStartTime->dateTime();
     if (!(dateTime > start))
@@ -213,29 +267,24 @@ void MainWindow::StartOptionClicked(int option)
         return;
     }
     const bool on = own->isChecked();
-    if (option == 1 && record->m_modelCode == CP2::kModelCode) {
-        Ui2Logger();
+    // What was typed goes into the header before the page is shown from it again.
+    StorePage();
+    if (option == 1 && record->m_modelCode == CP2::kModelCode)
         return;
-    }
+    const QDateTime now = ConfigureRules::LoggerNow(m_app->m_settings.timeZone);
     With(*record, [&](auto& model) {
         using Block = std::decay_t<decltype(model.Pemto)>;
         switch (option) {
         case 0: model.Pemto.SetStatusBit(Block::kStatusStartDelayMode, on); break;
         case 1:
             if (on)
-                model.Pemto.SetStartTime(CBcdDateTime::DateTime2Bcd(CClock::Now()));
+                model.Pemto.SetStartTime(CBcdDateTime::DateTime2Bcd(now));
             model.Pemto.SetStatusBit(Block::kStatusStartTimeMode, on);
             break;
         default: model.Pemto.SetStatusBit(Block::kStatusStartTempMode, on); break;
         }
     });
-    if (option == 1) {
-        UpdateWindow();
-        Ui2Logger();
-    } else {
-        Ui2Logger();
-        UpdateWindow();
-    }
+    UpdateWindow();
 }
 
 void MainWindow::on_m_checkBoxConfStartDelay_clicked()
@@ -415,6 +464,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)
     LoggerEntry* record = EditedRecord();
     if (!record)
         return;
+    StorePage();
     const quint32 trip = ConfigureRules::TripNumber(text);
     record->m_currentTrip = qint32(qMin<quint32>(trip, 0x7FFFFFFF));
     // The header's field has 16 bits: a larger count is held at its largest value.
@@ -433,6 +483,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString& text)
         ui->m_lineEditConfMaxTrip->setText(QString::number(ConfigureRules::kMaxTripLimit));
         return;
     }
+    StorePage();
     record->m_maxTrip = qint32(trip);
     With(*record, [trip](auto& model) { model.Pemto.SetMaxTrip(quint16(trip)); });
     UpdateWindow();
@@ -455,6 +506,8 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
     if (CDialogService::Exec(&dialog) != QDialog::Accepted)
         return;
+    // The page as typed goes into the header first: the refresh below shows it from there.
+    StorePage();
     const QString password = dialog.m_newPassword;
     m_filling = true;
     ui->m_lineEditConfPassword->setText(password);
@@ -510,6 +563,8 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
     LoggerEntry* record = CurrentRecord();
     if (!record)
         return;
+    // What was typed is stored first; the profile's template then replaces what it holds.
+    StorePage();
     const ProfileEntry profile = profiles[index - 1];
     if (!profile.templateFile.isEmpty()) {
         if (!TemplateFileReadable(profile.templateFile))
@@ -533,6 +588,7 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
     model.Pemto.SetTextBytes<P1LcdRiConfigBlock::kProfileId, P1LcdRiConfigBlock::kProfileIdWidth>(
         ConfigureRules::ProfileIdBytes(profile.id));
     model.FillLoggerEntry(*record);
+    m_typedFields.clear();
     m_requestPasswordPrompt = false;
     m_requestRefresh = true;
 }

@@ -50,6 +50,11 @@ void CWindowLoopHost::RefreshAfterRemoval(int currentIndex)
     m_window.RefreshDataTable(currentIndex, false);
 }
 
+void CWindowLoopHost::LoggerReadAgain(const QObject* model)
+{
+    m_window.KeepTypedFieldsOver(model);
+}
+
 void CWindowLoopHost::ShowPage(int page)
 {
     Ui_MainWindow* ui = m_window.Form();

@@ -16,6 +16,7 @@ public:
     void ShowStatusMessage(const QString& text, int seconds) override;
     void AuditTrailAdd(const QString& text) override;
     void RefreshAfterRemoval(int currentIndex) override;
+    void LoggerReadAgain(const QObject* model) override;
     void ShowPage(int page) override;
     bool IsCalReportEnabled() const override;
     bool IsStatementOfAccuracyChecked() const override;

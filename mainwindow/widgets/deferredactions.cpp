@@ -2,6 +2,8 @@
 // and its progress bar, the page change of the main tabs and the side panel.
 #include "mainwindow/widgets/mainwindow.h"
 
+#include <QScopedValueRollback>
+
 #include "app/cdialogservice.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
@@ -20,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 namespace {
@@ -81,13 +84,17 @@ void MainWindow::DeferredRefresh()
     TreeSelectionChanged();
 }
 
+// The checks after a logger was read or made change fields as the program's own edits: they
+// are stored, but they are nothing the user typed.
 void MainWindow::DeferredMaxDuration()
 {
+    const QScopedValueRollback<int> program(m_programEdits, m_programEdits + 1);
     on_m_pushButtonConfMax_clicked();
 }
 
 void MainWindow::DeferredDurationCheck()
 {
+    const QScopedValueRollback<int> program(m_programEdits, m_programEdits + 1);
     CheckConfDateTimes();
 }
 

@@ -101,6 +101,8 @@ void MainWindow::on_m_actionPreferences_triggered()
     // The time-zone reminder comes here too: the right is asked whoever calls.
     if (!RequireRight(UserRights::Operation::Preferences, QStringLiteral("Preferences")))
         return;
+    // The page goes into its header in the units and language it was typed in.
+    StorePage();
     AppSettings& settings = m_app->m_settings;
     const bool celsius = settings.modeCelsius;
     {

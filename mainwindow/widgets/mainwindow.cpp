@@ -308,8 +308,8 @@ MainWindow::MainWindow(QWidget* parent)
     // a save finds something new.
     connect(m_app->m_file, &CFile::NoticeAdded, this, &MainWindow::ShowSettingsNotices, Qt::QueuedConnection);
     QTimer::singleShot(0, this, &MainWindow::ShowSettingsNotices);
-    ui->m_dateTimeEditConfStartTime->setDateTime(CClock::Now());
-    ui->m_dateTimeEditConfStopTime->setDateTime(CClock::Now());
+    ui->m_dateTimeEditConfStartTime->setDateTime(ConfigureRules::LoggerNow(m_app->m_settings.timeZone));
+    ui->m_dateTimeEditConfStopTime->setDateTime(ConfigureRules::LoggerNow(m_app->m_settings.timeZone));
 
     ConnectGraph();
 

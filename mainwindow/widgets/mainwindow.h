@@ -42,6 +42,9 @@ class QTreeWidgetItem;
 class Ui_MainWindow;
 struct AppSettings;
 struct LoggerEntry;
+namespace SavedFile {
+enum class Refusal;
+}
 
 // The main window: hosts the form and the application object, runs the deferred actions of its
 // fast timer, and keeps the pages in step with the open loggers. Its slots live in one source
@@ -62,6 +65,9 @@ public:
     // failures, when given, with the reason ("path" line, reason line); a name that does not end
     // in ".pmd" only with namesToo (openclose.cpp).
     void LoadFiles(const QStringList& paths, QStringList* failures = nullptr, bool namesToo = false);
+    // Why a data file is not read, in the window's words, whichever way it came: opened as a
+    // file or found on a logger's drive.
+    static QString RefusalText(SavedFile::Refusal refusal);
     // The program's start once the window is built, as main() runs it: the window shown once,
     // in its final state, then the data file named on the command line (none when empty).
     void ShowAtStart(const QString& fileArgument);
@@ -193,9 +199,18 @@ public:
     bool ConfigureLogger(bool deleteReference);
     void ConfigurationDone(bool now);
     // The configuration tab into the current record's model; Ui2CurrentLogger leaves a p2
-    // record alone.
+    // record alone. Both are StorePage.
     void Ui2Logger();
     void Ui2CurrentLogger();
+    // The one way the page reaches a header: every field of the Configure page, as it shows,
+    // into the record the page shows (never into another current record), unless the page
+    // may not be edited or the program is filling it. Every edit of a field runs it, and so
+    // does every action before it refreshes the page from the header, so what the user typed
+    // is always in the header a refresh shows and Configure writes.
+    void StorePage(bool withP2 = true);
+    // The record's logger was read again from its drive into the same model: the fields the
+    // user typed on the page for it go into the header read, so the refresh shows them again.
+    void KeepTypedFieldsOver(const QObject* model);
     // The configuration tab into a record's header (its model's Ui2Config). The password edit
     // holds the logger's password only once it was entered or set for this record; until then
     // the header keeps its own, so that saving an opened file never blanks it.
@@ -795,6 +810,8 @@ private:
     void RefreshAfterClosing(const QList<QObject*>& closedModels);
     // Saving and exporting (saveexport.cpp).
     void SaveTableExport(const QString& extension);
+    // The current record when it can be saved or exported; else says why not and gives null.
+    LoggerEntry* RecordToSave();
     void ExportBatch(const QString& extension);
     // Refills the report table for selection with its section lists emptied first, so that an
     // export reads only entries of this fill, then writes the export.
@@ -846,8 +863,11 @@ private:
     // The current record for a slot that stores an edit: null while the program fills the
     // widgets or without a current record.
     LoggerEntry* EditedRecord() const;
-    // Limits of the tab's header texts, set once when the window is built.
+    // Limits of the tab's header texts, set once when the window is built; every field of the
+    // page stores the page when it changes.
     void SetupConfigurePage();
+    // A field of the page changed: outside the program's own filling it is stored at once.
+    void PageFieldChanged(QObject* field);
     void ShowConfigurationFailure(const QString& serial);
     // The text of the status bar's progress bar, whole in its tool tip.
     void ShowOnProgressBar(const QString& text);
@@ -922,6 +942,13 @@ private:
     // The record whose password the password edit holds; the edit is emptied when another
     // record becomes current, so no password is carried into another logger's header.
     const QObject* m_passwordOwner = nullptr;
+    // The model whose header the Configure page shows, and the fields the user changed since
+    // the page was filled for it (kept over a reading of the logger again); a program edit
+    // (a check after a reading, a server's dates) stores the page but is no typing.
+    const QObject* m_pageModel = nullptr;
+    bool m_pageShowsRecord = false;
+    QList<QObject*> m_typedFields;
+    int m_programEdits = 0;
     // How the last configuration ended, for the end-of-configuration countdown: only a logger
     // that took every write is announced as ready.
     enum class ConfigOutcome { None, Written, Failed, NothingWritten };

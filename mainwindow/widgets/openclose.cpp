@@ -70,9 +70,7 @@ void MainWindow::ReportOpenFailures(const QStringList& failures)
                                                    + QLatin1Char('\n') + failures.join(QStringLiteral("\n\n")));
 }
 
-namespace {
-// Why a file was not opened, in the window's words.
-QString RefusalText(SavedFile::Refusal refusal)
+QString MainWindow::RefusalText(SavedFile::Refusal refusal)
 {
     switch (refusal) {
     case SavedFile::Refusal::None:
@@ -82,6 +80,8 @@ QString RefusalText(SavedFile::Refusal refusal)
         return MainWindow::tr("It is not the data file of a logger model that this program reads.");
     case SavedFile::Refusal::OtherModelsName:
         return MainWindow::tr("Its header names a logger of another model than its model byte: it is not read as either.");
+    case SavedFile::Refusal::OtherFamilysMarker:
+        return MainWindow::tr("Its marker belongs to another logger family than its model byte: it is not read as either.");
     case SavedFile::Refusal::NoTimeAxis:
         return MainWindow::tr("Its header gives its readings no valid time: the start is no date, or the interval is 0.");
     case SavedFile::Refusal::ShortBlock:
@@ -91,7 +91,6 @@ QString RefusalText(SavedFile::Refusal refusal)
     }
     return MainWindow::tr("Its contents are damaged or incomplete.");
 }
-} // namespace
 
 void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
 {

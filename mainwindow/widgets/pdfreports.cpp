@@ -76,8 +76,13 @@ bool MainWindow::WriteSummaryReport(int index, const QString& path, QString* rea
 
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
-    if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Save PDF")))
+    if (!RecordToSave() || !RequireRight(Op::Export, QStringLiteral("Save PDF")))
         return;
+    // Without a selection the report table holds no series to report.
+    if (m_app->m_selection.isEmpty()) {
+        CDialogService::WarningBox(ProgramTitle(), tr("No record is selected: the report would show nothing."));
+        return;
+    }
     SavePdfFile(QString());
 }
 

@@ -83,9 +83,23 @@ void MainWindow::on_m_actionSave_triggered()
     SaveCurrentRecord();
 }
 
-QString MainWindow::SaveCurrentRecord()
+LoggerEntry* MainWindow::RecordToSave()
 {
     LoggerEntry* record = CurrentRecord();
+    if (!record) {
+        CDialogService::WarningBox(ProgramTitle(), tr("Nothing is open: there is no record to save or export."));
+        return nullptr;
+    }
+    if (!RecordModel::ModelOf(*record)) {
+        CDialogService::WarningBox(ProgramTitle(), tr("A p2 configuration holds no readings: it is not saved or exported as a data file."));
+        return nullptr;
+    }
+    return record;
+}
+
+QString MainWindow::SaveCurrentRecord()
+{
+    LoggerEntry* record = RecordToSave();
     QString serial;
     quint16 trip = 0;
     if (!record || !HeaderIdentity(*record, &serial, &trip) || !RequireRight(Op::Save, QStringLiteral("Save")))
@@ -118,7 +132,7 @@ void MainWindow::on_m_actionSaveTextFile_triggered()
 
 void MainWindow::SaveTableExport(const QString& extension)
 {
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = RecordToSave();
     QString serial;
     quint16 trip = 0;
     if (!record || !HeaderIdentity(*record, &serial, &trip) || !RequireRight(Op::Export, QStringLiteral("Export ") + extension))
@@ -133,7 +147,7 @@ void MainWindow::SaveTableExport(const QString& extension)
 
 void MainWindow::on_m_actionSave_As_triggered()
 {
-    LoggerEntry* record = CurrentRecord();
+    LoggerEntry* record = RecordToSave();
     if (!record || !RequireRight(Op::Save, QStringLiteral("Save As")))
         return;
     // The record is found again after the dialog by its model object: the open list may grow

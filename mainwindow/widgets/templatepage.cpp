@@ -266,6 +266,8 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
                                                        + ConfigureRules::CodePairText(record->m_modelCode, type));
         return;
     }
+    // What was typed is stored first; the template then replaces what it holds.
+    StorePage();
     bool loaded = false;
     RecordModel::With(*record, [&](auto& model) {
         loaded = model.ReloadPmdFile(path);
@@ -281,6 +283,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         CDialogService::WarningBox(ProgramTitle(), tr("The template could not be read: ") + path);
         return;
     }
+    m_typedFields.clear();
     m_requestPasswordPrompt = false;
     m_requestRefresh = true;
 }

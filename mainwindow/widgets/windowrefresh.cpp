@@ -230,11 +230,19 @@ void MainWindow::ForgetPasswordOfOtherRecord(const LoggerEntry* record)
 
 void MainWindow::ShowConfiguration(LoggerEntry* record)
 {
+    // What was typed belongs to the record it was typed for.
+    const QObject* model = record ? RecordModel::ObjectOf(*record) : nullptr;
+    if (!record || model != m_pageModel)
+        m_typedFields.clear();
+    m_pageModel = model;
+    m_pageShowsRecord = record != nullptr;
     if (!record) {
         if (m_app->m_loggers.isEmpty())
             ConfClear();
         return;
     }
+    // What only some models fill starts empty: the page shows this record alone.
+    ConfigForm::ClearModelFields(*ui);
     switch (record->m_modelCode) {
     case Cp1Lcd::kModelCode:
         if (record->m_p1Lcd)

@@ -446,6 +446,9 @@ private slots:
         QTest::newRow("too large") << "large" << "It is too large to be a logger's data file (more than 8 MB).";
         QTest::newRow("cut short") << "short" << "It is shorter than a logger's header.";
         QTest::newRow("named pipe") << "pipe" << "It is a named pipe, not a file.";
+        // Checked as every data file is: a p1LcdRi file whose model byte says p1Lcd.
+        QTest::newRow("another model's file")
+            << "other" << "Its header names a logger of another model than its model byte: it is not read as either.";
     }
 
     void refusedFileIsNotReadAgain()
@@ -461,6 +464,8 @@ private slots:
             QByteArray refused = valid;
             if (kind == QLatin1String("marker"))
                 refused[0] = 0x55;
+            else if (kind == QLatin1String("other"))
+                (refused = CDataFileBuilder(Model::P1LcdRi).SetValues({ 20.0, 21.0 }).Build())[1] = 17;
             else if (kind == QLatin1String("large"))
                 refused.append(QByteArray(9 * 1024 * 1024, '\xFF'));
             else

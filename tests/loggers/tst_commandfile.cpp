@@ -2,6 +2,7 @@
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerclock.h"
 #include "platform/cdriveprovider.h"
+#include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pluggedlogger.h"
 
 #include <QDir>
@@ -69,14 +70,21 @@ class TestCommandFile : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<MachineMounts> m_mounts;
+
 private slots:
     void init()
     {
-        CDriveProvider::SetSystemDrivesEnabled(false);
+        // The machine's own mounts stay in the drive list, as on a user's computer.
+        m_mounts = std::make_unique<MachineMounts>();
         CDriveProvider::ClearSimulatedDrives();
         CClock::Reset();
     }
-    void cleanup() { CClock::Reset(); }
+    void cleanup()
+    {
+        CClock::Reset();
+        m_mounts.reset();
+    }
 
     void commandLines_data()
     {
@@ -311,8 +319,9 @@ private slots:
         QTest::newRow("Tokyo") << 18 << "Asia/Tokyo" << "CMD.TXT" << QByteArray(".31160000030A0118\r\n");
         QTest::newRow("unknown zone: local") << 17 << "Mars/Olympus" << "CMD.TXT" << QByteArray(".3108000003" "0A0118\r\n");
         QTest::newRow("no zone: local") << 18 << "" << "CMD.TXT" << QByteArray(".31080000030A0118\r\n");
-        QTest::newRow("Tuvo ignores the zone") << 33 << "Europe/Paris" << "SYSTEM/CMD.TXT"
-                                               << QByteArray("CMD.TXT.31080000030A0118\r\n");
+        // A box logger runs on the stored zone too, in which its zone code is written.
+        QTest::newRow("Tuvo, Paris") << 33 << "Europe/Paris" << "SYSTEM/CMD.TXT"
+                                     << QByteArray("CMD.TXT.310E0000030A0118\r\n");
     }
 
     void clockSetInConfiguredZone()

@@ -1,6 +1,10 @@
 #include "app/cclock.h"
 #include "loggers/files/cconfigwriter.h"
+#include "loggers/files/cfirmwareupload.h"
 #include "platform/cdriveprovider.h"
+#include "tests/fixtures/filesizelimit.h"
+#include "tests/fixtures/hexbuilder.h"
+#include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pluggedlogger.h"
 
 #include <QDir>
@@ -11,6 +15,10 @@ using Result = CConfigWriter::Result;
 using Model = CDataFileBuilder::Model;
 
 Q_DECLARE_METATYPE(CConfigWriter::Result)
+
+// What happens to a write on its way to the logger's drive.
+enum class Trouble { ChangedOnTheWay, FullDrive, ReadOnlyDrive, GoneBefore, GoneDuring };
+Q_DECLARE_METATYPE(Trouble)
 
 namespace {
 const QByteArray kTemplate = "%PDF-1.4\n% logger template\n1 0 obj << >> endobj\nxx       012\n%%EOF\n";
@@ -89,6 +97,49 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Brings a trouble onto a real volume right before the named file is written there: fills
+// it, makes it read-only or unmounts it (after writing half of the file, for a drive pulled
+// during the write).
+struct TroubleMaker : CDriveWriter::Observer
+{
+    TroubleMaker(TmpfsVolume& volume, const QString& file, Trouble trouble)
+        : volume(volume)
+        , file(file)
+        , trouble(trouble)
+    {
+        CDriveWriter::AddObserver(this);
+    }
+    ~TroubleMaker() override { CDriveWriter::RemoveObserver(this); }
+    void BeforeWrite(const QString& path, const QByteArray& data) override
+    {
+        if (done || QDir::cleanPath(path) != QDir(volume.Root()).filePath(file))
+            return;
+        done = true;
+        switch (trouble) {
+        case Trouble::FullDrive: volume.Fill(); break;
+        case Trouble::ReadOnlyDrive: volume.MakeReadOnly(); break;
+        case Trouble::GoneDuring: {
+            QFile half(path);
+            if (half.open(QIODevice::WriteOnly))
+                half.write(data.left(data.size() / 2));
+            half.close();
+            volume.Unmount();
+            break;
+        }
+        case Trouble::GoneBefore: volume.Unmount(); break;
+        case Trouble::ChangedOnTheWay: break;
+        }
+        before = FolderSnapshot(volume.Root());
+    }
+    void AfterWrite(const QString&, const QByteArray&) override {}
+
+    TmpfsVolume& volume;
+    QString file;
+    Trouble trouble;
+    bool done = false;
+    QMap<QString, QByteArray> before; // the drive once the trouble came
+};
 } // namespace
 
 class TestConfigWriter : public QObject
@@ -96,6 +147,8 @@ class TestConfigWriter : public QObject
     Q_OBJECT
 
     QTemporaryDir m_home;
+    // The machine's own mounts stay in the drive list, as on a user's computer.
+    std::unique_ptr<MachineMounts> m_mounts;
     QString Reference() const { return m_home.filePath(QStringLiteral("temp.pdf")); }
 
     CConfigWriter::Options Options(bool turnOff = false) const
@@ -109,14 +162,18 @@ class TestConfigWriter : public QObject
 private slots:
     void init()
     {
-        CDriveProvider::SetSystemDrivesEnabled(false);
+        m_mounts = std::make_unique<MachineMounts>();
         CDriveProvider::ClearSimulatedDrives();
         // 14:05:09 on the computer's clock, an hour behind Paris in March.
         CClock::SetLocalZone(QTimeZone::utc());
         CClock::SetNow(QDateTime(QDate(2024, 3, 13), QTime(14, 5, 9), QTimeZone::utc()));
         QVERIFY(WriteFile(Reference(), kTemplate));
     }
-    void cleanup() { CClock::Reset(); }
+    void cleanup()
+    {
+        CClock::Reset();
+        m_mounts.reset();
+    }
 
     void writeSizes_data()
     {
@@ -543,7 +600,8 @@ private slots:
     {
         PluggedLogger logger(33);
         logger.drive->PlayFirmware(Firmware::Tuvo);
-        logger.settings.timeZone = QStringLiteral("Asia/Tokyo"); // not used by the box loggers
+        // A box logger runs on the stored zone too: 14:05:09 in UTC is 23:05:09 in Tokyo.
+        logger.settings.timeZone = QStringLiteral("Asia/Tokyo");
         Reports r;
         CConfigWriter::Options options = Options();
         options.deleteReference = false;
@@ -557,7 +615,7 @@ private slots:
         QCOMPARE(r.progress, (QList<int> { 25, 50, 75 }));
         QCOMPARE(r.waits, 0);
         QCOMPARE(logger.drive->TakenCommands(),
-                 (QStringList { QStringLiteral(".310E0509030D0318"), QStringLiteral(".0C"),
+                 (QStringList { QStringLiteral(".31170509030D0318"), QStringLiteral(".0C"),
                                 QStringLiteral(".0B00") }));
         QCOMPARE(logger.drive->DataFile().size(), 1024);
         QCOMPARE(logger.drive->DataFile().left(796), logger.model.header());
@@ -656,6 +714,144 @@ private slots:
         QCOMPARE(logger.drive->CommandHistory().last(), QStringLiteral(".04"));
         QVERIFY(logger.drive->IsTurnedOff());
         QVERIFY(QFile::exists(Reference()));
+    }
+
+    // Every file written to a logger, on a real volume of a machine with its own mounts, meets
+    // each trouble a write can meet: the logger never counts as configured, the user reads what
+    // went wrong (which byte reads back otherwise, the system's reason, or that the drive went
+    // away), nothing after the failed write is sent, a failed write leaves the drive as it was
+    // and a drive that went leaves its mount folder empty.
+    void everyDriveWriteSaysWhatWentWrong_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Trouble>("trouble");
+        QTest::addColumn<QString>("why"); // what the user reads (empty: configured), but for the drive that went
+
+        const struct
+        {
+            const char* name;
+            int model;
+            const char* file;
+            const char* step;
+            const char* changed; // byte 0 as written and as changed on the way
+        } files[] = {
+            { "clock command", 17, "CMD.TXT", "the clock command could not be written", "as 0x74 where 0x2e" },
+            { "logger PDF", 18, "LOGGER.PDF", "the logger PDF could not be written", "as 0x7f where 0x25" },
+            { "data file", 16, "LOGGER.PMD", "the data file could not be written", "as 0xf0 where 0xaa" },
+            { "box logger's command", 33, "SYSTEM/CMD.TXT", "the clock command could not be written", "as 0x19 where 0x43" },
+            { "box logger's data file", 33, "LOGGER.PMD", "the data file could not be written", "as 0xf0 where 0xaa" },
+            { "firmware image", 17, "LOGGER.TXT", "Writing the firmware to the logger failed", "as 0x5a where 0x00" },
+        };
+        for (const auto& f : files) {
+            const QString name = QFileInfo(QString::fromLatin1(f.file)).fileName();
+            const bool firmware = QLatin1String(f.file) == QLatin1String("LOGGER.TXT");
+            const QString failed = QString::fromLatin1(firmware ? "%1: %2" : "Configuration Failed, Logger: SN-42 (%1: %2)");
+            const QString differs = QStringLiteral("%1 reads back byte 0 %2 was written").arg(name, QLatin1String(f.changed));
+            QTest::addRow("%s, a byte changed on the way", f.name)
+                << f.model << f.file << Trouble::ChangedOnTheWay
+                << (firmware ? QStringLiteral("%1: %2").arg(QLatin1String(f.step), differs)
+                             : QStringLiteral("Verification Failed, Logger: SN-42 (%1)").arg(differs));
+            // The box logger's configuration fits in the room its file takes (a cluster of any
+            // drive), and the logger makes room for its commands as it takes them: configured.
+            const bool fits = f.model == 33 && name == QLatin1String("LOGGER.PMD");
+            QTest::addRow("%s, full drive", f.name)
+                << f.model << f.file << Trouble::FullDrive
+                << (fits ? QString() : failed.arg(QLatin1String(f.step), qt_error_string(ENOSPC)));
+            QTest::addRow("%s, read-only drive", f.name) << f.model << f.file << Trouble::ReadOnlyDrive
+                                                         << failed.arg(QLatin1String(f.step), qt_error_string(EROFS));
+            QTest::addRow("%s, drive gone before the write", f.name) << f.model << f.file << Trouble::GoneBefore << "";
+            QTest::addRow("%s, drive gone during the write", f.name) << f.model << f.file << Trouble::GoneDuring << "";
+        }
+    }
+
+    void everyDriveWriteSaysWhatWentWrong()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, file);
+        QFETCH(Trouble, trouble);
+        QFETCH(QString, why);
+
+        QTemporaryDir media;
+        const QString root = media.filePath(QStringLiteral("LOGGER"));
+        TmpfsVolume volume(root, 1024 * 1024);
+        if (!volume.IsMounted())
+            QSKIP("no small file system can be mounted here");
+        const bool firmware = file == QLatin1String("LOGGER.TXT");
+        CDataFileBuilder builder { Model(model) };
+        builder.SetSerial(QStringLiteral("SN-42")).SetVersion(firmware ? 4 : 5, 30).SetValues({ 20.0, 21.0, 22.0 });
+        const QString label = PluggedLogger::Label(model);
+        MachineMounts::Label(root, label);
+        PluggedLogger logger(builder, std::make_unique<CSimLoggerDrive>(label, root, false));
+        QVERIFY(logger.found);
+        QCOMPARE(CDriveProvider::DriveOf(logger.DataPath()).rootPath, root);
+        logger.drive->SetPdf("%PDF-1.4 the logger's report");
+        CSimLoggerDrive::Behaviour b;
+        if (trouble == Trouble::ChangedOnTheWay) {
+            b.changedOnTheWayOf = file;
+            b.changedByte = 0;
+        }
+        logger.drive->PlayFirmware(model == 33 ? Firmware::Tuvo : Firmware::P1, b);
+        // What is written needs more room than it takes now: a template larger than the
+        // logger's PDF, a data file longer than the logger's (here cut short).
+        QVERIFY(WriteFile(Reference(), kTemplate + QByteArray(10000, ' ')));
+        if (trouble == Trouble::FullDrive && file == QLatin1String("LOGGER.PMD") && model != 33)
+            QVERIFY(QFile::resize(logger.DataPath(), 900));
+        TroubleMaker maker(volume, file, trouble);
+        const QString image = m_home.filePath(QStringLiteral("image.pmf"));
+        QVERIFY(CHexBuilder::WriteFile(image, CHexBuilder::MakeImage(CFirmwareImage::Layout::Small, 4, 7, 'c')));
+
+        Reports r;
+        QStringList interrupted;
+        Result result = Result::NothingWritten;
+        QString error;
+        if (firmware) {
+            QVERIFY(!CFirmwareUpload::UploadP1(logger.DataPath(), quint16(model), image, 4, &error));
+        } else {
+            CConfigWriter::Callbacks callbacks = Record(r, logger.model.object.get(), [&] { return NewMission(logger.entry); });
+            callbacks.interrupted = [&interrupted](const QString& text) { interrupted << text; };
+            result = CConfigWriter::Run(logger.entry, Options(true), callbacks);
+        }
+        QVERIFY(maker.done);
+        const bool gone = trouble == Trouble::GoneBefore || trouble == Trouble::GoneDuring;
+        if (gone) {
+            // The folder the drive was mounted on holds nothing new.
+            QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+            if (firmware) {
+                QVERIFY2(error.endsWith(qt_error_string(ENODEV)), qPrintable(error));
+                return;
+            }
+            QCOMPARE(result, Result::Interrupted);
+            const QString text = QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"%1\" (%2) went away during "
+                                                "the configuration)").arg(label, root);
+            QCOMPARE(r.status.last(), text);
+            QCOMPARE(interrupted, QStringList { text });
+        } else if (why.isEmpty()) {
+            QCOMPARE(result, Result::Configured);
+            QCOMPARE(logger.drive->DataFile().left(logger.model.header().size()), logger.model.header());
+            return;
+        } else if (firmware) {
+            QCOMPARE(error, why);
+        } else {
+            QCOMPARE(result, trouble == Trouble::ChangedOnTheWay ? Result::VerificationFailed : Result::WriteFailed);
+            QCOMPARE(r.status.last(), why);
+            QCOMPARE(r.colours.last(), QStringLiteral("rgb(200,0,0)"));
+            QCOMPARE(r.progress.last(), 100);
+            QVERIFY(interrupted.isEmpty());
+        }
+        if (trouble != Trouble::ChangedOnTheWay || file.endsWith(QLatin1String("CMD.TXT"))) {
+            // Nothing half-made: every file as it was when the trouble came, no stage file
+            // beside them (a command that reads back otherwise is never put in place).
+            if (!gone)
+                QCOMPARE(FolderSnapshot(root), maker.before);
+        }
+        QVERIFY(logger.drive->WaitForFirmware());
+        // Nothing follows the failed write: no configuration after a failed command or PDF,
+        // no ".0C" or ".04", no image after a failed announcement.
+        const QStringList sent = logger.drive->CommandHistory();
+        QVERIFY2(sent.size() <= 1, qPrintable(sent.join(QLatin1Char(' '))));
+        if (file != QLatin1String("LOGGER.PMD"))
+            QCOMPARE(logger.drive->ConfigWrites(), 0);
     }
 };
 

@@ -559,11 +559,11 @@ private slots:
         QCOMPARE(zero.entry.m_stats[0].maximum, 21.0);
     }
 
-    // The humidity bit counts two values a record while sensorType bit 6 stores one: the loop
-    // wraps after half the count of 8, so reading from word 2 goes 2 3 | 0 1 2 3 4 5, eight
-    // records from a file of six words. The list holds the first six read and the statistics
-    // are those of the list: before, they took all eight, the maximum 25.00 at index 7 of a list
-    // of six.
+    // The humidity bit counts two values a record while sensorType bit 6 stores one, and the
+    // header counts 8 values where the file holds six words: the memory is the six words held
+    // (as in the file's copy, which holds those six), so the loop wraps after half of six and
+    // reading from word 2 goes 2 | 0 1 2 3 4. The list holds the six read and the statistics are
+    // those of the list.
     void loopMemoryRereadingKeepsStatisticsToTheList()
     {
         CDataFileBuilder builder(Model::P1LcdRi);
@@ -575,13 +575,13 @@ private slots:
         b.SetRecNbLoop(2);
         const Decoded d(builder);
         QCOMPARE(d.entry.m_channelCount, 2u);
-        QCOMPARE(d.List(0), (QList<double> { 22, 23, 20, 21, 22, 23 }));
+        QCOMPARE(d.List(0), (QList<double> { 22, 20, 21, 22, 23, 24 }));
         QCOMPARE(d.Times().size(), 6);
-        QCOMPARE(d.entry.m_extremeIndex[0].maximum, 1);
-        QCOMPARE(d.entry.m_extremeIndex[0].minimum, 2);
-        QCOMPARE(d.entry.m_stats[0].maximum, 23.0);
+        QCOMPARE(d.entry.m_extremeIndex[0].maximum, 5);
+        QCOMPARE(d.entry.m_extremeIndex[0].minimum, 1);
+        QCOMPARE(d.entry.m_stats[0].maximum, 24.0);
         QCOMPARE(d.entry.m_stats[0].minimum, 20.0);
-        QCOMPARE(d.entry.m_stats[0].average, 131.0 / 6);
+        QCOMPARE(d.entry.m_stats[0].average, 132.0 / 6);
     }
 
     // --- trips

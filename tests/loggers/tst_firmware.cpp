@@ -3,6 +3,7 @@
 #include "platform/cdriveprovider.h"
 #include "platform/cdrivewriter.h"
 #include "tests/fixtures/hexbuilder.h"
+#include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pluggedlogger.h"
 
 #include <QFileInfo>
@@ -98,12 +99,15 @@ class TestFirmware : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<MachineMounts> m_mounts;
     QString File(const QString& name) const { return m_dir.filePath(name); }
 
 private slots:
+    void cleanup() { m_mounts.reset(); }
     void init()
     {
-        CDriveProvider::SetSystemDrivesEnabled(false);
+        // The machine's own mounts stay in the drive list, as on a user's computer.
+        m_mounts = std::make_unique<MachineMounts>();
         CDriveProvider::ClearSimulatedDrives();
     }
 

@@ -225,13 +225,14 @@ private slots:
         QTest::newRow("temperature, 10 min at 7 s") << "p1Ri" << 1 << 0x21u << 1 << 0 << 7u << 600LL << 1 << 85u;
         QTest::newRow("humidity, one day") << "p1RiH" << 1 << 0x24u << 1 << 0 << 60u << 86400LL << 2 << 2880u;
         QTest::newRow("single value") << "p1Ri" << 1 << 0x08u << 1 << 0 << 60u << 600LL << 1 << 10u;
-        QTest::newRow("no channel bit") << "p1Ri" << 1 << 0x20u << 1 << 0 << 60u << 600LL << 0 << 0u;
+        // A header naming no value counts one, as the record does: the trip is never 0.
+        QTest::newRow("no channel bit") << "p1Ri" << 1 << 0x20u << 1 << 0 << 60u << 600LL << 1 << 10u;
         QTest::newRow("p1HT both STS40") << "p1HT" << 1 << 0x21u << 4 << 4 << 60u << 600LL << 2 << 20u;
         QTest::newRow("p1HT probe only") << "p1HT" << 1 << 0x00u << 4 << 0 << 60u << 600LL << 1 << 10u;
         QTest::newRow("KR High T ambient only") << "KR High T" << 1 << 0x24u << 0 << 4 << 60u << 600LL << 3 << 30u;
         QTest::newRow("hardware 6 SHT40") << "p1Ri" << 6 << 0x21u << 8 << 8 << 60u << 600LL << 2 << 20u;
         QTest::newRow("hardware 6 STS40") << "p1Ri" << 6 << 0x24u << 4 << 0 << 60u << 600LL << 1 << 10u;
-        QTest::newRow("hardware 6 no sensor") << "p1Ri" << 6 << 0x21u << 0 << 0 << 60u << 600LL << 0 << 0u;
+        QTest::newRow("hardware 6 no sensor") << "p1Ri" << 6 << 0x21u << 0 << 0 << 60u << 600LL << 1 << 10u;
     }
     void tripDurations()
     {

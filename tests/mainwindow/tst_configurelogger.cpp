@@ -18,6 +18,7 @@
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/templatechecker.h"
@@ -25,7 +26,15 @@
 #include "tests/fixtures/smalltemplate.h"
 #include "useradmin/widgets/cuseradmin.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -139,11 +148,74 @@ CDataFileBuilder Logger(Model model, const QString& name = QString())
     builder.SetValues({ 21.0, 21.5, 22.0 });
     return builder;
 }
+
+// The logger's header as it now lies on the drive, read by a model of its own: f gets the
+// header and the record filled from it.
+template <class F>
+void ReadWritten(Bench& bench, F&& f)
+{
+    const AppSettings settings = bench.window.App()->m_settings;
+    const QString path = bench.drive->DataFilePath();
+    auto read = [&](auto& model) {
+        model.SetSettings(&settings);
+        QVERIFY(model.ReadLoggerFile(path));
+        LoggerEntry entry;
+        model.FillLoggerEntry(entry);
+        f(model.Pemto, entry);
+    };
+    switch (bench.Record().m_modelCode) {
+    case Cp1Lcd::kModelCode: { Cp1Lcd m(nullptr); read(m); break; }
+    case Cp1LcdRi::kModelCode: { Cp1LcdRi m(nullptr); read(m); break; }
+    case Cp1Ri::kModelCode: { Cp1Ri m(nullptr); read(m); break; }
+    default: { CTuvo m(nullptr); read(m); break; }
+    }
+}
+
+QString ModelName(int code)
+{
+    switch (code) {
+    case 17: return QStringLiteral("p1Lcd");
+    case 18: return QStringLiteral("p1LcdRi");
+    case 16: return QStringLiteral("p1Ri");
+    default: return QStringLiteral("Tuvo");
+    }
+}
+
+// The actions that show the Configure page again from the header, each as the user or the
+// program starts it.
+enum class PageAction {
+    None, StartTime, StartAtTime, CurrentTrip, MaxTrip, Password, Refresh, Reload, Selection, Language, Unit
+};
+
+// Every editor of the Configure page with what it holds, whether it is hidden and enabled.
+QMap<QString, QString> PageState(Ui_MainWindow* ui)
+{
+    QMap<QString, QString> state;
+    for (QWidget* w : ui->m_configure->findChildren<QWidget*>()) {
+        QString value;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            value = edit->text();
+        else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable())
+            value = box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            value = QString::number(combo->currentIndex());
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            value = spin->text();
+        else if (w == ui->m_labelConfDurationMax)
+            value = ui->m_labelConfDurationMax->text();
+        else
+            continue;
+        state.insert(w->objectName(), value + (w->isHidden() ? QStringLiteral(" hidden") : QString()));
+    }
+    return state;
+}
 } // namespace
 
 class TestConfigureLogger : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<MachineMounts> m_mounts;
 
 private slots:
     void initTestCase() { MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate); }
@@ -152,8 +224,15 @@ private slots:
     void init()
     {
         TestEnv::StartDeskTest(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 10), QTimeZone::utc()));
+        // As on a user's computer: "/", "/boot" and the other system mounts stay listed beside
+        // the logger's drive.
+        m_mounts = std::make_unique<MachineMounts>();
     }
-    void cleanup() { CClock::Reset(); }
+    void cleanup()
+    {
+        CClock::Reset();
+        m_mounts.reset();
+    }
 
     // A start time ten seconds before now is past; nine seconds before is not.
     void pastStartTime_data()
@@ -1015,6 +1094,327 @@ private slots:
         QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
         QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString(16, QLatin1Char('n')));
         QCOMPARE(ui->m_lineEditConfPassword->maxLength(), 16);
+    }
+
+
+    // Every field of every model's page as typed reaches the logger, whatever refreshed the page
+    // between typing and Configure: the header written is compared with hand figures.
+    void typedFieldsReachTheLogger_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("action");
+        const QList<QPair<const char*, PageAction>> actions {
+            { "typed last", PageAction::None },           { "start time", PageAction::StartTime },
+            { "start at time", PageAction::StartAtTime }, { "current trip", PageAction::CurrentTrip },
+            { "maximum trip", PageAction::MaxTrip },      { "password dialog", PageAction::Password },
+            { "refresh", PageAction::Refresh },           { "logger read again", PageAction::Reload },
+            { "another record shown", PageAction::Selection }, { "language", PageAction::Language },
+            { "unit", PageAction::Unit },
+        };
+        for (const int model : { 17, 18, 16, 33 })
+            for (const auto& [name, action] : actions)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(ModelName(model), QLatin1String(name))))
+                    << model << int(action);
+    }
+    void typedFieldsReachTheLogger()
+    {
+        QFETCH(int, model);
+        QFETCH(int, action);
+        // Five seconds past a whole minute: a start "now" that a Tuvo keeps without its seconds
+        // is not past yet.
+        CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(12, 0, 5), QTimeZone::utc()));
+        Bench bench(Logger(Model(model)));
+        Ui_MainWindow* ui = bench.ui;
+        MainWindow& window = bench.window;
+
+        // Typed as the user types: the interval first (it sets the longest trip), then the rest.
+        ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
+        ui->m_checkBoxConfStopDelay->setChecked(true);
+        ui->m_dateTimeEditConfStopDelay->setDateTime(ConfigConversions::TripEditorDateTime(2 * 86400));
+        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(1, 30)));
+        ui->m_spinBoxConfStartTemp->setValue(12.5);
+        ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(1, 15));
+        // The other direction than the logger's: ">=" (index 0) is the header's bit.
+        const bool above = ui->m_comboBoxConfStartTemp->currentIndex() != 0;
+        ui->m_comboBoxConfStartTemp->setCurrentIndex(above ? 0 : 1);
+        ui->m_spinBoxConfAlarm_IT_H->setValue(7.5);
+        ui->m_timeEditConfAlarmDelayIntTempHH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+        ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Cold room 4"));
+        // The calibration dates come from the server into their (hidden) editors.
+        ui->m_dateEditConfCalDate->setDate(QDate(2026, 2, 1));
+        ui->m_dateEditConfCalDue->setDate(QDate(2027, 2, 1));
+
+        const QDateTime start(QDate(2026, 3, 3), QTime(9, 30), QTimeZone::utc());
+        switch (PageAction(action)) {
+        case PageAction::None: break;
+        case PageAction::StartTime:
+            ui->m_dateTimeEditConfStartTime->setDateTime(start);
+            break;
+        case PageAction::StartAtTime:
+            ui->m_checkBoxConfStartTime->click();
+            break;
+        case PageAction::CurrentTrip: ui->m_lineEditConfCurrentTrip->setText(QStringLiteral("3")); break;
+        case PageAction::MaxTrip: ui->m_lineEditConfMaxTrip->setText(QStringLiteral("5")); break;
+        case PageAction::Password:
+            bench.dialogs.dialogUser = [](QObject* dialog) {
+                dialog->findChild<QRadioButton*>(QStringLiteral("m_radioButtonPass"))->click();
+                dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditPass1"))->setText(QStringLiteral("pw1"));
+                dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditPass2"))->setText(QStringLiteral("pw1"));
+                QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                ok->click();
+            };
+            ui->m_pushButtonConfPassword->click();
+            QCOMPARE(bench.dialogs.dialogs, QStringList { QStringLiteral("CPass") });
+            QCOMPARE(ui->m_lineEditConfPassword->text(), QStringLiteral("pw1"));
+            break;
+        case PageAction::Refresh:
+            window.m_requestRefresh = true;
+            window.Timer();
+            break;
+        case PageAction::Reload:
+            window.App()->ReloadLogger();
+            window.Timer();
+            break;
+        case PageAction::Selection: {
+            // Another logger's file, opened beside it, is shown and then this one again.
+            CDataFileBuilder other = Logger(model == 33 ? Model::P1Ri : Model::Tuvo);
+            other.SetInterval(600);
+            const QByteArray bytes = other.Build();
+            LoggerEntry entry;
+            bool read = true;
+            auto load = [&](auto* m) {
+                read = m->ReadLoggerFile(bytes) && read;
+                m->FillLoggerEntry(entry);
+                return m;
+            };
+            if (model == 33)
+                entry.m_p1Ri = load(new Cp1Ri(window.App()));
+            else
+                entry.m_Tuvo = load(new CTuvo(window.App()));
+            QVERIFY(read);
+            entry.m_connected = false;
+            window.App()->m_loggers.append(entry);
+            window.UpdateWindow();
+            QTreeWidget* tree = ui->m_treeWidgetLogger;
+            tree->setCurrentItem(tree->topLevelItem(1));
+            QCOMPARE(window.App()->m_currentIndex, 1);
+            tree->setCurrentItem(tree->topLevelItem(0));
+            QCOMPARE(window.App()->m_currentIndex, 0);
+            break;
+        }
+        case PageAction::Language:
+        case PageAction::Unit: {
+            const bool unit = PageAction(action) == PageAction::Unit;
+            CMainApp* app = window.App();
+            bench.dialogs.dialogHandler = [app, unit](QObject*) {
+                if (unit)
+                    app->m_settings.modeCelsius = false;
+                else
+                    app->m_settings.language = 2;
+                return int(QDialog::Accepted);
+            };
+            ui->m_actionPreferences->trigger();
+            break;
+        }
+        }
+
+        QVERIFY(window.ConfigureLogger(true));
+        QCOMPARE(bench.drive->ConfigWrites(), 1);
+        ReadWritten(bench, [&](const auto& h, const LoggerEntry& written) {
+            QCOMPARE(h.Interval(), 120u);
+            QCOMPARE(h.StopDelay(), 2u * 86400 / 120);
+            QCOMPARE(h.StartDelay(), 5400u);
+            QCOMPARE(h.StartTemp(), qint16(1250));
+            QCOMPARE(h.StartTempDelay(), quint16(75));
+            QCOMPARE(h.StatusBit(std::decay_t<decltype(h)>::kStatusStartTempAbove), above);
+            QCOMPARE(h.Channel().Alarm(1), qint16(750));
+            QCOMPARE(h.Channel().Delay(0), quint16(600 / 120));
+            QCOMPARE(h.Description(), QStringLiteral("Cold room 4"));
+            if constexpr (!std::is_same_v<std::decay_t<decltype(h)>, TuvoConfigBlock>) {
+                QCOMPARE(h.CalDate(), QDate(2026, 2, 1));
+                QCOMPARE(h.CalDue(), QDate(2027, 2, 1));
+            }
+            const QDateTime writtenStart = CBcdDateTime::Bcd2DateTime(h.StartTime());
+            if (PageAction(action) == PageAction::StartTime)
+                QCOMPARE(writtenStart, QDateTime(start.date(), start.time()));
+            if (PageAction(action) == PageAction::StartAtTime) {
+                QVERIFY(h.StatusBit(std::decay_t<decltype(h)>::kStatusStartTimeMode));
+                QCOMPARE(writtenStart.date(), QDate(2026, 3, 2));
+                QCOMPARE(writtenStart.time().hour(), 12);
+            }
+            QCOMPARE(written.m_password, PageAction(action) == PageAction::Password ? QStringLiteral("pw1") : QString());
+        });
+    }
+
+    // A logger runs on the stored zone, here Paris on a computer in New York: the clock it is
+    // set to, the start time written, the check that the start is not past and the zone code
+    // are all taken in Paris at the moment of configuring, whatever the preferences copied when
+    // they were last opened.
+    void oneZoneForALogger_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("copiedCode"); // the zone code the preferences stored
+        QTest::addColumn<QTime>("start");    // on the logger's clock, the day of now in Paris
+        QTest::addColumn<int>("waited");     // minutes between typing and Configure
+        QTest::addColumn<bool>("past");
+        QTest::addColumn<int>("zoneCode");   // +1 h, 0x08 with daylight saving
+        QTest::addColumn<QString>("clockHour");
+        const auto utc = [](int month, int day, int hour, int minute) {
+            return QDateTime(QDate(2026, month, day), QTime(hour, minute), QTimeZone::utc());
+        };
+        // 12:00 in Paris, 06:00 in New York.
+        // The start is typed at now; Configure runs waited minutes later.
+        QTest::newRow("summer, start ahead") << utc(4, 15, 10, 0) << 0x10 << QTime(12, 30) << 0 << false << 0x18 << "0C";
+        QTest::newRow("summer, start past in Paris") << utc(4, 15, 10, 0) << 0x10 << QTime(12, 30) << 40 << true << 0x18 << "0C";
+        // 11:00 in Paris: no daylight saving, though the preferences were opened in summer.
+        QTest::newRow("winter") << utc(1, 15, 10, 0) << 0x18 << QTime(11, 30) << 0 << false << 0x10 << "0B";
+        // 03:10 in Paris, just after the clocks went forward (21:10 the day before in New York).
+        QTest::newRow("after the spring change, ahead") << utc(3, 29, 1, 10) << 0x10 << QTime(3, 30) << 0 << false << 0x18 << "03";
+        QTest::newRow("after the spring change, past") << utc(3, 29, 1, 10) << 0x10 << QTime(3, 30) << 25 << true << 0x18 << "03";
+    }
+    void oneZoneForALogger()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, copiedCode);
+        QFETCH(QTime, start);
+        QFETCH(int, waited);
+        QFETCH(bool, past);
+        QFETCH(int, zoneCode);
+        QFETCH(QString, clockHour);
+        const QTimeZone paris("Europe/Paris");
+        CClock::SetLocalZone(QTimeZone("America/New_York"));
+        CClock::SetNow(now);
+        Bench bench(Logger(Model::P1Lcd));
+        AppSettings& settings = bench.window.App()->m_settings;
+        settings.timeZone = QStringLiteral("Europe/Paris");
+        settings.GMT = copiedCode;
+        const QDate day = now.toTimeZone(paris).date();
+        bench.ui->m_checkBoxConfStartTime->click();
+        bench.ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime(day, start, Qt::UTC));
+        QCOMPARE(bench.ui->m_dateTimeEditConfStartTime->time(), start);
+        CClock::Advance(qint64(waited) * 60000);
+
+        const bool configured = bench.window.ConfigureLogger(true);
+        if (past) {
+            QVERIFY(!configured);
+            QCOMPARE(bench.dialogs.MessageTexts(), QStringList { QStringLiteral("The autostart timer is past.") });
+            QCOMPARE(bench.drive->ConfigWrites(), 0);
+            return;
+        }
+        QVERIFY(configured);
+        QCOMPARE(bench.Bar()->format(), QStringLiteral("Ready, please disconnect logger: SN-42"));
+        const QStringList clock = bench.drive->CommandHistory().filter(QRegularExpression(QStringLiteral("^\\.31")));
+        QCOMPARE(clock.size(), 1);
+        QCOMPARE(clock.first().mid(3, 2), clockHour);
+        ReadWritten(bench, [&](const auto& h, const LoggerEntry&) {
+            using Block = std::decay_t<decltype(h)>;
+            QCOMPARE(int(h.template U8<Block::kGmtCode>()), zoneCode);
+            QCOMPARE(CBcdDateTime::Bcd2DateTime(h.StartTime()), QDateTime(day, start));
+        });
+    }
+
+    // A template loaded or a profile chosen after typing replaces what it holds: the page as
+    // typed never goes over it. The description typed is the template's too.
+    void templateWinsOverTheTypedPage_data()
+    {
+        QTest::addColumn<bool>("profile");
+        QTest::newRow("template") << false;
+        QTest::newRow("profile") << true;
+    }
+    void templateWinsOverTheTypedPage()
+    {
+        QFETCH(bool, profile);
+        QTemporaryDir dir;
+        CDataFileBuilder templateBuilder = Logger(Model::P1LcdRi);
+        templateBuilder.SetInterval(600);
+        templateBuilder.SetDescription(QStringLiteral("From the template"));
+        const QString templatePath = TestEnv::WriteFile(dir.filePath(QStringLiteral("t.pmd")), templateBuilder.Build());
+
+        Bench bench(Logger(Model::P1LcdRi));
+        Ui_MainWindow* ui = bench.ui;
+        ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 2)));
+        ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Typed"));
+        if (profile) {
+            ProfileEntry entry;
+            entry.name = QStringLiteral("Fridge");
+            entry.id = QStringLiteral("FR01");
+            entry.templateFile = templatePath;
+            bench.window.App()->m_settings.profiles = { entry };
+            bench.window.App()->m_settings.modeProfilesEnable = 1;
+            bench.window.FillProfileCombo();
+            ui->m_comboBoxConfProfile->setCurrentIndex(1);
+        } else {
+            bench.dialogs.fileAnswers << templatePath;
+            ui->m_actionLoadTemplate->trigger();
+        }
+        bench.window.Timer();
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QStringLiteral("From the template"));
+        QVERIFY(bench.window.ConfigureLogger(true));
+        ReadWritten(bench, [&](const auto& h, const LoggerEntry&) {
+            QCOMPARE(h.Interval(), 600u);
+            QCOMPARE(h.Description(), QStringLiteral("From the template"));
+        });
+    }
+
+    // Whatever record the page showed before, it shows only the selected record's values.
+    void pageShowsOnlyItsRecord_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("shown");
+        for (const int before : { 17, 18, 16, 33 })
+            for (const int shown : { 17, 18, 16, 33 })
+                QTest::newRow(qPrintable(ModelName(before) + QStringLiteral(" then ") + ModelName(shown)))
+                    << before << shown;
+    }
+    void pageShowsOnlyItsRecord()
+    {
+        QFETCH(int, before);
+        QFETCH(int, shown);
+        // The record shown before holds values of its own everywhere the page has a field.
+        CDataFileBuilder first = Logger(Model(before));
+        first.SetInterval(300);
+        first.SetStatus(0xFFFFFFFFu & ~0x40u);
+        const QByteArray shownFile = Logger(Model(shown)).Build();
+
+        auto open = [](MainWindow& window, const QByteArray& bytes, int code) {
+            LoggerEntry entry;
+            bool read = true;
+            auto load = [&](auto* m) {
+                read = m->ReadLoggerFile(bytes) && read;
+                m->FillLoggerEntry(entry);
+                return m;
+            };
+            CMainApp* app = window.App();
+            switch (code) {
+            case 17: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
+            case 18: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
+            case 16: entry.m_p1Ri = load(new Cp1Ri(app)); break;
+            default: entry.m_Tuvo = load(new CTuvo(app)); break;
+            }
+            app->m_loggers.append(entry);
+        };
+        CFakeDialogService dialogs;
+        MainWindow alone;
+        open(alone, shownFile, shown);
+        alone.App()->m_currentIndex = 0;
+        alone.UpdateWindow();
+
+        MainWindow after;
+        open(after, first.Build(), before);
+        open(after, shownFile, shown);
+        after.App()->m_currentIndex = 0;
+        after.UpdateWindow();
+        QTreeWidget* tree = after.Form()->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QCOMPARE(after.App()->m_currentIndex, 1);
+
+        const QMap<QString, QString> expected = PageState(alone.Form());
+        const QMap<QString, QString> seen = PageState(after.Form());
+        QStringList differences;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            if (seen.value(it.key()) != it.value())
+                differences << QStringLiteral("%1: %2 instead of %3").arg(it.key(), seen.value(it.key()), it.value());
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
     }
 
     void profileOfAnotherModel()

@@ -343,6 +343,54 @@ private slots:
         QCOMPARE(Take(desk.records()[0]).header.toHex(), file.toHex());
     }
 
+    // Text fields that erased memory left (every byte 0xFF) show empty and stay erased, byte for
+    // byte, in a copy made through the configuration tab and in a copy of that copy.
+    void erasedTextsStayErasedInCopiesOfCopies_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("p1Lcd") << int(Model::P1Lcd);
+        QTest::newRow("p1LcdRi") << int(Model::P1LcdRi);
+        QTest::newRow("p1Ri") << int(Model::P1Ri);
+        QTest::newRow("Tuvo") << int(Model::Tuvo);
+    }
+    void erasedTextsStayErasedInCopiesOfCopies()
+    {
+        QFETCH(int, model);
+        Recording r = Make(Model(model), QStringLiteral("x"), { Ramp(10, 20, 0.5) });
+        r.builder.EraseTexts();
+        const auto fields = [model](const QByteArray& file) {
+            const auto of = [&](auto block) {
+                using Block = decltype(block);
+                return QList<QByteArray> { file.mid(Block::kDeviceName, Block::kDeviceNameWidth),
+                                           file.mid(Block::kSerial, Block::kSerialWidth),
+                                           file.mid(Block::kDescription, Block::kDescriptionWidth) };
+            };
+            switch (Model(model)) {
+            case Model::P1Lcd: return of(P1LcdConfigBlock {});
+            case Model::P1LcdRi: return of(P1LcdRiConfigBlock {});
+            case Model::P1Ri: return of(P1RiConfigBlock {});
+            default: return of(TuvoConfigBlock {});
+            }
+        };
+        const QByteArray original = r.builder.Build();
+        const QList<QByteArray> erased = fields(original);
+        for (const QByteArray& field : erased)
+            QCOMPARE(field, QByteArray(field.size(), char(0xFF)));
+        Desk desk;
+        QString path = TestEnv::WriteFile(desk.files.filePath(QStringLiteral("REC.PMD")), original);
+        for (int generation = 1; generation <= 2; ++generation) {
+            desk.Open(path);
+            QCOMPARE(desk.ui->m_lineEditConfDeviceName->text(), QString());
+            QCOMPARE(desk.ui->m_lineEditConfDeviceSerial->text(), QString());
+            QCOMPARE(desk.ui->m_lineEditConfDeviceDescription->text(), QString());
+            path = QDir(desk.home.path()).filePath(QStringLiteral("copy%1.pmd").arg(generation));
+            desk.dialogs.fileAnswers << path;
+            desk.Run("on_m_actionSave_As_triggered");
+            QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.MessageTexts().join(QLatin1Char('\n'))));
+            QCOMPARE(fields(TestEnv::ReadFile(path)), erased);
+        }
+    }
+
     // A copy holding one trip has a name of its own: saving trip 1, then trip 2, then the
     // whole recording leaves three files, automatic or not.
     void tripCopiesKeepTheirOwnNames_data()
@@ -485,6 +533,40 @@ private slots:
         QTest::newRow("p1Ri cut inside its samples") << cutP1Ri << damaged;
         QTest::newRow("larger than any data file")
             << riCopy + QByteArray(8 * 1024 * 1024, char(0xFF)) << "It is too large to be a logger's data file (more than 8 MB).";
+
+        // Every model's file with every other model code: refused, whichever offset holds its
+        // device name (a p1LcdRi's where a p1Ri header ends its password, a p1Ri's where the
+        // display loggers keep their password). A p2 code needs the p2 marker.
+        const QString otherName = QStringLiteral("Its header names a logger of another model than its model byte: it is not read as either.");
+        const QString otherMarker = QStringLiteral("Its marker belongs to another logger family than its model byte: it is not read as either.");
+        const QString noModel = QStringLiteral("It is not the data file of a logger model that this program reads.");
+        const QList<QPair<const char*, Model>> models { { "p1Ri", Model::P1Ri },
+                                                        { "p1Lcd", Model::P1Lcd },
+                                                        { "p1LcdRi", Model::P1LcdRi },
+                                                        { "Tuvo", Model::Tuvo } };
+        const QList<QPair<const char*, int>> codes { { "p1Ri", 16 }, { "p1Lcd", 17 }, { "p1LcdRi", 18 }, { "p2", 32 }, { "Tuvo", 33 } };
+        for (const auto& [fileName, model] : models) {
+            const QByteArray file = CDataFileBuilder(model).SetRecStart(Start).SetValues(Ramp(6, 21, 0.5)).Build();
+            for (const auto& [codeName, code] : codes) {
+                if (code == int(model))
+                    continue;
+                QByteArray claimed = file;
+                claimed[1] = char(code);
+                QTest::addRow("%s file with the %s model byte", fileName, codeName) << claimed << (code == 32 ? otherMarker : otherName);
+            }
+        }
+        const QByteArray p2File = p2.Build(LoggerInternalStruct::kSize);
+        for (const auto& [codeName, code] : codes) {
+            if (code == 32)
+                continue;
+            QByteArray claimed = p2File;
+            claimed[LoggerInternalStruct::kDeviceCode] = char(code);
+            QTest::addRow("p2 file with the %s model code", codeName) << claimed << noModel;
+        }
+        QByteArray unmarked = p2File;
+        unmarked[0] = 0;
+        unmarked[1] = char(LoggerInternalStruct::kModelCode);
+        QTest::newRow("p2 code without the p2 marker") << unmarked << noModel;
     }
     void fileReadOnlyAsWhatItIs()
     {
@@ -498,6 +580,10 @@ private slots:
         QVERIFY(desk.records().isEmpty());
         // The file was not changed by its refusal.
         QCOMPARE(TestEnv::ReadFile(path), content);
+        // A logger's drive file is checked the same way, but for what lies after its samples.
+        const SavedFile::Refusal asCopy = SavedFile::Identify(content).refusal;
+        if (asCopy != SavedFile::Refusal::DoesNotEnd && asCopy != SavedFile::Refusal::NoTimeAxis)
+            QCOMPARE(int(SavedFile::Identify(content, SavedFile::Origin::Drive).refusal), int(asCopy));
     }
 
     // The copy of a p1LcdRi recording whose name says nothing of its model opens, and so does

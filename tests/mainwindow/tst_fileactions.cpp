@@ -2,6 +2,7 @@
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
 #include "app/codecs.h"
+#include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/models/cp1lcd.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "useradmin/widgets/cuseradmin.h"
@@ -116,6 +117,67 @@ private slots:
         TestEnv::StartDeskTest(Now);
     }
     void cleanup() { CClock::Reset(); }
+
+    // Every save and export action on every kind of record: a record with readings is written
+    // and "Saved:" said; with nothing open, or a p2 configuration (which holds no readings),
+    // the user reads why nothing was written.
+    void saveActionsOfEveryRecordKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("why"); // empty: written
+        const QString nothing = QStringLiteral("Nothing is open: there is no record to save or export.");
+        const QString p2 = QStringLiteral("A p2 configuration holds no readings: it is not saved or exported as a data file.");
+        const QList<QPair<const char*, const char*>> actions { { "on_m_actionSave_triggered", ".pmd" },
+                                                               { "on_m_actionSave_As_triggered", ".pmd" },
+                                                               { "on_m_actionSaveTextFile_triggered", ".txt" },
+                                                               { "on_m_actionSaveExcelFile_triggered", ".csv" },
+                                                               { "on_m_actionSavePdfFile_triggered", ".pdf" } };
+        for (const char* kind : { "nothing open", "p1Lcd", "p1LcdRi", "p1Ri", "Tuvo", "p2" }) {
+            for (const auto& [slot, extension] : actions) {
+                const QString why = QLatin1String(kind) == QLatin1String("p2") ? p2
+                    : QLatin1String(kind) == QLatin1String("nothing open")      ? nothing
+                                                                                 : QString();
+                QTest::addRow("%s, %s", kind, slot) << kind << slot << extension << why;
+            }
+        }
+    }
+    void saveActionsOfEveryRecordKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, slot);
+        QFETCH(QString, extension);
+        QFETCH(QString, why);
+        Desk desk;
+        const QMap<QString, Model> models { { "p1Lcd", Model::P1Lcd }, { "p1LcdRi", Model::P1LcdRi },
+                                            { "p1Ri", Model::P1Ri }, { "Tuvo", Model::Tuvo } };
+        if (models.contains(kind)) {
+            desk.Open({ desk.File(QStringLiteral("REC.PMD"), Logger(QStringLiteral("A1234567"), 3, QString(), models.value(kind))) });
+        } else if (kind == QLatin1String("p2")) {
+            CDataFileBuilder p2(LoggerInternalStruct::kSize);
+            p2.SetU16LE(LoggerInternalStruct::kMarker, LoggerInternalStruct::kMarkerValue);
+            p2.SetU16LE(LoggerInternalStruct::kDeviceCode, LoggerInternalStruct::kModelCode);
+            desk.Open({ TestEnv::WriteFile(desk.files.filePath(QStringLiteral("CONF.PMD")), p2.Build(LoggerInternalStruct::kSize)) });
+        }
+        QCOMPARE(desk.records().size(), kind == QLatin1String("nothing open") ? 0 : 1);
+        desk.dialogs.fileAnswers << desk.Home(QStringLiteral("chosen") + extension);
+        desk.Run(qPrintable(slot));
+        desk.window.WaitForLongWork();
+        QStringList written;
+        QDirIterator it(desk.home.path(), { QLatin1Char('*') + extension }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            written << it.next();
+        if (why.isEmpty()) {
+            QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.MessageTexts().join(QLatin1Char('\n'))));
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(desk.Status(), QStringLiteral("Saved: ") + written.first());
+            QVERIFY(QFileInfo(written.first()).size() > 0);
+        } else {
+            QCOMPARE(desk.dialogs.MessageTexts(), QStringList { why });
+            QVERIFY(written.isEmpty());
+        }
+    }
 
     void save_data()
     {
@@ -354,14 +416,16 @@ private slots:
         CDataFileBuilder unset = Logger(QStringLiteral("B2"));
         desk.Open({ desk.File(QStringLiteral("a.pmd"), dated) });
         QCOMPARE(desk.ui->m_dateEditConfCalDate->date(), QDate(2025, 6, 1));
-        QCOMPARE(desk.ui->m_dateTimeEditConfStartTime->dateTime(), start);
+        // The editors hold the fields of the logger's clock.
+        const auto fields = [](const QDateTimeEdit* edit) { return QDateTime(edit->date(), edit->time()); };
+        QCOMPARE(fields(desk.ui->m_dateTimeEditConfStartTime), start);
         desk.Open({ desk.File(QStringLiteral("b.pmd"), unset) });
         QCOMPARE(desk.window.App()->m_currentIndex, 1);
 
         QVERIFY(desk.ui->m_dateEditConfCalDate->date() != QDate(2025, 6, 1));
         QVERIFY(desk.ui->m_dateEditConfCalDue->date() != QDate(2026, 6, 1));
-        QVERIFY(desk.ui->m_dateTimeEditConfStartTime->dateTime() != start);
-        QVERIFY(desk.ui->m_dateTimeEditConfStopTime->dateTime() != stop);
+        QVERIFY(fields(desk.ui->m_dateTimeEditConfStartTime) != start);
+        QVERIFY(fields(desk.ui->m_dateTimeEditConfStopTime) != stop);
         desk.Run("on_m_actionSave_triggered");
         const QByteArray header = TestEnv::ReadFile(desk.Home(QStringLiteral("B2_0003.pmd"))).left(512);
         const QByteArray before = unset.Build().left(512);

@@ -275,6 +275,7 @@ private slots:
         QVERIFY(PdfProbe::Raw(csv).startsWith("File Created at: "));
     }
 
+    // Nothing is written without a selection or for a p2 record, and the user reads why.
     void nothingForAnEmptySelectionOrAp2()
     {
         Desk desk;
@@ -288,7 +289,9 @@ private slots:
         desk.Run("on_m_actionSavePdfFile_triggered");
         desk.records()[0].m_modelCode = 18;
         QVERIFY(desk.HomeFiles().isEmpty());
-        QVERIFY(desk.dialogs.messages.isEmpty());
+        QCOMPARE(desk.dialogs.MessageTexts(),
+                 (QStringList { QStringLiteral("No record is selected: the report would show nothing."),
+                                QStringLiteral("A p2 configuration holds no readings: it is not saved or exported as a data file.") }));
         QVERIFY(desk.Status().isEmpty());
         QVERIFY(m_opened.isEmpty());
     }

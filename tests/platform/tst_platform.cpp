@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,7 +164,7 @@ private slots:
         const QByteArray data = Pattern(1500);
         const int before = QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size();
         QString error;
-        QVERIFY2(CDriveWriter::Write(path, data, &error, true), qPrintable(error));
+        QVERIFY2(CDriveWriter::Write(path, data, &error), qPrintable(error));
         QCOMPARE(QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size(), before);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -192,6 +193,7 @@ private slots:
             QString mountPoint;
             void BeforeWrite(const QString&, const QByteArray&) override
             {
+                CDriveProvider::RemoveSimulatedDrive(mountPoint);
                 QDir(mountPoint).removeRecursively();
                 QDir().mkpath(mountPoint); // the empty folder the drive was mounted on
             }
@@ -201,20 +203,23 @@ private slots:
         pull.mountPoint = dir.filePath(QStringLiteral("LOGGER"));
         const QString path = pull.mountPoint + QStringLiteral("/LOGGER.PMD");
         CDriveWriter::AddObserver(&pull);
+        const auto removeObserver = qScopeGuard([&] { CDriveWriter::RemoveObserver(&pull); });
         for (int way = 0; way < 3; ++way) {
             QVERIFY(QDir().mkpath(pull.mountPoint));
+            CDriveProvider::AddSimulatedDrive(pull.mountPoint, QStringLiteral("LOGGER"));
             QFile data(path);
             QVERIFY(data.open(QIODevice::WriteOnly) && data.write("old") == 3);
             data.close();
             QString error;
             const bool written = way == 0 ? CDriveWriter::Write(path, "new", &error)
-                : way == 1                 ? CDriveWriter::Overwrite(path, "new", &error, true)
+                : way == 1                 ? CDriveWriter::Overwrite(path, "new", &error)
                                            : CDriveWriter::Append(path, "new", &error);
             QVERIFY2(!written, qPrintable(QString::number(way)));
             QVERIFY(!error.isEmpty());
             QVERIFY(QDir(pull.mountPoint).isEmpty());
         }
         CDriveWriter::RemoveObserver(&pull);
+        CDriveProvider::ClearSimulatedDrives();
         // A file that was not there is made, as the first command on a fresh drive is, but only
         // on a drive that is mounted.
         QVERIFY(!CDriveWriter::Write(pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
