@@ -152,6 +152,17 @@ bool MainWindow::UserAdminSealAtLogin(int index)
 void MainWindow::UserAdminRestoreAtLogin(const QString& name, const QString& password)
 {
     CUserAdmin* users = m_app->m_userAdmin;
+    // A restore that is done is audited (one that cannot be recorded is said) and reported.
+    const auto finish = [&](bool restored, const QString& how, const QString& from) {
+        if (!restored) {
+            const QString reason = users->RestoreError();
+            CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+            return;
+        }
+        m_app->GetNetworkIdentity();
+        AuditTrailAdd(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac + QStringLiteral(") at login, ") + how + name);
+        UserAdminReportRestore(from, false);
+    };
     // The folder's own copy of its newest users file is offered first: the backups at hand may
     // all be older than what the audit trail recorded, and a restore never goes back past it.
     if (const quint64 kept = users->KeptCopyGeneration(); kept > 0) {
@@ -164,15 +175,8 @@ void MainWindow::UserAdminRestoreAtLogin(const QString& name, const QString& pas
         if (answer == CDialogService::Cancel)
             return;
         if (answer == CDialogService::Yes) {
-            if (!users->RestoreKeptAtLogin(name, password)) {
-                const QString reason = users->RestoreError();
-                CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
-                return;
-            }
-            m_app->GetNetworkIdentity();
-            AuditTrailAdd(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac
-                          + QStringLiteral(") at login, from the kept copy, by its administrator ") + name);
-            UserAdminReportRestore(users->KeptCopyPath(), false);
+            finish(users->RestoreKeptAtLogin(name, password), QStringLiteral("from the kept copy, by its administrator "),
+                   users->KeptCopyPath());
             return;
         }
     }
@@ -181,16 +185,7 @@ void MainWindow::UserAdminRestoreAtLogin(const QString& name, const QString& pas
     const QString folder = CDialogService::Get().ChooseFolder(request);
     if (folder.isEmpty())
         return;
-    if (!users->RestoreAtLogin(folder, name, password)) {
-        const QString reason = users->RestoreError();
-        CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
-        return;
-    }
-    m_app->GetNetworkIdentity();
-    // The restore is done; one that cannot be recorded is said.
-    AuditTrailAdd(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac
-                  + QStringLiteral(") at login, by the backup's administrator ") + name);
-    UserAdminReportRestore(folder, false);
+    finish(users->RestoreAtLogin(folder, name, password), QStringLiteral("by the backup's administrator "), folder);
 }
 
 // The change-password dialog of a login whose password is due. True when the entry now holds

@@ -678,6 +678,14 @@ void TestUserAdmin::auditEscapes_data()
         << "X\\x0D\n\t\n\t01/01/26 10:00:00 - User: Eve\n\tLogin";
     QTest::newRow("line separator") << "Eve" << QStringLiteral("a\u2028b\tc") << "a\\u2028b\\x09c";
     QTest::newRow("control in a name") << "Eve\n01/01/26" << "Login" << "Login";
+    // Format characters reorder or hide what a line says: shown as what they are.
+    QTest::newRow("right-to-left override in a text")
+        << "Eve" << QStringLiteral("User: bob Change admin access level: \u202EelbasiD\u202C")
+        << "User: bob Change admin access level: \\u202EelbasiD\\u202C";
+    QTest::newRow("zero-width, marks, embeddings, isolates, byte-order mark")
+        << "Eve" << QStringLiteral("a\u200Bb\u200Fc\u202Ad\u202Ee\u2066f\u2069g\uFEFFh")
+        << "a\\u200Bb\\u200Fc\\u202Ad\\u202Ee\\u2066f\\u2069g\\uFEFFh";
+    QTest::newRow("override in a name") << QStringLiteral("E\u202Eve") << "Login" << "Login";
 }
 
 void TestUserAdmin::auditEscapes()
@@ -690,7 +698,9 @@ void TestUserAdmin::auditEscapes()
     LogInAs(e);
     QVERIFY(m_ua->AddAuditTrail(text));
     const QString file = m_ua->ReadAuditTrail(Start.date());
-    const QString name = QString(firstName).replace(QLatin1Char('\n'), QStringLiteral("\\x0A"));
+    const QString name = QString(firstName)
+                             .replace(QLatin1Char('\n'), QStringLiteral("\\x0A"))
+                             .replace(QChar(0x202E), QStringLiteral("\\u202E"));
     QCOMPARE(file, QStringLiteral("01/01/26 10:00:00 - User: %1 Stone\n%2\n\n").arg(name, written));
     // One heading, and the only empty line ends the entry.
     static const QRegularExpression Heading(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d - User: "),

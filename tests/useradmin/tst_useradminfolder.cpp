@@ -1009,19 +1009,13 @@ private slots:
     void folderLockOnAFullDisk()
     {
         QTemporaryDir mount;
-        const QByteArray point = QFile::encodeName(mount.path());
-        if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=64k") != 0)
+        const SmallDisk disk(mount.path());
+        if (!disk.Mounted())
             QSKIP("no small file system can be mounted here");
-        const auto unmount = qScopeGuard([&] { ::umount2(point.constData(), MNT_DETACH); });
         m_dir = mount.path();
         auto a = Computer(QStringLiteral("a"));
         Staff(*a);
-        const int filler = ::open(QFile::encodeName(mount.filePath(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT, 0600);
-        QVERIFY(filler >= 0);
-        const QByteArray block(1024, 'f');
-        while (::write(filler, block.constData(), size_t(block.size())) > 0) {
-        }
-        ::close(filler);
+        QVERIFY(disk.Fill());
         QString reason;
         QVERIFY(!a->AddAuditTrail(QStringLiteral("Download: 1"), &reason));
         QVERIFY2(reason.contains(QStringLiteral("No space left on device")) && !reason.contains(QLatin1String("cannot be locked")),
