@@ -146,7 +146,7 @@ public:
     // The day's file against its chain, this computer's anchor of the day and what the next
     // chained day recorded of it. A day without chain file is an older, unprotected one only
     // before the folder's chained days begin; a day file gone while its anchor or a later day
-    // names it is broken.
+    // names it is broken, and so is a day the trail records as found broken or missing.
     AuditChain::Result VerifyAuditTrail(const QDate& day) const;
 
     // The check over all days of the folder.

@@ -184,7 +184,17 @@ AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
             references.append(link.previous);
         break;
     }
-    return CheckDay(day, references, ChainedSince(), KnownFolderId(nullptr), nullptr, nullptr);
+    AuditChain::Result result = CheckDay(day, references, ChainedSince(), KnownFolderId(nullptr), nullptr, nullptr);
+    // A day that another computer found broken or missing (cut where only its anchor shows it)
+    // is broken here too, after the entries this computer can see.
+    if (result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing) {
+        const TrailCheck check = CheckAuditTrail();
+        if (check.broken.contains(day) || check.missing.contains(day)) {
+            result.state = AuditChain::Result::Broken;
+            result.firstBroken = result.entries;
+        }
+    }
+    return result;
 }
 
 CUserStore::TrailCheck CUserStore::CheckAuditTrail() const

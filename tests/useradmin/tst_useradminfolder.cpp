@@ -863,8 +863,10 @@ private slots:
         // The computer that wrote the day opens the folder: what it finds goes into the trail.
         QCOMPARE(Computer(QStringLiteral("a"))->CheckAuditTrail().missing, QList<QDate>({ Day1.date().addDays(1) }));
         QCOMPARE(Texts(*a, Day1.date().addDays(2)).last(), QStringLiteral("Audit day missing: 2026-02-03"));
-        for (const QString& computer : { QStringLiteral("b"), QStringLiteral("new") })
+        for (const QString& computer : { QStringLiteral("b"), QStringLiteral("new") }) {
             QCOMPARE(Computer(computer)->CheckAuditTrail().missing, QList<QDate>({ Day1.date().addDays(1) }));
+            QCOMPARE(Computer(computer)->VerifyAuditTrail(Day1.date().addDays(1)).state, AuditChain::Result::Broken);
+        }
         // Carried on by the next day's line, should the day that records it go too.
         CClock::SetNow(Day1.addDays(3));
         QVERIFY(b->AddAuditTrail(QStringLiteral("Login")));
