@@ -98,4 +98,55 @@ bool Append(const QString& folder, const Row& row, const QDateTime& now, const Q
     return CFile::AppendTextToFile(path, text + fields.join(separator) + kNewLine, error);
 }
 
+QStringList Serials(const QByteArray& log)
+{
+    const QString text = QString::fromUtf8(log);
+    const qsizetype headerEnd = text.indexOf(QLatin1Char('\n'));
+    const QString header = text.left(headerEnd).remove(QLatin1Char('\r'));
+    const QString first = HeaderFields().at(0);
+    const qsizetype second = header.indexOf(HeaderFields().at(1), first.size());
+    if (headerEnd < 0 || !header.startsWith(first) || second <= first.size())
+        return {};
+    const QString separator = header.mid(first.size(), second - first.size());
+    constexpr int kSerialColumn = 2;
+
+    QStringList serials;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    const auto endRow = [&]() {
+        fields << field;
+        if (fields.size() > kSerialColumn && !fields.at(kSerialColumn).isEmpty())
+            serials << fields.at(kSerialColumn);
+        fields.clear();
+        field.clear();
+    };
+    for (qsizetype i = headerEnd + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+        } else if (QStringView(text).mid(i).startsWith(separator)) {
+            fields << field;
+            field.clear();
+            i += separator.size() - 1;
+        } else if (c == QLatin1Char('\n')) {
+            endRow();
+        } else if (c != QLatin1Char('\r')) {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !fields.isEmpty())
+        endRow();
+    return serials;
+}
+
 } // namespace ProductionLog

@@ -45,4 +45,10 @@ QStringList RowFields(const Row& row, const QDateTime& now, const QString& versi
 bool Append(const QString& folder, const Row& row, const QDateTime& now, const QString& version, int csvSepIndex,
             QString* error = nullptr);
 
+// The Serial column of every row of a log's text, as Append wrote it (its separator read from
+// the header row, quoted fields read back); empty for a text without the header row.
+QStringList Serials(const QByteArray& log);
+// A log larger than this is read no further: years of rows fit many times over.
+constexpr qint64 MaxLogBytes = 64 * 1024 * 1024;
+
 } // namespace ProductionLog

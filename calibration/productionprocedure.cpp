@@ -13,8 +13,10 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "platform/cfilekind.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -213,6 +215,8 @@ void ProductionProcedure::StartRun()
     m_timeText.clear();
     m_results.versionError = false;
     m_results.resetCount = 0;
+    m_results.serialGiven = false;
+    m_results.stateNotSaved.clear();
     m_results.notEnoughData = false;
     m_results.lowBattery = false;
     m_results.doubleCheckOk = false;
@@ -238,10 +242,13 @@ void ProductionProcedure::EndRun(LoggerEntry* record)
     if (modelParts) {
         const bool success = !r.error && !r.versionError && !r.clockError && !r.notEnoughData && !r.lowBattery
             && r.resetCount == 0 && (code == Cp1Lcd::kModelCode || !IsOptionSet(PO::DoubleCheck) || r.doubleCheckOk);
+        // A serial the logger took is advanced when it was written; another one only for a
+        // logger that passed.
         if (success) {
             const QString serial = m_settings->prodSerial;
-            if (!NextSerial())
-                serialError = QStringLiteral("ERROR: no serial left after ") + serial;
+            QString problem;
+            if (!r.serialGiven && !NextSerial(&problem))
+                serialError = problem.isEmpty() ? QStringLiteral("ERROR: no serial left after ") + serial : problem;
             if (code == Cp1LcdRi::kModelCode) {
                 if (IsOptionSet(PO::IncDescriptionNumber))
                     IncrementDescriptionNumber();
@@ -288,6 +295,8 @@ void ProductionProcedure::EndRun(LoggerEntry* record)
             SetProdInfo(text);
         }
     }
+    if (serialError.isEmpty())
+        serialError = r.stateNotSaved;
     if (!serialError.isEmpty())
         SetProdInfo(text + QLatin1Char(' ') + serialError);
     if (IsOptionSet(PO::BarcodeReader))
@@ -308,7 +317,7 @@ QString ProductionProcedure::GenerateSerial(AppSettings& settings)
     return settings.prodSerial;
 }
 
-bool ProductionProcedure::NextSerial()
+bool ProductionProcedure::NextSerial(QString* problem)
 {
     const QString next = ProductionSerials::Next(m_settings->prodSerial);
     if (next.isEmpty()) {
@@ -316,18 +325,41 @@ bool ProductionProcedure::NextSerial()
         return false;
     }
     m_settings->prodSerial = next;
-    SaveSettings();
+    QString reason;
+    if (!SaveSettings(&reason)) {
+        // The logs and files still tell the serials given; the operator learns that the store
+        // did not take it.
+        const QString text = QStringLiteral("ERROR: production settings not saved: ") + reason;
+        SetProdInfo(text);
+        if (problem)
+            *problem = text;
+        return false;
+    }
     return true;
 }
 
 QString ProductionProcedure::FindLastSerial(const QString& prefix)
 {
+    QStringList given;
+    if (const QString* latest = ProductionSerials::LatestSerialField(*m_settings, prefix);
+        latest && latest->startsWith(prefix))
+        given << *latest;
     const QString root = ProductionSerials::SearchRoot(m_settings->prodPath);
     if (root.isEmpty())
-        return prefix;
-    const QStringList files = CFile::ListFilesRecursive(root, prefix + QStringLiteral("*.*md"), 0,
-                                                        ProductionSerials::MaxSearchedFiles);
-    return ProductionSerials::LastSerial(prefix, files);
+        return given.isEmpty() ? prefix : ProductionSerials::LastSerial(prefix, given);
+    given << CFile::ListFilesRecursive(root, prefix + QStringLiteral("*.*md"), 0, ProductionSerials::MaxSearchedFiles);
+    const QStringList logs = CFile::ListFilesRecursive(root, QStringLiteral("PemtoManagerAdmin_*.csv"), 0,
+                                                       ProductionSerials::MaxSearchedFiles);
+    for (const QString& path : logs) {
+        QFile log(path);
+        if (!CFileKind::OpenForReading(log))
+            continue;
+        const QStringList serials = ProductionLog::Serials(log.read(ProductionLog::MaxLogBytes));
+        for (const QString& serial : serials)
+            if (serial.startsWith(prefix))
+                given << serial;
+    }
+    return ProductionSerials::LastSerial(prefix, given);
 }
 
 void ProductionProcedure::IncrementDescriptionNumber()

@@ -23,6 +23,11 @@ struct ProductionResults
     QString failure;
     // A logger clock was read in this run (the clock check compares only such a reading).
     bool clockRead = false;
+    // The production serial went to the logger with its configuration and has been advanced:
+    // it is never given again, whatever the rest of the run finds.
+    bool serialGiven = false;
+    // Why the production state could not be stored ("ERROR: ..."), said at the run's end.
+    QString stateNotSaved;
 };
 
 // The production procedure without its timer and window: every logger plugged in while
@@ -32,8 +37,9 @@ struct ProductionResults
 class ProductionProcedure
 {
 public:
-    // Where the calibration request of the run stands.
-    enum class CalibrationState { Pending, Found, Missing };
+    // Where the calibration request of the run stands: still asked, a whole file for the logger
+    // found, none (not found, failed, timed out), or a reply that was no whole file for it.
+    enum class CalibrationState { Pending, Found, Missing, Refused };
 
     explicit ProductionProcedure(AppSettings* settings);
     virtual ~ProductionProcedure();
@@ -47,8 +53,11 @@ public:
     // Serials (the production serial of the settings record) and the log.
     QString GenerateSerial(AppSettings& settings);
     // Advances the production serial and saves the settings; false (the serial unchanged, the
-    // reason on the status line) when its running number is used up.
-    bool NextSerial();
+    // reason on the status line) when its running number is used up. A save that fails is said
+    // on the status line and in *problem.
+    bool NextSerial(QString* problem = nullptr);
+    // The highest serial of the prefix given so far: the production files' names, the Serial
+    // column of the yearly logs, both under the search root, and the stored latest serial.
     QString FindLastSerial(const QString& prefix);
     void IncrementDescriptionNumber();
     // Appends the run's row to the year's log in the production folder; the record is null
@@ -82,7 +91,8 @@ protected:
     virtual void NextProdCalPosition() = 0;
     virtual void ConfigurationDone(bool now) = 0;
     virtual void RequestRefresh() = 0;
-    virtual void SaveSettings() = 0;
+    // Stores the settings; false, with the reason, when they could not be written.
+    virtual bool SaveSettings(QString* error) = 0;
 
     // The work of a step between the start and the end of a run, called only when the step's
     // options ask for it; it sets m_state to the next step, or leaves it to wait
@@ -132,6 +142,9 @@ private:
     void StepTemplate(LoggerEntry& record);
     void StepCalibration(LoggerEntry& record);
     void StepConfigure(LoggerEntry& record);
+    // The production serial has gone to the logger: stored as the latest of its series and
+    // advanced at once.
+    void SerialGiven();
     void StepDoubleCheck(LoggerEntry& record);
     void StepTurnOff(LoggerEntry& record);
     // The run fails (state 999) for a logger the device type does not produce.

@@ -10,6 +10,7 @@
 #include "app/settings/cfile.h"
 #include "app/loggerentry.h"
 #include "calibration/productionoptions.h"
+#include "calibration/productionserials.h"
 #include "calibration/productionsteps.h"
 #include "app/programtitle.h"
 #include "loggers/models/cp1lcd.h"
@@ -382,9 +383,10 @@ void ProductionProcedure::StepTemplate(LoggerEntry& record)
     }
     bool loaded = false;
     bool p1Lcd = false;
+    QString why;
     WithP1(record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
-        loaded = m.ReloadPmdFile(templatePath);
+        loaded = m.ReloadPmdFile(templatePath, &why);
         if (!loaded)
             return;
         m.FillLoggerEntry(record);
@@ -400,7 +402,8 @@ void ProductionProcedure::StepTemplate(LoggerEntry& record)
         p1Lcd = IsP1Lcd<Model>;
     });
     if (!loaded) {
-        m_results.failure = QStringLiteral("ERROR: Template not loaded: ") + templatePath;
+        // A template of another variant of the model says which.
+        m_results.failure = QStringLiteral("ERROR: Template not loaded: ") + (why.isEmpty() ? templatePath : why);
         SetProdInfo(m_results.failure);
         m_state = 999;
         return;
@@ -432,7 +435,8 @@ void ProductionProcedure::StepCalibration(LoggerEntry& record)
             return;
         // Only a calibration that came for this very logger goes into it.
         if (state != CalibrationState::Found || record.m_serial != m_calibrationSerial) {
-            SetProdInfo(QStringLiteral("ERROR: Calibration file not found..."));
+            SetProdInfo(state == CalibrationState::Refused ? QStringLiteral("ERROR: Calibration file refused...")
+                                                           : QStringLiteral("ERROR: Calibration file not found..."));
             m_state = 0;
             return;
         }
@@ -474,11 +478,29 @@ void ProductionProcedure::StepConfigure(LoggerEntry& record)
             m.Pemto.template SetU8<kMarksByte>(quint8(m.Pemto.template U8<kMarksByte>() | kStatementMark));
     });
     // Refused at the question or failed: the logger is not what the run produces.
-    if (!ConfigureLogger(IsOptionSet(PO::DoubleCheck))) {
+    const bool configured = ConfigureLogger(IsOptionSet(PO::DoubleCheck));
+    // The serial may be on the logger now, also after a write that failed half-way: it is
+    // taken as given, kept as the latest of its series and never given again.
+    if (IsOptionSet(PO::SerialNumber) || IsOptionSet(PO::BarcodeReader))
+        SerialGiven();
+    if (!configured) {
         SetProdInfo(QStringLiteral("Configure Logger: ERROR"));
         m_results.error = true;
         m_state = 999;
     }
+}
+
+void ProductionProcedure::SerialGiven()
+{
+    const QString serial = m_settings->prodSerial;
+    if (serial.isEmpty() || m_results.serialGiven)
+        return;
+    m_results.serialGiven = true;
+    if (QString* latest = ProductionSerials::LatestSerialField(*m_settings, serial.left(2)))
+        *latest = serial;
+    QString problem;
+    if (!NextSerial(&problem))
+        m_results.stateNotSaved = problem.isEmpty() ? QStringLiteral("ERROR: no serial left after ") + serial : problem;
 }
 
 void ProductionProcedure::StepDoubleCheck(LoggerEntry& record)

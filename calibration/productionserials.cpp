@@ -91,7 +91,7 @@ QString LastSerial(const QString& prefix, const QStringList& paths)
         bool ok = false;
         const qint64 rest = code.mid(1).toLongLong(&ok, 16);
         const qint64 value = year >= 0 && ok ? (qint64(year) << 20) | rest : 0;
-        if (value > bestValue && code.at(2) != QLatin1Char('9') && code.at(0) != QLatin1Char('F')) {
+        if (value > bestValue) {
             best = code;
             bestValue = value;
         }

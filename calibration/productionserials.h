@@ -28,9 +28,10 @@ QString Next(const QString& serial);
 // part ("/20..."), or the production folder itself without one. Empty for an empty path or
 // the file-system root.
 QString SearchRoot(const QString& prodPath);
-// The highest serial with the prefix among the file names (paths) given: year, month and
-// running number compared together; running numbers from 9000 and year digit F are never
-// taken. The bare prefix when none qualifies.
+// The highest serial with the prefix among the file names (paths) or serials given: year, month
+// and running number compared together, every one of them counted (also running numbers from
+// 9000 and any year digit), so that the next serial is none given before. The bare prefix when
+// none qualifies.
 QString LastSerial(const QString& prefix, const QStringList& paths);
 // At most this many files are looked at.
 constexpr int MaxSearchedFiles = 10000;

@@ -1,8 +1,9 @@
-// Calibration files and the runs a merge joins. Input: a calibration file (INI), then the
+// Calibration files and the runs a merge joins. Input: a calibration file (INI bytes), then the
 // temperature run and the humidity run (data file or text export), separated by the separator
 // line; the last byte picks the reader (ordinary or high-temperature) and whether the file read
 // is saved into the calibration folder and read back. The runs are merged in memory.
 #include "app/settings/appsettings.h"
+#include "calibration/calibrationfile.h"
 #include "calibration/calibrationmerge.h"
 #include "app/settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
@@ -16,13 +17,10 @@
 
 namespace {
 
-QString g_inputs;
 QString g_folder;
-int g_serial = 0;
 
 void Initialize()
 {
-    g_inputs = Fuzz::Folder(QStringLiteral("calibration-in"));
     g_folder = Fuzz::Folder(QStringLiteral("calibration-out/folder"));
 }
 
@@ -75,7 +73,8 @@ void SaveAndReadBack(CFile& file, AppSettings& s)
         Fuzz::Fail("a calibration file saved under another name than its identifier", written);
 
     AppSettings back;
-    file.ReadCalibrationFile(written, back);
+    if (!file.ReadCalibrationFile(written, back))
+        Fuzz::Fail("a calibration file saved could not be read back", written);
     Fuzz::EmptyFolder(g_folder);
     const CalibrationData& a = s.calibrationData;
     const CalibrationData& b = back.calibrationData;
@@ -110,19 +109,27 @@ void Run(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 3);
     const bool ambient = Fuzz::Choice(input) & 1;
-    // A file name of its own for every input: the settings class keeps what it parsed by name.
-    const QString path = g_inputs + QStringLiteral("/%1.ini").arg(++g_serial);
-    if (Fuzz::WriteFile(path, parts.at(0))) {
+    {
         CFile file;
         AppSettings s;
-        if (ambient)
-            file.ReadCalibrationFileAmbient(path, s);
-        else
-            file.ReadCalibrationFile(path, s);
-        QFile::remove(path);
+        // A refused file leaves the calibration as it was: here the empty one.
+        const CalibrationData before = s.calibrationData;
+        QString error;
+        const bool read = CalibrationFile::Read(
+            parts.at(0), ambient ? CalibrationFile::Reader::HighTemperature : CalibrationFile::Reader::General,
+            s.calibrationData, &error);
+        if (!read && (error.isEmpty() || s.calibrationData.sensorId != before.sensorId
+                      || s.calibrationData.temperature.nbPoint != before.temperature.nbPoint))
+            Fuzz::Fail("a refused calibration file changed the calibration or said nothing");
         CheckNumbers(s.calibrationData);
+        // A server reply is read by the same reader, with its own checks on top.
+        CalibrationData reply;
+        if (CalibrationFile::ReadReply(parts.at(0), CalibrationFile::Reader::General, QStringLiteral("1M00042"),
+                                       &reply, &error)
+            && reply.sensorId.trimmed() != QLatin1String("1M00042"))
+            Fuzz::Fail("a calibration reply taken for another sensor", reply.sensorId);
         // Writing is far slower than reading: one input in eight is saved and read back.
-        if ((Fuzz::Choice(input) & 14) == 0)
+        if (read && (Fuzz::Choice(input) & 14) == 0)
             SaveAndReadBack(file, s);
     }
     if (parts.size() == 3)

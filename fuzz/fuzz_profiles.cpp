@@ -20,8 +20,8 @@ void Run(const QByteArray& input)
     if (profiles.size() > ProfileExchange::MaxProfiles)
         Fuzz::Fail("more profiles than allowed");
     for (const ProfileEntry& p : profiles) {
-        if (p.id.size() > ProfileExchange::MaxIdLength)
-            Fuzz::Fail("a profile identifier longer than its field");
+        if (!ProfileExchange::IdFits(p.id))
+            Fuzz::Fail("a profile identifier the header cannot hold whole", p.id);
     }
     // Exported and imported again, the list exports to the same document.
     const QByteArray once = ProfileExchange::ToDocument(profiles);

@@ -4,7 +4,6 @@
 // the request that was pending. Nothing is ever sent: no server is configured.
 #include "app/settings/appsettings.h"
 #include "calibration/calibrationexchange.h"
-#include "app/settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/server/cserverlink.h"
 #include "app/server/cserverlinkhost.h"
@@ -43,7 +42,6 @@ class Host : public CServerLinkHost
 public:
     const LoggerEntry* CurrentLogger() const override { return &m_record; }
     AppSettings& Settings() override { return m_settings; }
-    void ReadCalibrationFile(const QString& path) override { m_file.ReadCalibrationFile(path, m_settings); }
     void EndCalUiUpdate() override {}
     void CloudSetCalibration() override
     {
@@ -68,23 +66,12 @@ public:
         if (CalibrationExchange::ParseDatesField(part, &date, &due) && !date.isValid())
             Fuzz::Fail("a calibration date taken that is no date");
     }
-    // As the window stores a calibration file to read it: under the identifier it names, in a
-    // folder of its own.
-    void OnSensorCalibrationReply(const QString& text) override
+    // A calibration the link accepted is a whole calibration of the logger asked for.
+    void OnSensorCalibrationReply(const CalibrationData& received) override
     {
-        const QString id = CalibrationExchange::SensorIdOfReply(text);
-        if (id.isEmpty() || text.size() > CalibrationExchange::kMaxReplyBytes)
-            return;
-        const QString path = m_folder + QLatin1Char('/') + id + QStringLiteral(".ini");
-        if (!CFileNameSanitizer::IsInside(m_folder, path))
-            Fuzz::Fail("a calibration file name from the server that leaves its folder", id);
-        if (!Fuzz::WriteFile(path, text.toUtf8()))
-            return;
-        if (m_ambient)
-            m_file.ReadCalibrationFileAmbient(path, m_settings);
-        else
-            m_file.ReadCalibrationFile(path, m_settings);
-        QFile::remove(path);
+        if (received.sensorId.trimmed() != m_record.m_serial)
+            Fuzz::Fail("a calibration taken for another sensor", received.sensorId);
+        m_settings.calibrationData = received;
     }
     void RebuildGraphIfRequested() override {}
 
@@ -95,14 +82,12 @@ public:
         m_record.m_serial = QStringLiteral("1M00042");
         m_record.m_description = QStringLiteral("Freezer 3");
         m_ambient = ambient;
+        m_record.m_deviceName = ambient ? QStringLiteral("p1HT") : QStringLiteral("p1Ri");
     }
-
-    QString m_folder;
 
 private:
     AppSettings m_settings;
     LoggerEntry m_record;
-    CFile m_file;
     bool m_ambient = false;
 };
 
@@ -118,7 +103,6 @@ Link* g_link = nullptr;
 void Initialize()
 {
     static Link link;
-    link.host.m_folder = Fuzz::Folder(QStringLiteral("calibration-replies"));
     link.link = std::make_unique<CServerLink>(link.state, link.host, link.cipher);
     g_link = &link;
 }

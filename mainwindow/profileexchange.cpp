@@ -33,6 +33,22 @@ bool HasControlCharacter(const QString& text)
 }
 } // namespace
 
+bool IdFits(const QString& id)
+{
+    return !HasControlCharacter(id) && id.toUtf8().size() <= MaxIdBytes;
+}
+
+int ProfileWithSameId(const QList<ProfileEntry>& profiles, const QString& id, int except)
+{
+    const QByteArray stored = ConfigureRules::ProfileIdBytes(id);
+    if (stored.isEmpty())
+        return -1;
+    for (int i = 0; i < profiles.size(); ++i)
+        if (i != except && ConfigureRules::ProfileIdBytes(profiles.at(i).id) == stored)
+            return i;
+    return -1;
+}
+
 QJsonObject ToJson(const ProfileEntry& profile)
 {
     QJsonObject object;
@@ -81,6 +97,7 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
         return fail(Texts::tr("The file holds more than %1 profiles.").arg(MaxProfiles));
 
     QList<ProfileEntry> read;
+    QList<qsizetype> positions; // of the profiles read, in the array
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (!array.at(i).isObject())
             continue;
@@ -90,11 +107,20 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
                 return fail(Texts::tr("Profile %1: \"%2\" is not a text.").arg(i + 1).arg(key));
         }
         const ProfileEntry profile = FromJson(object);
-        if (profile.id.size() > MaxIdLength || HasControlCharacter(profile.id))
-            return fail(Texts::tr("Profile %1: the ID must be at most %2 printable characters.")
+        if (!IdFits(profile.id))
+            return fail(Texts::tr("Profile %1: the ID must be printable and at most %2 bytes long (a letter such as "
+                                  "\"ü\" takes two).")
                             .arg(i + 1)
-                            .arg(MaxIdLength));
+                            .arg(MaxIdBytes));
+        // The logger keeps the identifier only: two profiles with one would be told apart by none.
+        const int same = ProfileWithSameId(read, profile.id);
+        if (same >= 0)
+            return fail(Texts::tr("Profiles %1 and %2 have the same ID \"%3\".")
+                            .arg(positions.at(same) + 1)
+                            .arg(i + 1)
+                            .arg(profile.id));
         read.append(profile);
+        positions.append(i);
     }
     *profiles = read;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/appsettings.h"
+#include "mainwindow/configurerules.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -14,8 +15,15 @@ namespace ProfileExchange {
 
 inline constexpr qint64 MaxFileSize = 1024 * 1024;
 inline constexpr int MaxProfiles = 1000;
-// The identifier is copied into the 7-character profile field of the p1LcdRi header.
-inline constexpr int MaxIdLength = 7;
+// The identifier is copied into the profile field of the p1LcdRi header as UTF-8: at most 7
+// bytes, so "Kühlra1" (8 bytes) does not fit.
+inline constexpr int MaxIdBytes = ConfigureRules::kProfileIdBytes;
+
+// An identifier the header can hold whole: printable, at most MaxIdBytes bytes.
+bool IdFits(const QString& id);
+// The index of a profile other than except whose identifier the header stores as it stores
+// id; -1 for none. An empty identifier meets none: the header then names no profile.
+int ProfileWithSameId(const QList<ProfileEntry>& profiles, const QString& id, int except = -1);
 
 QJsonObject ToJson(const ProfileEntry& profile);
 // Missing members, and members that are not strings, read as empty texts; a colour text the
@@ -27,8 +35,8 @@ QByteArray ToDocument(const QList<ProfileEntry>& profiles);
 
 // Reads the profiles of a document into *profiles, which is touched only on success. Refused:
 // more than MaxFileSize bytes, not JSON, a root that is not an array, more than MaxProfiles
-// elements, any of the four members present but not a string, an identifier longer than
-// MaxIdLength or holding a control character. Elements that are not objects are skipped.
+// elements, any of the four members present but not a string, an identifier that does not fit
+// (IdFits), two profiles with the same identifier. Elements that are not objects are skipped.
 // *error receives the reason shown to the user.
 bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* error);
 bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error);

@@ -2,6 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "calibration/calibrationexchange.h"
+#include "calibration/calibrationfile.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
@@ -11,6 +12,7 @@
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
 #include "calibration/firmwarelists.h"
+#include "loggers/files/cfirmwareimage.h"
 #include "platform/cfilewriter.h"
 #include "app/loggerentry.h"
 #include "app/programtitle.h"
@@ -22,7 +24,6 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QUrlQuery>
 
 CServerLink::CServerLink(ServerLinkState& state, CServerLinkHost& host, CStringCipher& cipher, QObject* parent)
@@ -199,6 +200,7 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
     pending.forLogger = forLogger;
     pending.serial = serial;
     pending.firmwareSession = m_state.m_firmwareSession;
+    pending.address = address;
     m_pending.insert(reply, pending);
     return true;
 }
@@ -373,6 +375,13 @@ void CServerLink::Deliver(const Pending& pending, const QByteArray& data)
     case ReplyCase::Upgrade:
         CaseUpgrade();
         break;
+    // Calibration replies are read as the bytes they are, like a file.
+    case ReplyCase::Coefficients:
+        CaseCoefficients(data);
+        break;
+    case ReplyCase::CalibrationFile:
+        CaseCalibrationFile(data, pending.address);
+        break;
     default:
         HandleText(pending, QString::fromUtf8(data));
         break;
@@ -383,17 +392,11 @@ void CServerLink::Deliver(const Pending& pending, const QByteArray& data)
 void CServerLink::HandleText(const Pending& pending, const QString& text)
 {
     switch (pending.replyCase) {
-    case ReplyCase::Coefficients:
-        CaseCoefficients(text);
-        break;
     case ReplyCase::CalibrationInfo:
         CaseCalibrationInfo(text);
         break;
     case ReplyCase::AskDatesAgain:
         CaseAskDatesAgain();
-        break;
-    case ReplyCase::CalibrationFile:
-        CaseCalibrationFile(text);
         break;
     case ReplyCase::Text:
         CaseText(text);
@@ -417,13 +420,13 @@ void CServerLink::ReadFromServer(const QString& text)
 {
     const quint32 flags = m_state.m_serverFlags;
     if (flags & ServerCoefficientsPending)
-        CaseCoefficients(text);
+        CaseCoefficients(text.toUtf8());
     else if (flags & ServerCalInfoPending)
         CaseCalibrationInfo(text);
     else if (flags & ServerAskDatesAgain)
         CaseAskDatesAgain();
     else if (flags & ServerCalFilePending)
-        CaseCalibrationFile(text);
+        CaseCalibrationFile(text.toUtf8(), CalibrationFileUrl(CurrentSerial()));
     else if (flags & ServerTextPending)
         CaseText(text);
     else if (flags & ServerFilePending)
@@ -442,21 +445,17 @@ void CServerLink::ReceivedData(const QByteArray& data)
         CaseUpgrade();
 }
 
-void CServerLink::CaseCoefficients(const QString& text)
+void CServerLink::CaseCoefficients(const QByteArray& data)
 {
     m_state.m_serverFlags &= ~quint32(ServerCoefficientsPending);
     m_state.m_downloadKind = DownloadNormal;
-    if (!text.startsWith(QLatin1String("[Settings]")))
+    if (!data.startsWith("[Settings]"))
         return;
-
-    // The calibration reader takes a file: a private one that disappears with this scope.
-    QTemporaryFile file(CPrivateFolder::Ensure(QStringLiteral("downloads")) + QStringLiteral("/calCoef-XXXXXX.ini"));
-    if (!file.open() || file.write(text.toUtf8()) < 0 || !file.flush()) {
-        qWarning().noquote() << "Calibration coefficients could not be stored for reading:" << file.errorString();
+    CalibrationData received;
+    QString reason;
+    if (!ReadCalibrationReply(data, &received, &reason))
         return;
-    }
-    file.close();
-    m_host.ReadCalibrationFile(file.fileName());
+    m_host.OnSensorCalibrationReply(received);
     m_host.EndCalUiUpdate();
     m_host.CloudSetCalibration();
 
@@ -467,6 +466,23 @@ void CServerLink::CaseCoefficients(const QString& text)
         tr("New calibration coeficient have been downloaded and will be transfered into the Rilo during the next configuration.\n")
             + tr("The new calibration date is: %1\n").arg(cal.calDate.toString(format))
             + tr("The due calibration date is: %1").arg(cal.calDue.toString(format)));
+}
+
+bool CServerLink::ReadCalibrationReply(const QByteArray& data, CalibrationData* received, QString* reason)
+{
+    const LoggerEntry* current = m_host.CurrentLogger();
+    const QString serial = current ? current->m_serial : QString();
+    // A calibration file is a few kilobytes; a larger answer is not one.
+    if (!current)
+        *reason = tr("no logger is selected");
+    else if (data.size() > CalibrationExchange::kMaxReplyBytes)
+        *reason = tr("it is too large");
+    else if (CalibrationFile::ReadReply(data, CalibrationFile::ReaderFor(current->m_deviceName), serial, received, reason))
+        return true;
+    const QString message = tr("The calibration file from the server for %1 is refused: %2").arg(serial, *reason);
+    qWarning().noquote() << message;
+    CDialogService::Status(message, 10);
+    return false;
 }
 
 void CServerLink::CaseCalibrationInfo(const QString& text)
@@ -499,11 +515,11 @@ void CServerLink::CaseAskDatesAgain()
     GetCalibrationDates();
 }
 
-void CServerLink::CaseCalibrationFile(const QString& text)
+void CServerLink::CaseCalibrationFile(const QByteArray& data, const QUrl& source)
 {
     m_state.m_serverFlags &= ~quint32(ServerCalFilePending);
     m_calibrationResult.serial = CurrentSerial();
-    if (text.contains(QLatin1String("Not Found"))) {
+    if (data.contains("Not Found")) {
         CDialogService::Status(tr("Calibration file not found on the server."), 10);
         m_state.m_serverFlags |= ServerCalFileAnswered;
         // The write was asked for the file that does not exist; a later file (perhaps another
@@ -511,17 +527,21 @@ void CServerLink::CaseCalibrationFile(const QString& text)
         EndCalibrationRequest(CalibrationOutcome::NotFound);
         return;
     }
-    // A calibration file is a few kilobytes; a larger answer is not one.
-    if (text.size() > CalibrationExchange::kMaxReplyBytes) {
-        CDialogService::Status(tr("The calibration file from the server is too large."), 10);
-        EndCalibrationRequest(CalibrationOutcome::Failed);
+    // Anything but a whole calibration file of this logger (an error page, another logger's
+    // file, a cut or empty body) sets nothing and is no calibration for whoever waits.
+    CalibrationData received;
+    QString reason;
+    if (!ReadCalibrationReply(data, &received, &reason)) {
+        m_state.m_serverFlags |= ServerCalFileAnswered;
+        EndCalibrationRequest(CalibrationOutcome::Refused);
         return;
     }
+    received.calFileName = source.toString();
     m_state.m_serverFlags &= ~quint32(ServerCalFileMissing);
     m_state.m_serverFlags |= ServerCalFileAnswered;
     m_calibrationResult.outcome = CalibrationOutcome::Found;
-    m_calibrationSerial = CurrentSerial();
-    m_host.OnSensorCalibrationReply(text);
+    m_calibrationSerial = m_calibrationResult.serial;
+    m_host.OnSensorCalibrationReply(received);
     if (m_state.m_serverFlags & ServerWriteCalibration) {
         m_state.m_serverFlags &= ~quint32(ServerWriteCalibration);
         m_host.CloudSetCalibration();
@@ -541,14 +561,16 @@ void CServerLink::CaseText(const QString& text)
 void CServerLink::CaseFile(const QByteArray& data)
 {
     m_state.m_serverFlags &= ~quint32(ServerFilePending);
-    // Downloads are firmware images: a page or an oversized answer is not one.
+    // Downloads are firmware images: a page, a "Not Found" text, an empty or cut body or an
+    // oversized answer is not one, and must not replace an image saved before.
     if (data.size() > FirmwareLists::kMaxImageBytes) {
         CDialogService::Status(tr("The file from the server is too large: not saved."), 10);
         return;
     }
-    const QByteArray start = data.left(512).trimmed().toLower();
-    if (start.startsWith("<!doctype") || start.startsWith("<html") || start.contains("<body")) {
-        CDialogService::Status(tr("The server sent a page instead of a file: not saved."), 10);
+    QString reason;
+    if (!CFirmwareImage::CheckNamedImage(m_state.m_fileName, data, &reason)) {
+        qWarning().noquote() << "Download not saved:" << m_state.m_fileName << reason;
+        CDialogService::Status(tr("The file from the server is no firmware image: not saved (%1).").arg(reason), 10);
         return;
     }
     SaveDownload(data);

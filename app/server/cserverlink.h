@@ -12,6 +12,7 @@ class CDownloader;
 class CServerLinkHost;
 class CStringCipher;
 class QNetworkReply;
+struct CalibrationData;
 
 // Talks to the maker's server: requests by kind, replies dispatched by the pending flags, file
 // downloads, the calibration queries and the update check. Each reply is handled together with
@@ -96,7 +97,7 @@ public:
 
     // How the last calibration-file request ended. A failed or timed-out request counts as
     // "not found" for everyone who waits on it, never as a calibration.
-    enum class CalibrationOutcome { None, Pending, Found, NotFound, Failed };
+    enum class CalibrationOutcome { None, Pending, Found, NotFound, Failed, Refused };
     struct CalibrationResult
     {
         QString serial;
@@ -123,6 +124,7 @@ private:
         bool forLogger = false;  // the answer is about the logger named by serial
         QString serial;
         int firmwareSession = 0; // the firmware dialog that asked
+        QUrl address;
     };
 
     bool Send(int kind, const QUrl& address, ReplyCase replyCase, quint32 flags, bool forLogger,
@@ -140,10 +142,13 @@ private:
     void Deliver(const Pending& pending, const QByteArray& data);
     void HandleText(const Pending& pending, const QString& text);
 
-    void CaseCoefficients(const QString& text);
+    void CaseCoefficients(const QByteArray& data);
     void CaseCalibrationInfo(const QString& text);
     void CaseAskDatesAgain();
-    void CaseCalibrationFile(const QString& text);
+    void CaseCalibrationFile(const QByteArray& data, const QUrl& source);
+    // Reads a calibration reply for the current logger; false, said on the status line, when
+    // it is no whole calibration file of that logger.
+    bool ReadCalibrationReply(const QByteArray& data, CalibrationData* received, QString* reason);
     void CaseText(const QString& text);
     void CaseFile(const QByteArray& data);
     void CaseUpgrade();

@@ -96,12 +96,13 @@ public:
                            int decIndex, QString* error = nullptr);
 
     // Calibration files: INI files with the groups "Settings" and "calTable". The readers fill
-    // the record's CalibrationData; a path that cannot be read (also an empty one) reads as a
-    // file without keys.
-    void ReadCalibrationFile(const QString& path, AppSettings& settings);
+    // the record's CalibrationData (CalibrationFile::Read). A path that cannot be read (also an
+    // empty one) or a file holding a value that cannot be read is refused: false, the
+    // calibration as it was, and error receives a message naming the file and why.
+    bool ReadCalibrationFile(const QString& path, AppSettings& settings, QString* error = nullptr);
     // The reader for high-temperature models: the temperature keys go to temperatureHT, which is
     // then copied over temperature, and the ambient channel is read in place of the humidity one.
-    void ReadCalibrationFileAmbient(const QString& path, AppSettings& settings);
+    bool ReadCalibrationFileAmbient(const QString& path, AppSettings& settings, QString* error = nullptr);
     // Writes the record's CalibrationData to CalibrationFilePath, merging into an existing file.
     // False, and no file, when the sensor identifier is not a safe file name, the calibration
     // folder does not exist or the file cannot be written (an earlier file then stays as it was,

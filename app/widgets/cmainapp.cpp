@@ -47,10 +47,6 @@ public:
     }
     AppSettings& Settings() override { return m_app.m_settings; }
 
-    void ReadCalibrationFile(const QString& path) override
-    {
-        m_app.m_file->ReadCalibrationFile(path, m_app.m_settings);
-    }
     // The window's calibration operations; without a window (a loop run on its own) a
     // received calibration is only kept in the flags.
     void EndCalUiUpdate() override
@@ -68,10 +64,12 @@ public:
         if (m_app.m_mainWindow)
             m_app.m_mainWindow->OnCalibrationDatesReply(part);
     }
-    void OnSensorCalibrationReply(const QString& text) override
+    void OnSensorCalibrationReply(const CalibrationData& received) override
     {
         if (m_app.m_mainWindow)
-            m_app.m_mainWindow->OnSensorCalibrationReply(text);
+            m_app.m_mainWindow->OnSensorCalibrationReply(received);
+        else
+            m_app.m_settings.calibrationData = received;
     }
     // A calibration that arrived may change what the graph of the current record shows.
     void RebuildGraphIfRequested() override

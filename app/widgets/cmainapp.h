@@ -119,6 +119,9 @@ public:
     void ReloadCountdown();
     // Reads the current logger again from its drive; a failed read changes and says nothing.
     void ReloadLogger();
+    // Reads a record's data file again from where it was read and decodes it in the present
+    // settings, keeping what was typed for it; false when it could not be read (or is busy).
+    bool ReadRecordAgain(int index);
     // Waits that long with the events processed meanwhile.
     static void Delay(int msecs);
     // Durations travel as a date-time: (2000 + days)-01-01 and the rest as the time of day.

@@ -379,34 +379,44 @@ void CMainApp::ReloadLogger()
 {
     if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size())
         return;
-    LoggerEntry& record = m_loggers[m_currentIndex];
-    CLoggerModel* model = nullptr;
-    switch (record.m_modelCode) {
-    case Cp1LcdRi::kModelCode: model = record.m_p1LcdRi; break;
-    case Cp1Lcd::kModelCode: model = record.m_p1Lcd; break;
-    case Cp1Ri::kModelCode: model = record.m_p1Ri; break;
+    // The periodic reload serves the p1 families; the box logger is read once.
+    switch (m_loggers.at(m_currentIndex).m_modelCode) {
+    case Cp1LcdRi::kModelCode:
+    case Cp1Lcd::kModelCode:
+    case Cp1Ri::kModelCode: break;
     default: return;
     }
+    if (!ReadRecordAgain(m_currentIndex) || !m_loopHost)
+        return;
+    CDeferredActions& requests = m_loopHost->Requests();
+    requests.m_requestRefresh = true;
+    requests.m_requestDurationCheck = true;
+    m_loopHost->ShowStatusMessage(tr("Reload Logger: ") + m_loggers.at(m_currentIndex).m_messageName,
+                                  ReloadMessageSeconds);
+}
+
+bool CMainApp::ReadRecordAgain(int index)
+{
+    if (index < 0 || index >= m_loggers.size())
+        return false;
+    LoggerEntry& record = m_loggers[index];
+    CLoggerModel* model = LoggerModelOf(record);
     // A reload in the middle of a configuration's verification would make its snapshot equal
     // to what it reads back, so a refused configuration would pass.
     if (!model || model->m_busy)
-        return;
+        return false;
     bool read = false;
     WithModel(model, [&](auto* m) { read = m->ReadLoggerFile(m->m_dataFilePath) && IsModelsFile(*m); });
     if (!read)
-        return;
+        return false;
     // A removal asked for stays asked for.
     const bool dropMark = record.m_dropMark;
     WithModel(model, [&](auto* m) { FillAndDecode(m, record); });
     record.m_dropMark = dropMark;
-    const QString name = record.m_messageName;
-    if (!m_loopHost)
-        return;
-    m_loopHost->LoggerReadAgain(model);
-    CDeferredActions& requests = m_loopHost->Requests();
-    requests.m_requestRefresh = true;
-    requests.m_requestDurationCheck = true;
-    m_loopHost->ShowStatusMessage(tr("Reload Logger: ") + name, ReloadMessageSeconds);
+    // What was typed on the Configure page for this logger goes over the header just read.
+    if (m_loopHost)
+        m_loopHost->LoggerReadAgain(model);
+    return true;
 }
 
 void CMainApp::Delay(int msecs)

@@ -1,5 +1,6 @@
 #include "calibration/widgets/cchamber.h"
 
+#include "app/cdialogservice.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -58,27 +59,35 @@ QString CChamber::HomeFilePath()
 void CChamber::LoadLookupTables(const QString& path)
 {
     QFile file(path);
-    if (!CFileKind::OpenForReading(file))
+    QString reason;
+    if (!CFileKind::OpenForReading(file, &reason)) {
+        Refuse(path, QStringLiteral("Lookup table file cannot be read: ") + reason);
         return;
+    }
     const QByteArray content = file.read(CChamberTables::MaxBytes + 1);
     if (content.size() > CChamberTables::MaxBytes) {
-        qDebug().noquote() << QStringLiteral("Lookup table file too large (over %1 bytes):").arg(CChamberTables::MaxBytes) << path;
+        Refuse(path, QStringLiteral("Lookup table file too large (over %1 bytes)").arg(CChamberTables::MaxBytes));
         return;
     }
     file.close();
 
     const CChamberTables::Result result = CChamberTables::Parse(content, m_size);
     if (!result.isJson) {
-        ReportInvalidJson();
+        Refuse(path, InvalidJson);
         return;
     }
     for (const QString& message : result.messages)
         qDebug().noquote() << message;
     // A file without a single valid table leaves the tables read before.
     if (result.tables.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("No valid data parsed from JSON");
+        Refuse(path, QStringLiteral("No valid data parsed from JSON"), result.messages);
         return;
     }
+    // The valid tables are taken; the ones left out are said.
+    if (!result.messages.isEmpty())
+        CDialogService::Status(tr("Chamber lookup tables left out of %1: %2")
+                                   .arg(QDir::toNativeSeparators(path), result.messages.join(QStringLiteral("; "))),
+                               10);
     m_tables = result.tables;
     m_file = path;
     if (!m_app)
@@ -89,10 +98,12 @@ void CChamber::LoadLookupTables(const QString& path)
     m_app->m_file->SaveSettings(m_app->m_settings);
 }
 
-void CChamber::ReportInvalidJson()
+void CChamber::Refuse(const QString& source, const QString& reason, const QStringList& details)
 {
-    qDebug().noquote() << InvalidJson;
-    emit downloadFinished(false, InvalidJson);
+    qDebug().noquote() << reason;
+    const QString why = details.isEmpty() ? reason : reason + QStringLiteral(": ") + details.join(QStringLiteral("; "));
+    CDialogService::Status(tr("The chamber lookup tables %1 are refused: %2").arg(QDir::toNativeSeparators(source), why), 10);
+    emit downloadFinished(false, reason);
 }
 
 void CChamber::onDownloadFinished(QNetworkReply* reply)
@@ -101,17 +112,18 @@ void CChamber::onDownloadFinished(QNetworkReply* reply)
         return;
     // The reply is released on every path, after this handler.
     reply->deleteLater();
+    const QString source = reply->url().toString();
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug().noquote() << QStringLiteral("Download failed:") << reply->errorString();
+        Refuse(source, QStringLiteral("Download failed: ") + reply->errorString());
         return;
     }
     const QByteArray content = reply->read(CChamberTables::MaxBytes + 1);
     if (content.size() > CChamberTables::MaxBytes) {
-        qDebug().noquote() << QStringLiteral("Download refused: larger than %1 bytes").arg(CChamberTables::MaxBytes);
+        Refuse(source, QStringLiteral("Download refused: larger than %1 bytes").arg(CChamberTables::MaxBytes));
         return;
     }
     if (!CChamberTables::IsJson(content)) {
-        ReportInvalidJson();
+        Refuse(source, InvalidJson);
         return;
     }
 
@@ -119,8 +131,7 @@ void CChamber::onDownloadFinished(QNetworkReply* reply)
     m_file = HomeFilePath();
     QString reason;
     if (!CFileWriter::Replace(m_file, content, &reason)) {
-        qDebug().noquote() << QStringLiteral("Failed to save JSON:") << reason;
-        emit downloadFinished(false, QStringLiteral("Failed to save JSON: ") + reason);
+        Refuse(m_file, QStringLiteral("Failed to save JSON: ") + reason);
         return;
     }
     LoadLookupTables(m_file);

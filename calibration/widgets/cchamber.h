@@ -20,7 +20,7 @@ public:
     ~CChamber() override;
 
     // Reads and validates a lookup-table file. Its tables replace the current ones only when it
-    // holds at least one valid table; what is skipped is written to the debug output.
+    // holds at least one valid table; a refused file and the tables left out are said.
     void LoadLookupTables(const QString& path);
 
     // Name of the downloaded tables in the home folder.
@@ -40,5 +40,7 @@ public slots:
     void onDownloadFinished(QNetworkReply* reply);
 
 private:
-    void ReportInvalidJson();
+    // Says why the tables of source are refused: the debug output, the status line, and
+    // downloadFinished with false and the reason. The tables read before stay.
+    void Refuse(const QString& source, const QString& reason, const QStringList& details = {});
 };

@@ -70,7 +70,7 @@ void CProduction::RequestRefresh()
         m_app->m_mainWindow->m_requestRefresh = true;
 }
 
-void CProduction::SaveSettings()
+bool CProduction::SaveSettings(QString* error)
 {
-    m_app->m_file->SaveSettings(*m_settings);
+    return m_app->m_file->SaveSettings(*m_settings, error);
 }

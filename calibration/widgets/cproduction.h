@@ -32,7 +32,7 @@ protected:
     void NextProdCalPosition() override;
     void ConfigurationDone(bool now) override;
     void RequestRefresh() override;
-    void SaveSettings() override;
+    bool SaveSettings(QString* error) override;
 
     // The steps' work in the window (cproduction_steps.cpp).
     void Ui2Config(LoggerEntry& record) override;

@@ -97,9 +97,13 @@ ProductionProcedure::CalibrationState CProduction::Calibration(const QString& se
 {
     if (m_app->m_serverFlags & ServerCalFilePending)
         return CalibrationState::Pending;
-    // Not found, failed and timed out all end the wait; only a file for this serial is found.
-    return m_app->m_serverLink->LastCalibrationResult().Found(serial) ? CalibrationState::Found
-                                                                      : CalibrationState::Missing;
+    // Not found, failed, timed out and refused all end the wait; only a whole file for this
+    // serial is found.
+    const CServerLink::CalibrationResult result = m_app->m_serverLink->LastCalibrationResult();
+    if (result.Found(serial))
+        return CalibrationState::Found;
+    return result.outcome == CServerLink::CalibrationOutcome::Refused ? CalibrationState::Refused
+                                                                        : CalibrationState::Missing;
 }
 
 bool CProduction::SetCalibration()

@@ -1223,9 +1223,20 @@ void CSettings::on_m_lineEditProfilesID_editingFinished()
 {
     if (m_filling || m_profileFilling)
         return;
-    if (ProfileEntry* profile = CurrentProfile())
-        profile->id = ui->m_lineEditProfilesID->text().left(ProfileExchange::MaxIdLength);
-    UpdateProfiles(ui->m_listWidgetProfiles->currentRow());
+    const int row = ui->m_listWidgetProfiles->currentRow();
+    if (ProfileEntry* profile = CurrentProfile()) {
+        // The identifier is what the logger's header stores: whole characters within its bytes.
+        const QString id = QString::fromUtf8(ConfigureRules::ProfileIdBytes(ui->m_lineEditProfilesID->text()));
+        const int same = ProfileExchange::ProfileWithSameId(m_settings->profiles, id, row);
+        if (same >= 0)
+            ShowMessage(tr("The profile \"%1\" has the ID \"%2\" already: a logger could not tell the two apart. "
+                           "The ID is kept as it was.")
+                            .arg(m_settings->profiles.at(same).name, id),
+                        true);
+        else
+            profile->id = id;
+    }
+    UpdateProfiles(row);
 }
 
 void CSettings::on_m_lineEditProfilesTemplateFile_editingFinished()

@@ -1,5 +1,6 @@
 #include "loggers/files/cfirmwareimage.h"
 
+#include "loggers/headers/p1riconfigblock.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 
 #include <array>
 #include <cctype>
@@ -320,8 +322,7 @@ bool CFirmwareImage::ReadAtMost(const QString& path, qint64 maxBytes, QByteArray
     return true;
 }
 
-bool CFirmwareImage::ConvertHexFile(Layout layout, const QString& hexPath, QByteArray* image,
-                                    QString* error)
+bool CFirmwareImage::ReadHexFile(Layout layout, const QString& hexPath, QByteArray* image, QString* error)
 {
     QByteArray text;
     if (!ReadAtMost(hexPath, kMaxHexFileSize + 1, &text, error))
@@ -330,15 +331,24 @@ bool CFirmwareImage::ConvertHexFile(Layout layout, const QString& hexPath, QByte
         SetError(error, tr("The firmware file %1 is too large").arg(hexPath));
         return false;
     }
-    if (!FromHex(layout, text, image, error))
-        return false;
+    return FromHex(layout, text, image, error);
+}
+
+bool CFirmwareImage::WritePmf(const QString& hexPath, const QByteArray& image, QString* error)
+{
     const QString pmf = PmfPath(hexPath);
     QString reason;
-    if (!CFileWriter::Replace(pmf, *image, &reason)) {
+    if (!CFileWriter::Replace(pmf, image, &reason)) {
         SetError(error, tr("Cannot write the firmware image %1: %2").arg(pmf, reason));
         return false;
     }
     return true;
+}
+
+bool CFirmwareImage::ConvertHexFile(Layout layout, const QString& hexPath, QByteArray* image,
+                                    QString* error)
+{
+    return ReadHexFile(layout, hexPath, image, error) && WritePmf(hexPath, *image, error);
 }
 
 bool CFirmwareImage::Check(Layout layout, const QByteArray& image, QString* error)
@@ -406,13 +416,101 @@ int CFirmwareImage::InfoBytePosition(Layout layout)
     return LayoutOf(layout).infoByte;
 }
 
-bool CFirmwareImage::LoadForLogger(quint16 modelCode, quint8 loggerHardwareVersion,
+bool CFirmwareImage::ParseName(const QString& path, NameInfo* info)
+{
+    // The model first, then anything but a letter or digit; a version may follow as the
+    // server's lists write it ("_5_03a") or as "-5.03a".
+    static const QRegularExpression pattern(
+        QStringLiteral("^(p1LcdRi|p1Lcd|p1Ri|p1HT|Tuvo|Rilo)(?![A-Za-z0-9])(?:[_-]([0-9]{1,3})[_.]([0-9]{2})([A-Za-z]?)(?![A-Za-z0-9]))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(QFileInfo(path).fileName());
+    if (!match.hasMatch())
+        return false;
+    static const char* const models[] = { "p1LcdRi", "p1Lcd", "p1Ri", "p1HT", "Tuvo" };
+    NameInfo read;
+    for (const char* model : models)
+        if (match.captured(1).compare(QLatin1String(model), Qt::CaseInsensitive) == 0)
+            read.model = QLatin1String(model);
+    if (read.model.isEmpty())
+        read.model = QStringLiteral("Tuvo"); // "Rilo": the box logger's other name
+    if (match.hasCaptured(2)) {
+        read.hardware = match.captured(2).toInt();
+        read.firmware = match.captured(3).toInt();
+        read.letter = match.captured(4).isEmpty() ? 0 : match.captured(4).at(0).toLatin1();
+    }
+    *info = read;
+    return true;
+}
+
+QString CFirmwareImage::ModelName(quint16 modelCode, const QString& deviceName)
+{
+    switch (modelCode) {
+    case 16: return P1RiConfigBlock::IsHighTemperatureName(deviceName) ? QStringLiteral("p1HT") : QStringLiteral("p1Ri");
+    case 17: return QStringLiteral("p1Lcd");
+    case 18: return QStringLiteral("p1LcdRi");
+    case 33: return QStringLiteral("Tuvo");
+    default: return {};
+    }
+}
+
+quint16 CFirmwareImage::ModelCodeOfName(const QString& model)
+{
+    if (model == QLatin1String("p1Lcd"))
+        return 17;
+    if (model == QLatin1String("p1LcdRi"))
+        return 18;
+    if (model == QLatin1String("p1Ri") || model == QLatin1String("p1HT"))
+        return 16;
+    if (model == QLatin1String("Tuvo"))
+        return 33;
+    return 0;
+}
+
+bool CFirmwareImage::VersionAgrees(const NameInfo& name, const FirmwareInfo& carried, const QString& path,
+                                   QString* error)
+{
+    if (name.hardware < 0)
+        return true;
+    if (name.hardware == carried.hardwareVersion && name.firmware == carried.firmwareVersion
+        && (name.letter == 0 || name.letter == carried.revisionLetter))
+        return true;
+    FirmwareInfo named;
+    named.hardwareVersion = name.hardware;
+    named.firmwareVersion = name.firmware;
+    named.revisionLetter = name.letter;
+    SetError(error, tr("The firmware file %1 is named for version %2 but holds version %3")
+                        .arg(QFileInfo(path).fileName(), named.VersionText(), carried.VersionText()));
+    return false;
+}
+
+bool CFirmwareImage::CheckNamedImage(const QString& name, const QByteArray& image, QString* error)
+{
+    NameInfo named;
+    Layout layout {};
+    if (!ParseName(name, &named) || named.hardware < 0
+        || !ForLogger(ModelCodeOfName(named.model), quint8(named.hardware), &layout)) {
+        SetError(error, tr("%1 names no firmware image of a logger model and version").arg(name));
+        return false;
+    }
+    return Check(layout, image, error) && VersionAgrees(named, Info(layout, image), name, error);
+}
+
+bool CFirmwareImage::LoadForLogger(quint16 modelCode, const QString& deviceName, quint8 loggerHardwareVersion,
                                    const QString& path, QByteArray* image, FirmwareInfo* info,
                                    QString* error)
 {
     Layout layout {};
     if (!ForLogger(modelCode, loggerHardwareVersion, &layout)) {
         SetError(error, tr("This logger model takes no firmware image"));
+        return false;
+    }
+    // Images carry no model: their name is the evidence, and it must name this logger's model.
+    const QString model = ModelName(modelCode, deviceName);
+    NameInfo named;
+    if (!ParseName(path, &named) || named.model != model) {
+        SetError(error, tr("The firmware file %1 is not for this logger: the name of a %2 firmware file begins "
+                           "with \"%2\"")
+                            .arg(QFileInfo(path).fileName(), model));
         return false;
     }
     // The limit tells a small image from a large one by the size of the image file. A HEX file
@@ -427,7 +525,7 @@ bool CFirmwareImage::LoadForLogger(quint16 modelCode, quint8 loggerHardwareVersi
     }
     QByteArray loaded;
     if (IsHexPath(path)) {
-        if (!ConvertHexFile(layout, path, &loaded, error))
+        if (!ReadHexFile(layout, path, &loaded, error))
             return false;
     } else if (IsPmfPath(path)) {
         if (!ReadImageFile(layout, path, &loaded, error))
@@ -444,6 +542,11 @@ bool CFirmwareImage::LoadForLogger(quint16 modelCode, quint8 loggerHardwareVersi
                             .arg(loggerHardwareVersion));
         return false;
     }
+    if (!VersionAgrees(named, loadedInfo, path, error))
+        return false;
+    // Only an image accepted for this logger leaves its ".pmf" beside the HEX file.
+    if (IsHexPath(path) && !WritePmf(path, loaded, error))
+        return false;
     *image = loaded;
     *info = loadedInfo;
     return true;

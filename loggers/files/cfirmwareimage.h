@@ -55,6 +55,10 @@ public:
     // says which line is wrong.
     static bool FromHex(Layout layout, const QByteArray& text, QByteArray* image,
                         QString* error = nullptr);
+    // Reads a HEX file and builds the image; nothing is written.
+    static bool ReadHexFile(Layout layout, const QString& hexPath, QByteArray* image, QString* error = nullptr);
+    // Writes an image as the ".pmf" beside its HEX file.
+    static bool WritePmf(const QString& hexPath, const QByteArray& image, QString* error = nullptr);
     // Reads a HEX file, builds the image and writes it as the ".pmf" beside the file.
     static bool ConvertHexFile(Layout layout, const QString& hexPath, QByteArray* image,
                                QString* error = nullptr);
@@ -73,14 +77,38 @@ public:
     // Where the informative byte of FirmwareInfo lies (for the debug line).
     static int InfoBytePosition(Layout layout);
 
+    // What a firmware file's name says. Images carry no model, so the name is the evidence of
+    // the model an image is for: it begins with the model ("p1Lcd", "p1LcdRi", "p1Ri", "p1HT",
+    // "Tuvo" or "Rilo", any case) and anything but a letter or digit; a version may follow
+    // ("p1LcdRi_5_03a.pmf" as the server names them, "p1Lcd-5.03b.hex").
+    struct NameInfo
+    {
+        QString model;     // as written above; "Rilo" gives "Tuvo"
+        int hardware = -1; // -1: the name carries no version
+        int firmware = -1;
+        char letter = 0;   // 0: none
+    };
+    static bool ParseName(const QString& path, NameInfo* info);
+    // The model a firmware file's name must give for a logger (p1Ri and p1HT share code 16).
+    static QString ModelName(quint16 modelCode, const QString& deviceName);
+    static quint16 ModelCodeOfName(const QString& model);
+
+    // A downloaded image under the name it came by: it must be a whole image of the form its
+    // model and hardware version need, pass the image checks and carry the version its name gives.
+    static bool CheckNamedImage(const QString& name, const QByteArray& image, QString* error = nullptr);
+
     // What a logger's LoadFirmwareFile does: the image for the logger's hardware version from
-    // a HEX file (converted, ".pmf" written) or a ".pmf"; the size limit of small image files; the
-    // image's own hardware version must need the same image form as the logger's. *image and
-    // *info are set only on success.
-    static bool LoadForLogger(quint16 modelCode, quint8 loggerHardwareVersion,
+    // a HEX file or a ".pmf"; the size limit of small image files. Everything must agree with the
+    // logger: the name gives its model (and the version the image carries, when it names one),
+    // and the image's own hardware version needs the same image form as the logger's. Only an
+    // image so accepted has its ".pmf" written beside a HEX file. *image and *info are set only
+    // on success.
+    static bool LoadForLogger(quint16 modelCode, const QString& deviceName, quint8 loggerHardwareVersion,
                               const QString& path, QByteArray* image, FirmwareInfo* info,
                               QString* error = nullptr);
 
 private:
+    static bool VersionAgrees(const NameInfo& name, const FirmwareInfo& carried, const QString& path,
+                              QString* error);
     static bool ReadAtMost(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error);
 };

@@ -7,10 +7,12 @@
 #include "loggers/files/savedfile.h"
 #include "loggers/files/savedfilecheck.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 
 namespace {
@@ -458,35 +460,93 @@ void PutBackSerial(const Block& current, Block& applied)
                 size_t(Block::kSerialWidth));
 }
 
-// Applies the template at path to the model's header: loads it, puts the kept parts of the
-// header as it was back, then empties the recording and its window.
-template <class Model, std::size_t N>
-bool ApplyTemplate(Model& model, const QString& path, const Kept (&parts)[N])
+// Bits of a header byte that tell a logger's channel layout: which sensors it has and how many
+// values it records a record, from which, with its memory, the trip duration follows.
+struct LayoutBits
 {
-    const auto current = model.Pemto;
-    if (!model.LoadPmdFile(path, false))
+    int offset;
+    quint8 mask;
+};
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CLoggerModel)
+};
+
+// A template keeps the logger's identity: one made on another variant of the model (another
+// device name, channel layout or memory size) is refused, with the reason, before anything
+// changes.
+template <class Block>
+bool SameVariant(const Block& logger, const Block& templ, std::initializer_list<LayoutBits> layout,
+                 const QString& path, QString* error)
+{
+    QString why;
+    if (templ.DeviceName() != logger.DeviceName()) {
+        why = Texts::tr("The template %1 was made for a \"%2\" logger; this logger is a \"%3\". Nothing was loaded.")
+                  .arg(path, templ.DeviceName(), logger.DeviceName());
+    } else {
+        // The memory too: the trip duration is worked out from the records the logger holds.
+        bool same = templ.NbRecordsMax() == logger.NbRecordsMax();
+        for (const LayoutBits& bits : layout)
+            same = same && (templ.raw[bits.offset] & bits.mask) == (logger.raw[bits.offset] & bits.mask);
+        if (!same)
+            why = Texts::tr("The template %1 was made for a \"%2\" logger with other sensors or another memory size "
+                            "than this one. Nothing was loaded.")
+                      .arg(path, logger.DeviceName());
+    }
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Applies the template at path to the model's header: checks that it is of the logger's
+// variant (where the model has variants), loads it, puts the kept parts of the header as it
+// was back, then empties the recording and its window.
+template <class Model, std::size_t N>
+bool ApplyTemplate(Model& model, const QString& path, const Kept (&parts)[N], bool variants,
+                   std::initializer_list<LayoutBits> layout, QString* error)
+{
+    Model probe(nullptr);
+    if (!probe.LoadPmdFile(path, false)) {
+        if (error)
+            *error = Texts::tr("The template could not be read: %1").arg(path);
         return false;
+    }
+    if (variants && !SameVariant(model.Pemto, probe.Pemto, layout, path, error))
+        return false;
+    const auto current = model.Pemto;
+    if (!model.LoadPmdFile(path, false)) {
+        if (error)
+            *error = Texts::tr("The template could not be read: %1").arg(path);
+        return false;
+    }
     PutBack(current, model.Pemto, parts);
     PutBackSerial(current, model.Pemto);
     model.Pemto.SetNbRecords(0);
     return true;
 }
 
+// The sensors of byte 11 (bits 0 to 3); the p1Ri also tells its channels by the sensor bytes of
+// both channels (bits 2 and 3 of bytes 68 and 148).
+constexpr LayoutBits kSensors { 11, 0x0F };
+
 constexpr Kept kIdentity { 0, 4, 0 };
 
 } // namespace
 
-bool Cp1Lcd::ReloadPmdFile(const QString& path)
+bool Cp1Lcd::ReloadPmdFile(const QString& path, QString* error)
 {
     static const Kept parts[] = { kIdentity, { 286, 1, 0 }, { 118, 1, 0x40 }, { 119, 1, 0xB0 },
                                   { 120, 28, 0 }, { 153, 6, 0 } };
-    if (!ApplyTemplate(*this, path, parts))
+    if (!ApplyTemplate(*this, path, parts, true, { kSensors }, error))
         return false;
     Pemto.ClearReassessment();
     return true;
 }
 
-bool Cp1LcdRi::ReloadPmdFile(const QString& path)
+bool Cp1LcdRi::ReloadPmdFile(const QString& path, QString* error)
 {
     using Block = P1LcdRiConfigBlock;
     static const Kept parts[] = { kIdentity,        { 286, 1, 0 },   { 118, 1, 0x60 },
@@ -494,7 +554,7 @@ bool Cp1LcdRi::ReloadPmdFile(const QString& path)
                                   { 562, 1, 0x60 }, { 563, 1, 0xB0 }, { 153, 6, 0 } };
     static const Kept rtd[] = { { Block::kPdf2, 130, 0 } };
     const Block current = Pemto;
-    if (!ApplyTemplate(*this, path, parts))
+    if (!ApplyTemplate(*this, path, parts, true, { kSensors }, error))
         return false;
     // A logger with the external RTD probe keeps its own correction table.
     if (current.DeviceName().endsWith(QLatin1String("EL")))
@@ -505,27 +565,27 @@ bool Cp1LcdRi::ReloadPmdFile(const QString& path)
     return true;
 }
 
-bool Cp1Ri::ReloadPmdFile(const QString& path)
+bool Cp1Ri::ReloadPmdFile(const QString& path, QString* error)
 {
     static const Kept parts[] = { kIdentity,        { 328, 1, 0 },    { 118, 1, 0x40 },
                                   { 119, 1, 0xB0 }, { 120, 28, 0 },   { 200, 8, 0 },
                                   { 198, 1, 0x40 }, { 199, 1, 0xB0 }, { 233, 6, 0 } };
-    if (!ApplyTemplate(*this, path, parts))
+    if (!ApplyTemplate(*this, path, parts, true, { kSensors, { 68, 0x0C }, { 148, 0x0C } }, error))
         return false;
     Pemto.ClearReassessment();
     Pemto.raw[11] = quint8(Pemto.raw[11] & ~0x40);
     return true;
 }
 
-bool CTuvo::ReloadPmdFile(const QString& path)
+bool CTuvo::ReloadPmdFile(const QString& path, QString* error)
 {
     using Block = TuvoConfigBlock;
     static const Kept parts[] = { kIdentity, { 566, 1, 0 }, { 4, 4, 0 }, { 119, 1, 0x80 },
                                   { 136, 28, 0 } };
     const Block current = Pemto;
-    if (!ApplyTemplate(*this, path, parts))
+    // The box logger has one variant: it keeps its own device name with its serial.
+    if (!ApplyTemplate(*this, path, parts, false, {}, error))
         return false;
-    // Tuvo keeps the device name with the serial.
     if (!current.Serial().endsWith(QLatin1String("000000")))
         std::memcpy(Pemto.raw + Block::kDeviceName, current.raw + Block::kDeviceName,
                     size_t(Block::kDeviceNameWidth));

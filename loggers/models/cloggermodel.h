@@ -207,10 +207,10 @@ protected:
     // part and a part of the consumption counter left before usedUp.
     static int BatteryPercent(int vBatt, int consumption, int usedUp);
 
-    // Firmware images: loads the image for a logger of this model with the given hardware
+    // Firmware images: loads the image for a logger of this model, device name and hardware
     // version into m_firmware (m_firmware is cleared when that fails), or converts a HEX file
     // of the given form and writes its ".pmf".
-    bool LoadFirmware(const QString& path, quint8 hardwareVersion, FirmwareInfo* info,
+    bool LoadFirmware(const QString& path, const QString& deviceName, quint8 hardwareVersion, FirmwareInfo* info,
                       QString* error);
     bool ConvertFirmwareHex(CFirmwareImage::Layout layout, const QString& path, QString* error);
 

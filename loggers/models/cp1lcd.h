@@ -39,8 +39,9 @@ public:
     QByteArray SavedFileBytes();
     bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
-    // calibration and serial stay; the recording and its window are emptied.
-    bool ReloadPmdFile(const QString& path);
+    // calibration and serial stay; the recording and its window are emptied. A template made on
+    // another variant (device name, channel layout) is refused and changes nothing; error says why.
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
     // When the logger made the PDF beside dataFilePath (label in the interface language).
     static QDateTime GetPdfCreationTime(const QString& dataFilePath);
     // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit

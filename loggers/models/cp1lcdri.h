@@ -47,8 +47,9 @@ public:
     bool LoadPmdFile(const QString& path, bool whole);
     bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
-    // calibration and serial stay; the recording and its window are emptied.
-    bool ReloadPmdFile(const QString& path);
+    // calibration and serial stay; the recording and its window are emptied. A template made on
+    // another variant (device name, channel layout) is refused and changes nothing; error says why.
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
     void ApplyReassessmentWindow(bool whole);
     // When the logger made the PDF beside dataFilePath (English label); p1Ri reports too.
     static QDateTime GetPdfCreationTime(const QString& dataFilePath);

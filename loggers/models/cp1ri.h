@@ -42,8 +42,9 @@ public:
     QByteArray SavedFileBytes();
     bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
-    // calibration and serial stay; the recording and its window are emptied.
-    bool ReloadPmdFile(const QString& path);
+    // calibration and serial stay; the recording and its window are emptied. A template made on
+    // another variant (device name, channel layout) is refused and changes nothing; error says why.
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
     void ApplyReassessmentWindow(bool whole);
     // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
     // family; no time window.

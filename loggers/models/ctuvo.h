@@ -34,8 +34,9 @@ public:
     QByteArray SavedFileBytes();
     bool LoadPmdFile(const QByteArray& bytes, bool whole);
     // Applies a saved file as the template of the next configuration: the logger's identity,
-    // calibration and serial stay; the recording and its window are emptied.
-    bool ReloadPmdFile(const QString& path);
+    // calibration and serial stay; the recording and its window are emptied. A template made on
+    // another variant (device name, channel layout) is refused and changes nothing; error says why.
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
     // Report graph scaling, as for the p1Lcd family; the axis covers both temperature channels.
     void SetGraphTempRange();
     QDateTime GetGraphTimeTick(int k) const;

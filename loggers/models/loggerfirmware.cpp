@@ -12,11 +12,11 @@
 
 using Layout = CFirmwareImage::Layout;
 
-bool CLoggerModel::LoadFirmware(const QString& path, quint8 hardwareVersion, FirmwareInfo* info,
-                                QString* error)
+bool CLoggerModel::LoadFirmware(const QString& path, const QString& deviceName, quint8 hardwareVersion,
+                                FirmwareInfo* info, QString* error)
 {
     QString why;
-    if (!CFirmwareImage::LoadForLogger(m_modelCode, hardwareVersion, path, &m_firmware, info,
+    if (!CFirmwareImage::LoadForLogger(m_modelCode, deviceName, hardwareVersion, path, &m_firmware, info,
                                        &why)) {
         m_firmware.clear();
         qDebug() << "LoadFirmwareFile:" << why;
@@ -49,7 +49,7 @@ bool CLoggerModel::ConvertFirmwareHex(Layout layout, const QString& path, QStrin
 bool Cp1Lcd::LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
                               QString* error)
 {
-    return LoadFirmware(path, hardwareVersion, info, error);
+    return LoadFirmware(path, Pemto.DeviceName(), hardwareVersion, info, error);
 }
 
 bool Cp1Lcd::ReadHexFileV4(const QString& path, QString* error)
@@ -70,7 +70,7 @@ bool Cp1Lcd::UpgradeFirmware(const QString& path, quint8 version, QString* error
 bool Cp1LcdRi::LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
                                 QString* error)
 {
-    return LoadFirmware(path, hardwareVersion, info, error);
+    return LoadFirmware(path, Pemto.DeviceName(), hardwareVersion, info, error);
 }
 
 bool Cp1LcdRi::ReadHexFileV4(const QString& path, QString* error)
@@ -91,7 +91,7 @@ bool Cp1LcdRi::UpgradeFirmware(const QString& path, quint8 version, QString* err
 bool Cp1Ri::LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
                              QString* error)
 {
-    return LoadFirmware(path, hardwareVersion, info, error);
+    return LoadFirmware(path, Pemto.DeviceName(), hardwareVersion, info, error);
 }
 
 bool Cp1Ri::ReadHexFileV4(const QString& path, QString* error)
@@ -111,7 +111,7 @@ bool Cp1Ri::UpgradeFirmware(const QString& path, quint8 version, QString* error)
 
 bool CTuvo::LoadFirmwareFile(const QString& path, FirmwareInfo* info, QString* error)
 {
-    return LoadFirmware(path, 0, info, error);
+    return LoadFirmware(path, Pemto.DeviceName(), 0, info, error);
 }
 
 bool CTuvo::ReadHexFile(const QString& path, QString* error)

@@ -15,15 +15,12 @@
 #include "calibration/widgets/ccalreport.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/programcaption.h"
-#include "platform/cfilewriter.h"
-#include "platform/cprivatefolder.h"
 #include "platform/curlopener.h"
 #include "platform/cfilekind.h"
 #include "ui_mainwindow.h"
 
 #include <QScopedValueRollback>
 
-#include <QFile>
 #include <QTableWidgetItem>
 
 #include <type_traits>
@@ -121,6 +118,9 @@ void MainWindow::CloudGetCalibration()
         ui->m_lineEditCalId->setText(serial);
         if (record->m_modelCode == Cp1LcdRi::kModelCode)
             cal.sensorId = serial;
+        // Until a whole file for this logger arrives, the calibration open is none of its own:
+        // a refused or missing reply must not leave the earlier one to be set into it.
+        cal.calFileName.clear();
         const QUrl address = CServerLink::CalibrationFileUrl(serial);
         if (!address.isEmpty())
             m_app->ServerRequest(CServerLink::KindCalibrationFile, address);
@@ -136,33 +136,13 @@ void MainWindow::CloudGetCalibration()
     UpdateWindow();
 }
 
-void MainWindow::OnSensorCalibrationReply(const QString& text)
+void MainWindow::OnSensorCalibrationReply(const CalibrationData& received)
 {
-    if (!CurrentRecord())
-        return;
-    const LoggerEntry& record = *CurrentRecord();
-    const QString id = Cal::SensorIdOfReply(text);
-    if (id.isEmpty() || text.size() > Cal::kMaxReplyBytes)
-        return;
-    // The reader takes a file: a private one, gone again before this returns.
-    const QString folder = CPrivateFolder::Ensure(QStringLiteral("calibration"));
-    if (folder.isEmpty())
-        return;
-    const QString path = folder + QLatin1Char('/') + id + QStringLiteral(".ini");
-    QString reason;
-    if (!CFileWriter::Replace(path, text.toUtf8(), &reason)) {
-        CDialogService::Status(tr("The calibration file could not be stored for reading.") + QLatin1Char(' ') + reason, 10);
-        return;
-    }
+    // The server link read the reply and checked it whole for the current logger.
     AppSettings& settings = m_app->m_settings;
-    if (Cal::IsHighTemperatureName(record.m_deviceName))
-        m_app->m_file->ReadCalibrationFileAmbient(path, settings);
-    else
-        m_app->m_file->ReadCalibrationFile(path, settings);
-    settings.calibrationData.calFileName = path;
-    QFile::remove(path);
-    ui->m_dateEditConfCalDate->setDate(settings.calibrationData.calDate);
-    ui->m_dateEditConfCalDue->setDate(settings.calibrationData.calDue);
+    settings.calibrationData = received;
+    ui->m_dateEditConfCalDate->setDate(received.calDate);
+    ui->m_dateEditConfCalDue->setDate(received.calDue);
 }
 
 bool MainWindow::CloudSetCalibration()
@@ -260,17 +240,27 @@ bool CalibrationFileReadable(const QString& path)
 }
 } // namespace
 
+bool MainWindow::ReadCalibrationFile(const QString& path)
+{
+    // A refused file leaves the calibration that was open as it was, and says why.
+    QString error;
+    if (!m_app->m_file->ReadCalibrationFile(path, m_app->m_settings, &error)) {
+        CDialogService::WarningBox(ProgramTitle(), error);
+        return false;
+    }
+    m_app->m_settings.calibrationData.calFileName = CalibrationName(path);
+    return true;
+}
+
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Open Calibration File")))
         return;
     const QString path = CDialogService::Get().ChooseOpenFile(
         { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.HomePath, CalibrationFilter });
-    if (path.isEmpty() || !CalibrationFileReadable(path))
+    if (path.isEmpty() || !CalibrationFileReadable(path) || !ReadCalibrationFile(path))
         return;
     AppSettings& settings = m_app->m_settings;
-    m_app->m_file->ReadCalibrationFile(path, settings);
-    settings.calibrationData.calFileName = CalibrationName(path);
     if (settings.calibrationData.calFileName.isEmpty())
         return;
     // The promise of the box holds only when the calibration went into a logger's header.
@@ -319,10 +309,8 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
     ui->m_pushButtonCalSet->setChecked(false);
     const QString path = CDialogService::Get().ChooseOpenFile(
         { ProgramCaption(QT_TR_NOOP("%1 Calibration Files Open")), m_app->m_settings.CalHomePath, CalibrationFilter });
-    if (path.isEmpty() || !CalibrationFileReadable(path))
-        return;
-    m_app->m_file->ReadCalibrationFile(path, m_app->m_settings);
-    m_app->m_settings.calibrationData.calFileName = CalibrationName(path);
+    if (!path.isEmpty() && CalibrationFileReadable(path))
+        ReadCalibrationFile(path);
 }
 
 void MainWindow::on_m_pushButtonCalSave_clicked()

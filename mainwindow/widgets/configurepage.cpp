@@ -580,8 +580,10 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
     if (record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
         return;
     Cp1LcdRi& model = *record->m_p1LcdRi;
-    if (!profile.templateFile.isEmpty() && !model.ReloadPmdFile(profile.templateFile)) {
-        CDialogService::WarningBox(ProgramTitle(), tr("The template could not be read: ") + profile.templateFile);
+    QString why;
+    if (!profile.templateFile.isEmpty() && !model.ReloadPmdFile(profile.templateFile, &why)) {
+        CDialogService::WarningBox(ProgramTitle(),
+                                   why.isEmpty() ? tr("The template could not be read: ") + profile.templateFile : why);
         return;
     }
     model.Pemto.SetStatus2Bit(P1LcdRiConfigBlock::kStatus2TripMode, true);

@@ -148,14 +148,22 @@ void MainWindow::ShowTimeZoneHint()
 void MainWindow::ApplyUnitChange(bool previousCelsius)
 {
     if (m_app->m_settings.modeCelsius != previousCelsius) {
+        // The page shows what was typed in the new unit first: a logger read again puts the
+        // typed fields back over its header as the page shows them.
+        if (LoggerEntry* current = CurrentRecord()) {
+            const QScopedValueRollback<bool> filling(m_filling, true);
+            ShowConfiguration(current);
+        }
         // The models convert temperatures while they decode: a connected logger is read again
-        // by the detection loop, a file or New record is decoded again here.
+        // from its drive in place (a drop and a new detection would lose what was typed on the
+        // Configure page for it), a file or New record is decoded again here. A logger that
+        // cannot be read now is dropped and detected anew.
         for (int i = 0; i < m_app->m_loggers.size(); ++i) {
             LoggerEntry& record = m_app->m_loggers[i];
-            if (record.m_connected)
-                record.m_dropMark = true;
-            else
+            if (!record.m_connected)
                 DecodeRecordAgain(i);
+            else if (!m_app->ReadRecordAgain(i))
+                record.m_dropMark = true;
         }
     }
     if (CurrentRecord()) {

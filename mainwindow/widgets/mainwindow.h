@@ -20,6 +20,7 @@
 #include <functional>
 
 class CBackgroundWork;
+struct CalibrationData;
 class CMainApp;
 class Cp1LcdRi;
 class WorkProgress;
@@ -254,8 +255,9 @@ public:
     // Clears the calibration of the current logger (the calibration page's Clear).
     void ClearCalibration();
     void OnCalibrationDatesReply(const QString& part);
-    // A calibration file the server sent for the current logger.
-    void OnSensorCalibrationReply(const QString& text);
+    // A calibration the server sent for the current logger, read and checked whole by the
+    // server link: it becomes the open calibration and its dates are shown.
+    void OnSensorCalibrationReply(const CalibrationData& received);
     // Asks the server for the calibration dates of a serial; the reply reaches
     // OnCalibrationDatesReply.
     void SendCalibrationDatesRequest(const QString& serial);
@@ -851,6 +853,8 @@ private:
     void StoreCalReportNumber(int AppSettings::*field, const QLineEdit* edit);
     void StoreCalReportPath(QString AppSettings::*field, const QLineEdit* edit);
     bool MayChangeCalReport();
+    // Opens a calibration file the user chose; a refused one changes nothing and is said.
+    bool ReadCalibrationFile(const QString& path);
     void ChooseCalReportPath(QString AppSettings::*field, bool folder, const char* caption, const QString& filter);
     void SendRtdCommand(const std::function<bool(Cp1LcdRi&, const LoggerEntry&)>& command);
     // Configure page (configurelogger.cpp, alarmlevels.cpp, configurepage.cpp).

@@ -269,8 +269,9 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     // What was typed is stored first; the template then replaces what it holds.
     StorePage();
     bool loaded = false;
+    QString why;
     RecordModel::With(*record, [&](auto& model) {
-        loaded = model.ReloadPmdFile(path);
+        loaded = model.ReloadPmdFile(path, &why);
         if (!loaded)
             return;
         // Filling marks a record as a logger's; a file or New record stays what it was.
@@ -280,7 +281,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         record->m_modelCode = model.Pemto.raw[1];
     });
     if (!loaded) {
-        CDialogService::WarningBox(ProgramTitle(), tr("The template could not be read: ") + path);
+        CDialogService::WarningBox(ProgramTitle(), why.isEmpty() ? tr("The template could not be read: ") + path : why);
         return;
     }
     m_typedFields.clear();

@@ -9,6 +9,7 @@
 #include "loggers/models/ctuvo.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testhttpsserver.h"
@@ -694,6 +695,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("received for this logger") << "1S000777" << QStringList { "clear", "set" };
         QTest::newRow("received for another logger") << "1S000888" << QStringList {};
+        // The server answered this logger's request with another logger's file: nothing came.
+        QTest::newRow("another logger's file for this logger") << "1S000777+other" << QStringList {};
     }
 
     void calibrationFromTheServerIsWrittenOnlyForItsLogger()
@@ -704,7 +707,13 @@ private slots:
         CTestHttpsServer server;
         QVERIFY(server.Start());
         TestEnv::WriteServerConfig(server.BaseUrl().toString(), QStringLiteral("0123456789abcdef"));
-        server.SetText(QStringLiteral("/Pemto/calCert/%1.ini").arg(receivedFor), "[Settings]\ncalNbPoint=3");
+        // "serial+other": asked for serial, answered with the file of another logger.
+        const bool otherFile = receivedFor.endsWith(QLatin1String("+other"));
+        receivedFor.remove(QStringLiteral("+other"));
+        server.SetText(QStringLiteral("/Pemto/calCert/%1.ini").arg(receivedFor),
+                       CalibrationServer::Body(otherFile ? CalibrationServer::Answer::OtherSerial
+                                                         : CalibrationServer::Answer::Good,
+                                               receivedFor));
         CFakeDialogService dialogs;
         Loop loop;
         loop.host.statementChecked = true;
@@ -715,7 +724,7 @@ private slots:
         loop.Tick();
         loop.app->ServerRequest(CServerLink::KindCalibrationFile, CServerLink::CalibrationFileUrl(receivedFor));
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(loop.app->m_serverLink->ReceivedCalibrationSerial(), receivedFor);
+        QCOMPARE(loop.app->m_serverLink->ReceivedCalibrationSerial(), otherFile ? QString() : receivedFor);
 
         CSimLoggerDrive drive { QStringLiteral("p1LcdRi") };
         CDataFileBuilder builder(Model::P1LcdRi);

@@ -9,8 +9,10 @@
 #include "app/cstringcipher.h"
 #include "app/loggerentry.h"
 #include "platform/curlopener.h"
+#include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/filesizelimit.h"
+#include "tests/fixtures/hexbuilder.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
 
@@ -30,19 +32,14 @@ class FakeHost : public CServerLinkHost
 public:
     const LoggerEntry* CurrentLogger() const override { return current; }
     AppSettings& Settings() override { return settings; }
-    void ReadCalibrationFile(const QString& path) override
-    {
-        QSettings file(path, QSettings::IniFormat);
-        settings.calibrationData.calDate = QDate::fromString(file.value(QStringLiteral("Settings/calDate")).toString(),
-                                                             QStringLiteral("MM/dd/yyyy"));
-        settings.calibrationData.calDue = QDate::fromString(file.value(QStringLiteral("Settings/calDue")).toString(),
-                                                            QStringLiteral("MM/dd/yyyy"));
-        calls << QStringLiteral("ReadCalibrationFile");
-    }
     void EndCalUiUpdate() override { calls << QStringLiteral("EndCalUiUpdate"); }
     void CloudSetCalibration() override { calls << QStringLiteral("CloudSetCalibration"); }
     void OnCalibrationDatesReply(const QString& part) override { calls << QStringLiteral("Dates:") + part; }
-    void OnSensorCalibrationReply(const QString& text) override { calls << QStringLiteral("CalFile:") + text; }
+    void OnSensorCalibrationReply(const CalibrationData& received) override
+    {
+        settings.calibrationData = received;
+        calls << QStringLiteral("CalFile:") + received.sensorId;
+    }
     void RebuildGraphIfRequested() override { calls << QStringLiteral("RebuildGraph"); }
 
     void SetCurrent(const QString& serial, const QString& description)
@@ -297,14 +294,19 @@ private slots:
         QTest::addColumn<QStringList>("statuses");
         QTest::addColumn<int>("requestsSent");
 
-        const QString coefficients = QStringLiteral("[Settings]\ncalDate=03/12/2025\ncalDue=03/12/2026\n");
+        const QString coefficients = QString::fromUtf8(CalibrationServer::Ini(QStringLiteral("1S000123")));
         QTest::newRow("coefficients")
             << 0x80u << 0 << coefficients << true << false << 0u
-            << QStringList { "ReadCalibrationFile", "EndCalUiUpdate", "CloudSetCalibration" }
+            << QStringList { "CalFile:1S000123", "EndCalUiUpdate", "CloudSetCalibration" }
             << QStringList { "New calibration coeficient have been downloaded and will be transfered into the Rilo "
-                             "during the next configuration.\nThe new calibration date is: 12/03/2025\n"
-                             "The due calibration date is: 12/03/2026" }
+                             "during the next configuration.\nThe new calibration date is: 15/03/2025\n"
+                             "The due calibration date is: 15/03/2026" }
             << QStringList() << 0;
+        // Coefficients are a calibration file too: one without its sensor is set nowhere.
+        QTest::newRow("coefficients of no sensor")
+            << 0x80u << 0 << QStringLiteral("[Settings]\ncalDate=03/12/2025\ncalDue=03/12/2026\n") << true << false
+            << 0u << QStringList() << QStringList()
+            << QStringList { "The calibration file from the server for 1S000123 is refused: sensorId is missing" } << 0;
         QTest::newRow("coefficients: other text only clears")
             << 0x81u << 0 << QStringLiteral("<html>error</html>") << true << false << 0x01u << QStringList()
             << QStringList() << QStringList() << 0;
@@ -331,8 +333,8 @@ private slots:
             << 0x62u << 0 << QStringLiteral("OK") << false << false << 0x60u << QStringList() << QStringList()
             << QStringList() << 0;
         QTest::newRow("calibration file, write requested")
-            << 0x304u << 0 << QStringLiteral("[Settings]\ncalNbPoint=3") << true << false << 0x800u
-            << QStringList { "CalFile:[Settings]\ncalNbPoint=3", "CloudSetCalibration", "RebuildGraph" }
+            << 0x304u << 0 << coefficients << true << false << 0x800u
+            << QStringList { "CalFile:1S000123", "CloudSetCalibration", "RebuildGraph" }
             << QStringList() << QStringList() << 0;
         QTest::newRow("calibration file not found")
             << 0x004u << 0 << QStringLiteral("<h1>Not Found</h1>") << true << false << 0x900u << QStringList()
@@ -414,21 +416,38 @@ private slots:
 
     // --- replies over the network
 
+    // A calibration reply is taken only when it is a whole calibration file of the logger asked
+    // for; anything else sets nothing, leaves the calibration open before as it was, and is no
+    // calibration for whoever waits (the window, the one-second loop, the production run).
     void calibrationFileOverTheNetwork_data()
     {
+        using A = CalibrationServer::Answer;
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<quint32>("flagsAfter");
-        QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("statuses");
-        QTest::newRow("found") << 200 << QByteArray("[Settings]\ncalNbPoint=3") << 0x800u
-                               << QStringList { "CalFile:[Settings]\ncalNbPoint=3", "CloudSetCalibration", "RebuildGraph" }
-                               << QStringList();
+        const QString refused = QStringLiteral("The calibration file from the server for 1S000777 is refused: ");
+        const QString serial = QStringLiteral("1S000777");
+        QTest::newRow("found") << 200 << CalibrationServer::Body(A::Good, serial) << 0x800u << QStringList();
+        QTest::newRow("another serial's file")
+            << 200 << CalibrationServer::Body(A::OtherSerial, serial) << 0x900u
+            << QStringList { refused + QStringLiteral("it is the calibration of \"1S000777X\", not of 1S000777") };
+        QTest::newRow("cut after its point count") << 200 << CalibrationServer::Body(A::Cut, serial) << 0x900u
+                                                   << QStringList { refused + QStringLiteral("calRef0 is missing") };
+        QTest::newRow("cut inside a number") << 200 << CalibrationServer::Body(A::CutInLine, serial) << 0x900u
+                                             << QStringList { refused + QStringLiteral("it ends in the middle of a line") };
+        QTest::newRow("error page with 200") << 200 << CalibrationServer::Body(A::ErrorPage, serial) + '\n' << 0x900u
+                                             << QStringList { refused + QStringLiteral("it holds no calibration") };
+        QTest::newRow("empty body") << 200 << CalibrationServer::Body(A::Empty, serial) << 0x900u
+                                    << QStringList { refused + QStringLiteral("it holds no calibration") };
+        QTest::newRow("a value that cannot be read")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calCoeff1=2\n", "calCoeff1=0,02\n") << 0x900u
+            << QStringList { refused + QStringLiteral("calCoeff1 = \"0,02\" is not a number") };
+        QTest::newRow("Not Found with 200") << 200 << QByteArray("Not Found") << 0x900u
+                                            << QStringList { "Calibration file not found on the server." };
         QTest::newRow("404 is the not-found answer") << 404 << QByteArray("<html>Not Found</html>") << 0x900u
-                                                     << QStringList()
                                                      << QStringList { "Calibration file not found on the server." };
-        QTest::newRow("500 error page is no data") << 500 << QByteArray("[Settings]\nfrom an error page") << 0x100u
-                                                   << QStringList()
+        QTest::newRow("500 error page is no data") << 500 << CalibrationServer::Body(A::Good, serial) << 0x100u
                                                    << QStringList { "Server request failed: The server answered 500 "
                                                                     "Internal Server Error." };
     }
@@ -438,19 +457,46 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(quint32, flagsAfter);
-        QFETCH(QStringList, calls);
         QFETCH(QStringList, statuses);
         CFakeDialogService dialogs;
         Link l;
         l.host.SetCurrent(QStringLiteral("1S000777"), QString());
+        // The calibration the previous logger left open.
+        CalibrationData& open = l.host.settings.calibrationData;
+        open.calFileName = QStringLiteral("previous");
+        open.sensorId = QStringLiteral("1S000666");
+        open.temperature.nbPoint = 5;
+        open.temperature.coeff[0] = 9;
         m_server->SetText(QStringLiteral("/Pemto/calCert/1S000777.ini"), body, status);
         l.state.m_serverFlags = ServerCalFileMissing | ServerWriteCalibration;
-        l.link.ServerRequest(CServerLink::KindCalibrationFile, CServerLink::CalibrationFileUrl(QStringLiteral("1S000777")));
+        const QUrl address = CServerLink::CalibrationFileUrl(QStringLiteral("1S000777"));
+        l.link.ServerRequest(CServerLink::KindCalibrationFile, address);
         QVERIFY(l.WaitFinished());
         QCOMPARE(l.state.m_serverFlags, flagsAfter);
-        QCOMPARE(l.host.calls, calls);
         QCOMPARE(dialogs.StatusTexts(), statuses);
-        QCOMPARE(l.link.ReceivedCalibrationSerial(), status == 200 ? QStringLiteral("1S000777") : QString());
+        const bool found = flagsAfter == 0x800u;
+        const QStringList calls = found ? QStringList { "CalFile:1S000777", "CloudSetCalibration", "RebuildGraph" }
+                                        : QStringList();
+        QCOMPARE(l.host.calls, calls);
+        QCOMPARE(l.link.ReceivedCalibrationSerial(), found ? QStringLiteral("1S000777") : QString());
+        QCOMPARE(l.link.LastCalibrationResult().Found(QStringLiteral("1S000777")), found);
+        const CalibrationData& now = l.host.settings.calibrationData;
+        if (found) {
+            // Read whole into a fresh record: nothing of the previous logger's calibration stays.
+            QCOMPARE(now.calFileName, address.toString());
+            QCOMPARE(now.sensorId, QStringLiteral("1S000777"));
+            QCOMPARE(now.calDate, QDate(2025, 3, 15));
+            QCOMPARE(now.temperature.nbPoint, 3);
+            QCOMPARE(now.temperature.coeff[0], 1.0);
+            QCOMPARE(now.temperature.coeff[2], 3.0);
+            QCOMPARE(now.temperature.logg[2], 20.5);
+            QCOMPARE(now.temperature.coeff[3], 0.0);
+        } else {
+            QCOMPARE(now.calFileName, QStringLiteral("previous"));
+            QCOMPARE(now.sensorId, QStringLiteral("1S000666"));
+            QCOMPARE(now.temperature.nbPoint, 5);
+            QCOMPARE(now.temperature.coeff[0], 9.0);
+        }
     }
 
     void replyForALoggerNoLongerCurrentIsDropped()
@@ -460,7 +506,7 @@ private slots:
         l.host.settings.modeCalUpdateEnable = 1;
         l.host.SetCurrent(QStringLiteral("1S000111"), QStringLiteral("first"));
         m_server->SetText(QStringLiteral("/update.php"), "Desc=other %&% CalDate=12-03-2025");
-        m_server->SetText(QStringLiteral("/Pemto/calCert/1S000111.ini"), "[Settings]\ncalNbPoint=3");
+        m_server->SetText(QStringLiteral("/Pemto/calCert/1S000111.ini"), CalibrationServer::Ini(QStringLiteral("1S000111")));
         l.state.m_serverFlags = ServerWriteCalibration;
         const int before = m_server->Requests().size();
         l.link.RequestCalibrationInfo(QStringLiteral("1S000111"));
@@ -540,10 +586,10 @@ private slots:
     void fileDownloadIsSavedOnceAndWhole()
     {
         Link l;
-        const QByteArray image(70000, '\x5A');
-        m_server->SetReply(QStringLiteral("/Pemto/firmware/p1Lcd_V2_10.pmf"), { 200, image, "application/octet-stream", false });
-        l.state.m_fileName = QStringLiteral("p1Lcd_V2_10.pmf");
-        l.link.ServerRequest(6, CServerLink::ServerUrl(QStringLiteral("/Pemto/firmware/p1Lcd_V2_10.pmf")));
+        const QByteArray image = CHexBuilder::MakeImage(CFirmwareImage::Layout::Large, 5, 10, 'a');
+        m_server->SetReply(QStringLiteral("/Pemto/firmware/p1Lcd_5_10a.pmf"), { 200, image, "application/octet-stream", false });
+        l.state.m_fileName = QStringLiteral("p1Lcd_5_10a.pmf");
+        l.link.ServerRequest(6, CServerLink::ServerUrl(QStringLiteral("/Pemto/firmware/p1Lcd_5_10a.pmf")));
         QVERIFY(l.WaitFinished());
         QCOMPARE(l.state.m_serverFlags, quint32(ServerFileSaved));
         QVERIFY(CFileNameSanitizer::IsInside(CServerLink::DownloadFolder(), l.state.m_savedFilePath));
@@ -557,35 +603,80 @@ private slots:
         QCOMPARE(l.state.m_serverFlags, 0u);
     }
 
+    // A firmware reply replaces nothing unless it is a whole image that passes the image checks
+    // and carries the version its name gives: the image saved before stays, and nothing is
+    // marked saved.
+    void firmwareReplyIsCheckedAsAnImage_data()
+    {
+        using Layout = CFirmwareImage::Layout;
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("saved");
+        const QByteArray good = CHexBuilder::MakeImage(Layout::Small, 4, 11, 'a');
+        QTest::newRow("whole image") << good << true;
+        QTest::newRow("Not Found with 200") << QByteArray("Not Found") << false;
+        QTest::newRow("empty body") << QByteArray() << false;
+        QTest::newRow("cut body") << good.left(good.size() / 2) << false;
+        QTest::newRow("error page with 200") << QByteArray("<html><body>maintenance</body></html>") << false;
+        QTest::newRow("damaged image") << QByteArray(good).replace(100, 1, "\x01") << false;
+        QTest::newRow("image of another version") << CHexBuilder::MakeImage(Layout::Small, 4, 12, 'a') << false;
+        QTest::newRow("image of another size") << CHexBuilder::MakeImage(Layout::Large, 4, 11, 'a') << false;
+    }
+
+    void firmwareReplyIsCheckedAsAnImage()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, saved);
+        CFakeDialogService dialogs;
+        Link l;
+        const QString name = QStringLiteral("p1Lcd_4_11a.pmf");
+        const QString path = CServerLink::DownloadFolder() + QLatin1Char('/') + name;
+        QVERIFY(TestEnv::WriteFile(path, "the image downloaded before") == path);
+        m_server->SetReply(QStringLiteral("/Pemto/firmware/") + name, { 200, body, "application/octet-stream", false });
+        l.state.m_fileName = name;
+        l.link.ServerRequest(13, CServerLink::ServerUrl(QStringLiteral("/Pemto/firmware/") + name));
+        QVERIFY(l.WaitFinished());
+        QCOMPARE(bool(l.state.m_serverFlags & ServerFileSaved), saved);
+        QCOMPARE(l.state.m_serverFlags & ~quint32(ServerFileSaved), 0u);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved ? body : QByteArray("the image downloaded before"));
+        QCOMPARE(dialogs.statuses.size(), saved ? 0 : 1);
+        if (!saved)
+            QVERIFY2(dialogs.statuses.first().first.startsWith(QLatin1String("The file from the server is no firmware image: not saved (")),
+                     qPrintable(dialogs.statuses.first().first));
+        QFile::remove(path);
+    }
+
     // A download the disk has no room for keeps the copy downloaded before, leaves no stage
     // file, is not offered to the firmware dialog, and the status line says why.
     void downloadOnAFullDiskKeepsTheEarlierFile()
     {
         CFakeDialogService dialogs;
         Link l;
-        const QString path = CServerLink::DownloadFolder() + QStringLiteral("/p1Lcd_V2_11.pmf");
+        const QString path = CServerLink::DownloadFolder() + QStringLiteral("/p1Lcd_4_11a.pmf");
         QVERIFY(TestEnv::WriteFile(path, "the image downloaded before") == path);
         const QMap<QString, QByteArray> before = FolderSnapshot(CServerLink::DownloadFolder());
-        l.state.m_fileName = QStringLiteral("p1Lcd_V2_11.pmf");
+        l.state.m_fileName = QStringLiteral("p1Lcd_4_11a.pmf");
         l.state.m_serverFlags = ServerFilePending;
         {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download not saved:")));
             const FileSizeLimit disk(100);
-            l.link.ReceivedData(QByteArray(5000, '\x5A'));
+            l.link.ReceivedData(CHexBuilder::MakeImage(CFirmwareImage::Layout::Small, 4, 11, 'a'));
         }
         QCOMPARE(l.state.m_serverFlags, 0u);
         QCOMPARE(FolderSnapshot(CServerLink::DownloadFolder()), before);
         QCOMPARE(dialogs.statuses.size(), 1);
         QCOMPARE(dialogs.statuses.first().first,
                  QStringLiteral("The file from the server could not be saved: ") + FileSizeLimit::Reason());
+        QFile::remove(path);
     }
 
     void downloadNamesStayInsideTheDownloadFolder_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("climbing out") << QStringLiteral("../../.bashrc") << true;
-        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << true;
+        QTest::newRow("climbing out") << QStringLiteral("../../p1Lcd_4_11a.pmf") << true;
+        QTest::newRow("absolute") << QStringLiteral("/etc/p1Lcd_4_11a.pmf") << true;
         QTest::newRow("nothing usable") << QStringLiteral("..") << false;
     }
 
@@ -596,12 +687,13 @@ private slots:
         Link l;
         l.state.m_fileName = name;
         l.state.m_serverFlags = ServerFilePending;
-        l.link.ReceivedData(QByteArray("payload"));
+        l.link.ReceivedData(CHexBuilder::MakeImage(CFirmwareImage::Layout::Small, 4, 11, 'a'));
         QCOMPARE(bool(l.state.m_serverFlags & ServerFileSaved), saved);
         QCOMPARE(l.state.m_serverFlags & ServerFilePending, 0u);
         if (saved) {
             QVERIFY(CFileNameSanitizer::IsInside(CServerLink::DownloadFolder(), l.state.m_savedFilePath));
             QVERIFY(QFile::exists(l.state.m_savedFilePath));
+            QFile::remove(l.state.m_savedFilePath);
         }
     }
 

@@ -5,10 +5,14 @@
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 // Calibration files: the two readers and the writer, on real INI files in a temporary folder.
 class TestCalibrationFiles : public QObject
@@ -204,80 +208,160 @@ private slots:
         QCOMPARE(c.calTable.logg[0], 6.0);
     }
 
-    // What cannot be read reads as a file without keys; no message box, no crash.
-    void unreadableReadsAsEmpty_data()
+    // A calibration with a value in every field a reader fills, to see that a refused file
+    // leaves all of it.
+    static CalibrationData Open()
     {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("empty path") << QString();
-        QTest::newRow("missing file") << QStringLiteral("no-such-file.ini");
-        QTest::newRow("folder") << QStringLiteral(".");
-        QTest::newRow("not an INI file") << QStringLiteral("binary.ini");
-        // The settings class would size a list of 16,777,216 values for it before reading one.
-        QTest::newRow("value claiming more than it holds") << QStringLiteral("claims.ini");
+        CalibrationData c;
+        c.calFileName = QStringLiteral("open");
+        c.sensorId = QStringLiteral("old");
+        c.calDate = QDate(2020, 1, 1);
+        c.calDue = QDate(2021, 1, 1);
+        c.temperature.nbPoint = c.humidity.nbPoint = c.ambient.nbPoint = c.calTable.nbPoint = 5;
+        for (int i = 0; i < 7; ++i) {
+            c.temperature.ref[i] = c.temperature.coeff[i] = c.temperature.newVal[i] = 1 + i;
+            c.temperatureHT.coeff[i] = c.ambient.coeff[i] = c.humidity.ref[i] = 2 + i;
+            c.calTable.ref[i] = c.calTable.logg[i] = 3 + i;
+        }
+        c.humidity.coeff[0] = 4;
+        c.humidity.coeff[1] = 5;
+        return c;
     }
 
-    void unreadableReadsAsEmpty()
+    static void CompareWithOpen(const CalibrationData& c)
+    {
+        const CalibrationData o = Open();
+        QCOMPARE(c.calFileName, o.calFileName);
+        QCOMPARE(c.sensorId, o.sensorId);
+        QCOMPARE(c.calDate, o.calDate);
+        QCOMPARE(c.calDue, o.calDue);
+        for (const auto* set : { &c.temperature, &c.temperatureHT, &c.ambient })
+            QCOMPARE(set->nbPoint, set == &c.temperatureHT ? 0 : 5);
+        QCOMPARE(c.humidity.nbPoint, 5);
+        QCOMPARE(c.calTable.nbPoint, 5);
+        QVERIFY(std::equal(std::begin(c.temperature.coeff), std::end(c.temperature.coeff), std::begin(o.temperature.coeff)));
+        QVERIFY(std::equal(std::begin(c.temperature.ref), std::end(c.temperature.ref), std::begin(o.temperature.ref)));
+        QVERIFY(std::equal(std::begin(c.temperature.newVal), std::end(c.temperature.newVal), std::begin(o.temperature.newVal)));
+        QVERIFY(std::equal(std::begin(c.temperatureHT.coeff), std::end(c.temperatureHT.coeff), std::begin(o.temperatureHT.coeff)));
+        QVERIFY(std::equal(std::begin(c.ambient.coeff), std::end(c.ambient.coeff), std::begin(o.ambient.coeff)));
+        QVERIFY(std::equal(std::begin(c.humidity.ref), std::end(c.humidity.ref), std::begin(o.humidity.ref)));
+        QCOMPARE(c.humidity.coeff[0], 4.0);
+        QCOMPARE(c.humidity.coeff[1], 5.0);
+        QVERIFY(std::equal(std::begin(c.calTable.logg), std::end(c.calTable.logg), std::begin(o.calTable.logg)));
+    }
+
+    // What cannot be read is refused whole: the calibration open before stays as it was, and
+    // the message names the file.
+    void unreadableIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty path") << QString() << QStringLiteral("No file was chosen.");
+        QTest::newRow("missing file") << QStringLiteral("no-such-file.ini") << QString();
+        QTest::newRow("folder") << QStringLiteral(".") << QString();
+        QTest::newRow("empty file") << QStringLiteral("empty.ini") << QStringLiteral("it holds no calibration");
+        QTest::newRow("not an INI file") << QStringLiteral("binary.ini") << QStringLiteral("it holds no calibration");
+        QTest::newRow("other groups only") << QStringLiteral("other.ini") << QStringLiteral("it holds no calibration");
+        QTest::newRow("too large") << QStringLiteral("large.ini") << QString();
+        // The settings class would size a list of 16,777,216 values for it before reading one.
+        QTest::newRow("value claiming more than it holds") << QStringLiteral("claims.ini") << QString();
+    }
+
+    void unreadableIsRefused()
     {
         QFETCH(QString, path);
-        Write(QStringLiteral("binary.ini"), QByteArray("\x00\x01\xff[[[=\n", 8));
+        QFETCH(QString, why);
+        TestEnv::WriteFile(m_dir.filePath(QStringLiteral("empty.ini")), QByteArray());
+        TestEnv::WriteFile(m_dir.filePath(QStringLiteral("binary.ini")), QByteArray("\x00\x01\xff[[[=\n", 8));
+        TestEnv::WriteFile(m_dir.filePath(QStringLiteral("other.ini")), "[General]\nsensorId=S1\ncalNbPoint=3\n");
+        TestEnv::WriteFile(m_dir.filePath(QStringLiteral("large.ini")),
+                           "[Settings]\ncalNbPoint=3\nnote=" + QByteArray(1100 * 1024, 'x') + '\n');
         TestEnv::WriteFile(m_dir.filePath(QStringLiteral("claims.ini")),
-                           "[Settings]\nsensorId=old\ncalNbPoint=5\ncalRef6=1\n"
+                           "[Settings]\nsensorId=new\ncalNbPoint=3\ncalRef6=1\n"
                            "[calTable]\nnote=@Variant(\\0\\0\\0\\t\\x1\\0\\0\\0)\n");
         if (!path.isEmpty())
             path = m_dir.filePath(path);
         for (const bool ambientReader : { false, true }) {
             AppSettings s;
-            CalibrationData& c = s.calibrationData;
-            c.sensorId = QStringLiteral("old");
-            c.calDate = QDate(2020, 1, 1);
-            c.calDue = QDate(2021, 1, 1);
-            c.temperature.nbPoint = c.humidity.nbPoint = c.ambient.nbPoint = c.calTable.nbPoint = 5;
-            c.temperature.ref[6] = c.temperature.coeff[0] = c.temperature.newVal[3] = 1;
-            if (ambientReader)
-                m_file.ReadCalibrationFileAmbient(path, s);
-            else
-                m_file.ReadCalibrationFile(path, s);
-            QVERIFY(c.sensorId.isEmpty());
-            QVERIFY(!c.calDate.isValid());
-            QVERIFY(!c.calDue.isValid());
-            QCOMPARE(c.temperature.nbPoint, 0);
-            QCOMPARE(c.calTable.nbPoint, 0);
-            QCOMPARE(ambientReader ? c.ambient.nbPoint : c.humidity.nbPoint, 0);
-            QCOMPARE(c.temperature.ref[6], 0.0);
-            QCOMPARE(c.temperature.coeff[0], 0.0);
-            QCOMPARE(c.temperature.newVal[3], 0.0);
+            s.calibrationData = Open();
+            QString error;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The calibration file .* is refused: ")));
+            const bool read = ambientReader ? m_file.ReadCalibrationFileAmbient(path, s, &error)
+                                            : m_file.ReadCalibrationFile(path, s, &error);
+            QVERIFY(!read);
+            QVERIFY2(error.startsWith(QStringLiteral("The calibration file %1 is refused: ").arg(path)), qPrintable(error));
+            if (!why.isEmpty())
+                QVERIFY2(error.endsWith(why), qPrintable(error));
+            CompareWithOpen(s.calibrationData);
         }
     }
 
+    // A value a reader takes must read as what it says: a number that cannot be read refuses
+    // the file, with the key and the text as the file spells them; nothing of it is taken.
     void badValues_data()
     {
-        QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<double>("coeff0");
-        QTest::addColumn<int>("nbPoint");
-        QTest::addColumn<bool>("dateValid");
-        QTest::newRow("good") << QByteArray("calCoeff0=-1.25e-3\ncalNbPoint=2\ncalDate=12/31/2024") << -1.25e-3 << 2 << true;
-        QTest::newRow("impossible date") << QByteArray("calDate=13/45/2025") << 0.0 << 0 << false;
-        QTest::newRow("other date order") << QByteArray("calDate=2025-03-15") << 0.0 << 0 << false;
-        QTest::newRow("nan") << QByteArray("calCoeff0=nan") << 0.0 << 0 << false;
-        QTest::newRow("inf") << QByteArray("calCoeff0=inf") << 0.0 << 0 << false;
-        QTest::newRow("minus inf") << QByteArray("calCoeff0=-inf") << 0.0 << 0 << false;
-        QTest::newRow("overflow") << QByteArray("calCoeff0=1e999") << 0.0 << 0 << false;
-        QTest::newRow("text") << QByteArray("calCoeff0=abc\ncalNbPoint=three") << 0.0 << 0 << false;
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("ambientReader");
+        QTest::addColumn<QString>("why"); // empty: read
+        const QString notNumber = QStringLiteral("%1 = \"%2\" is not a number");
+        QTest::newRow("good") << QByteArray("calCoeff0=-1.25e-3\ncalNbPoint=2\ncalDate=12/31/2024") << false << QString();
+        QTest::newRow("decimal comma") << QByteArray("calCoeff1=0,02") << false << notNumber.arg("calCoeff1", "0,02");
+        QTest::newRow("letter O for a zero") << QByteArray("calRef3=1.0O1") << false << notNumber.arg("calRef3", "1.0O1");
+        QTest::newRow("nan") << QByteArray("calCoeff0=nan") << false << notNumber.arg("calCoeff0", "nan");
+        QTest::newRow("inf") << QByteArray("calNewErr6=inf") << false << notNumber.arg("calNewErr6", "inf");
+        QTest::newRow("minus inf") << QByteArray("calCoeff0=-inf") << false << notNumber.arg("calCoeff0", "-inf");
+        QTest::newRow("overflow") << QByteArray("calAdj2=1e999") << false << notNumber.arg("calAdj2", "1e999");
+        QTest::newRow("text") << QByteArray("calLogg0=abc") << false << notNumber.arg("calLogg0", "abc");
+        QTest::newRow("empty number") << QByteArray("calNewVal5=") << false << notNumber.arg("calNewVal5", "");
+        QTest::newRow("count in words") << QByteArray("calNbPoint=three") << false
+                                        << QStringLiteral("calNbPoint = \"three\" is not a whole number");
+        QTest::newRow("count with a fraction") << QByteArray("calNbPointHum=2.5") << false
+                                               << QStringLiteral("calNbPointHum = \"2.5\" is not a whole number");
+        QTest::newRow("impossible date") << QByteArray("calDate=13/45/2025") << false
+                                         << QStringLiteral("calDate = \"13/45/2025\" is not a date (MM/dd/yyyy)");
+        QTest::newRow("other date order") << QByteArray("calDue=2025-03-15") << false
+                                          << QStringLiteral("calDue = \"2025-03-15\" is not a date (MM/dd/yyyy)");
+        QTest::newRow("humidity number") << QByteArray("calNbPointHum=2\ncalCoeffHumC1=0,98") << false
+                                         << notNumber.arg("calCoeffHumC1", "0,98");
+        QTest::newRow("table number") << QByteArray("[calTable]\ncalNbPoint=2\ncalRef0=1\ncalLogg1=x1") << false
+                                      << notNumber.arg("calLogg1", "x1");
+        QTest::newRow("ambient number") << QByteArray("calNbPointAmbient=1\ncalCoeffAmbient0=1.0O1") << true
+                                        << notNumber.arg("calCoeffAmbient0", "1.0O1");
+        // Keys a reader does not take are not its values.
+        QTest::newRow("ambient key, general reader") << QByteArray("calNbPointAmbient=1\ncalCoeffAmbient0=1.0O1") << false
+                                                     << QString();
+        QTest::newRow("humidity without a count") << QByteArray("calRefHum0=0,5") << false << QString();
+        QTest::newRow("table entry past the count") << QByteArray("[calTable]\ncalNbPoint=1\ncalRef0=1\ncalRef1=x") << false
+                                                    << QString();
     }
 
     void badValues()
     {
-        QFETCH(QByteArray, line);
-        QFETCH(double, coeff0);
-        QFETCH(int, nbPoint);
-        QFETCH(bool, dateValid);
-        const QString path = Write(QStringLiteral("bad.ini"), "[Settings]\n" + line + '\n');
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, ambientReader);
+        QFETCH(QString, why);
+        const QByteArray text = lines.startsWith('[') ? lines : "[Settings]\n" + lines;
+        const QString path = Write(QStringLiteral("bad.ini"), text + '\n');
         AppSettings s;
-        s.calibrationData.temperature.coeff[0] = 42;
-        m_file.ReadCalibrationFile(path, s);
-        QCOMPARE(s.calibrationData.temperature.coeff[0], coeff0);
-        QCOMPARE(s.calibrationData.temperature.nbPoint, nbPoint);
-        QCOMPARE(s.calibrationData.calDate.isValid(), dateValid);
+        s.calibrationData = Open();
+        QString error;
+        if (!why.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The calibration file .* is refused: ")));
+        const bool read = ambientReader ? m_file.ReadCalibrationFileAmbient(path, s, &error)
+                                        : m_file.ReadCalibrationFile(path, s, &error);
+        if (why.isEmpty()) {
+            QVERIFY2(read, qPrintable(error));
+            if (QByteArray(QTest::currentDataTag()) == "good") {
+                QCOMPARE(s.calibrationData.temperature.coeff[0], -1.25e-3);
+                QCOMPARE(s.calibrationData.temperature.coeff[1], 0.0); // a missing key reads as 0
+                QCOMPARE(s.calibrationData.temperature.nbPoint, 2);
+                QCOMPARE(s.calibrationData.calDate, QDate(2024, 12, 31));
+            }
+            return;
+        }
+        QVERIFY(!read);
+        QCOMPARE(error, QStringLiteral("The calibration file %1 is refused: %2").arg(path, why));
+        CompareWithOpen(s.calibrationData);
     }
 
     void fileName_data()

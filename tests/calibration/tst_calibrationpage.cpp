@@ -20,6 +20,7 @@
 #include "tests/fixtures/calibrationserver.h"
 
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -239,6 +240,11 @@ private slots:
         QTest::newRow("HTTP 500") << "error" << false << "Server request failed: The server answered 500";
         QTest::newRow("silent") << "silent" << false << "did not answer";
         QTest::newRow("reply after the record changed") << "other record" << false << "";
+        const QString refused = QStringLiteral("The calibration file from the server for A1 is refused: ");
+        QTest::newRow("another logger's file") << "other serial" << false << refused + "it is the calibration of";
+        QTest::newRow("cut after its point count") << "cut" << false << refused + "calRef0 is missing";
+        QTest::newRow("error page with 200") << "page" << false << refused;
+        QTest::newRow("empty body") << "empty" << false << refused + "it holds no calibration";
     }
 
     void getFromCloud()
@@ -254,12 +260,23 @@ private slots:
             m_server->SetText(path, "<html>Not Found</html>", 404);
         else if (answer == QLatin1String("error"))
             m_server->SetText(path, CalibrationServer::Ini(QStringLiteral("A1")), 500);
+        else if (answer == QLatin1String("other serial"))
+            m_server->SetText(path, CalibrationServer::Body(CalibrationServer::Answer::OtherSerial, QStringLiteral("A1")));
+        else if (answer == QLatin1String("cut"))
+            m_server->SetText(path, CalibrationServer::Body(CalibrationServer::Answer::Cut, QStringLiteral("A1")));
+        else if (answer == QLatin1String("page"))
+            m_server->SetText(path, CalibrationServer::Body(CalibrationServer::Answer::ErrorPage, QStringLiteral("A1")));
+        else if (answer == QLatin1String("empty"))
+            m_server->SetText(path, CalibrationServer::Body(CalibrationServer::Answer::Empty, QStringLiteral("A1")));
         else {
             m_server->SetSilent(path);
             bench.App()->m_serverLink->Downloader()->SetTimeout(400);
         }
         const QByteArray headerBefore(reinterpret_cast<const char*>(bench.P1Lcd().raw), sizeof(P1LcdConfigBlock));
         bench.Cal().calFileName.clear();
+        // The calibration a logger before this one left open.
+        bench.Cal().temperature.nbPoint = 5;
+        bench.Cal().temperature.coeff[0] = 9;
 
         bench.ui->m_pushButtonCalSet->setChecked(true);
         bench.ui->m_actionGetCalibrationFromCloud->trigger();
@@ -282,6 +299,8 @@ private slots:
         else
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(bench.P1Lcd().raw), sizeof(P1LcdConfigBlock)), headerBefore);
         QCOMPARE(bench.Cal().calFileName.isEmpty(), !set); // nothing a configuration would take
+        QCOMPARE(bench.Cal().temperature.nbPoint, set ? 3 : 5);
+        QCOMPARE(bench.Cal().temperature.coeff[0], set ? 1.0 : 9.0);
         QCOMPARE(bench.App()->m_serverLink->LastCalibrationResult().Found(QStringLiteral("A1")), set);
         if (!statusText.isEmpty()) {
             const QStringList texts = bench.dialogs.StatusTexts();
@@ -427,6 +446,57 @@ private slots:
                      : QStringList());
         if (set)
             QCOMPARE(dialogs.messages.first().title, ProgramTitle());
+    }
+
+    // A file that is refused, from the Logger menu or the page's Open button, leaves the open
+    // calibration and the logger as they were, promises nothing, and says why.
+    void refusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why");
+        const QByteArray good = CalibrationServer::Ini(QStringLiteral("ABC123"));
+        QTest::newRow("decimal comma") << QByteArray(good).replace("calCoeff1=2\n", "calCoeff1=0,02\n")
+                                       << QStringLiteral("calCoeff1 = \"0,02\" is not a number");
+        QTest::newRow("letter O") << QByteArray(good).replace("calCoeff0=1\n", "calCoeff0=1.0O1\n")
+                                  << QStringLiteral("calCoeff0 = \"1.0O1\" is not a number");
+        QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x01", 7) << QStringLiteral("it holds no calibration");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("it holds no calibration");
+        QTest::newRow("too large") << good + "note=" + QByteArray(1100 * 1024, 'x') + '\n' << QString();
+    }
+
+    void refusedFileChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString file = TestEnv::WriteFile(dir.filePath(QStringLiteral("ABC123.ini")), content);
+        for (const bool menu : { true, false }) {
+            Bench bench(Model::P1Lcd, QStringLiteral("A1"));
+            CFakeDialogService dialogs;
+            const QByteArray headerBefore(reinterpret_cast<const char*>(bench.P1Lcd().raw), sizeof(P1LcdConfigBlock));
+            CalibrationData& cal = bench.Cal();
+            cal.calFileName = QStringLiteral("before");
+            cal.sensorId = QStringLiteral("A1");
+            cal.temperature.nbPoint = 5;
+            cal.temperature.coeff[0] = 9;
+            dialogs.fileAnswers << file;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The calibration file .* is refused: ")));
+            if (menu)
+                bench.ui->m_actionOpenCalibrationFile->trigger();
+            else
+                bench.ui->m_pushButtonCalOpen->click();
+            QCOMPARE(cal.calFileName, QStringLiteral("before"));
+            QCOMPARE(cal.sensorId, QStringLiteral("A1"));
+            QCOMPARE(cal.temperature.nbPoint, 5);
+            QCOMPARE(cal.temperature.coeff[0], 9.0);
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(bench.P1Lcd().raw), sizeof(P1LcdConfigBlock)), headerBefore);
+            QCOMPARE(dialogs.messages.size(), 1);
+            QCOMPARE(dialogs.messages.first().icon, CDialogService::Warning);
+            const QString text = dialogs.messages.first().text;
+            QVERIFY2(text.startsWith(QStringLiteral("The calibration file %1 is refused: ").arg(file)), qPrintable(text));
+            if (!why.isEmpty())
+                QVERIFY2(text.endsWith(why), qPrintable(text));
+        }
     }
 
     void saveWithATimeStamp()

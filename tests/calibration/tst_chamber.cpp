@@ -3,6 +3,7 @@
 #include "calibration/widgets/ccal.h"
 #include "calibration/widgets/ccalreport.h"
 #include "calibration/widgets/cchamber.h"
+#include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
@@ -193,24 +194,29 @@ private slots:
         QCOMPARE(Names(chamber.m_tables), (QStringList { "L1/20", "L1/40", "L2/-10" }));
     }
 
-    // Whatever a later file lacks, the tables read before stay.
+    // Whatever a later file lacks, the tables read before stay, and the refusal is said with
+    // its reason: on the status line and by the signal.
     void badFileKeepsTables_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("signalled");
-        QTest::newRow("not JSON") << QByteArray("not json") << "Invalid JSON format in downloaded data" << true;
-        QTest::newRow("empty") << QByteArray() << "Invalid JSON format in downloaded data" << true;
-        QTest::newRow("root array") << QByteArray("[[1,2,3]]") << "No valid data parsed from JSON" << false;
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not JSON") << QByteArray("not json") << "Invalid JSON format in downloaded data"
+                                  << "Invalid JSON format in downloaded data";
+        QTest::newRow("empty") << QByteArray() << "Invalid JSON format in downloaded data"
+                               << "Invalid JSON format in downloaded data";
+        QTest::newRow("root array") << QByteArray("[[1,2,3]]") << "No valid data parsed from JSON"
+                                    << "No valid data parsed from JSON";
         QTest::newRow("no valid table") << Json(QJsonObject { { QStringLiteral("L1"), QJsonObject { { QStringLiteral("20"), Table(23) } } } })
-                                        << "No valid data parsed from JSON" << false;
+                                        << "No valid data parsed from JSON"
+                                        << "No valid data parsed from JSON: Invalid table dimensions for level L1 set point 20";
     }
 
     void badFileKeepsTables()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QFETCH(bool, signalled);
+        QFETCH(QString, status);
         MainWindow window;
         CMainApp* app = window.App();
         CChamber chamber(app);
@@ -219,6 +225,7 @@ private slots:
         window.m_requestRefresh = false;
         const ChamberTableMap before = chamber.m_tables;
 
+        CFakeDialogService dialogs;
         QSignalSpy finished(&chamber, &CChamber::downloadFinished);
         const QString bad = WriteFile(QStringLiteral("bad.json"), content);
         QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
@@ -228,11 +235,29 @@ private slots:
         QCOMPARE(chamber.m_file, good);
         QCOMPARE(app->m_settings.chamberLookupTableFile, good);
         QVERIFY(!window.m_requestRefresh);
-        QCOMPARE(finished.size(), signalled ? 1 : 0);
-        if (signalled) {
-            QCOMPARE(finished.at(0).at(0).toBool(), false);
-            QCOMPARE(finished.at(0).at(1).toString(), message);
-        }
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(finished.at(0).at(1).toString(), message);
+        QCOMPARE(dialogs.StatusTexts(),
+                 QStringList { QStringLiteral("The chamber lookup tables %1 are refused: %2").arg(bad, status) });
+    }
+
+    // A file with valid tables is taken; the tables it leaves out are said.
+    void tablesLeftOutAreSaid()
+    {
+        MainWindow window;
+        CChamber chamber(window.App());
+        CFakeDialogService dialogs;
+        QJsonObject file = QJsonDocument::fromJson(ValidFile()).object();
+        QJsonObject level = file.value(QStringLiteral("L2")).toObject();
+        level.insert(QStringLiteral("30"), Table(23));
+        file.insert(QStringLiteral("L2"), level);
+        const QString path = WriteFile(QStringLiteral("partly.json"), Json(file));
+        chamber.LoadLookupTables(path);
+        QCOMPARE(Names(chamber.m_tables), (QStringList { "L1/20", "L1/40", "L2/-10" }));
+        QCOMPARE(dialogs.StatusTexts(),
+                 QStringList { QStringLiteral("Chamber lookup tables left out of %1: Invalid table dimensions for level L2 "
+                                              "set point 30").arg(path) });
     }
 
     void messagesGoToDebugOutput()
@@ -336,12 +361,14 @@ private slots:
         QVERIFY(fetch(QStringLiteral("/broken.json"))); // an error page is no data
         QVERIFY(!QFileInfo::exists(home));
         QVERIFY(chamber.m_tables.isEmpty());
-        QCOMPARE(finished.size(), 0);
+        // Each failed download is said.
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(finished.at(1).at(1).toString().startsWith(QLatin1String("Download failed: ")));
 
         ExpectDebug("Invalid JSON format in downloaded data");
         QVERIFY(fetch(QStringLiteral("/text.json")));
-        QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(finished.size(), 3);
+        QCOMPARE(finished.at(2).at(0).toBool(), false);
         QVERIFY(!QFileInfo::exists(home));
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Saved downloaded JSON to ")));
@@ -362,7 +389,7 @@ private slots:
         QCOMPARE(saved.readAll(), ValidFile(3));
         saved.close();
         QCOMPARE(chamber.m_tables.value(QStringLiteral("L1")).value(20).at(0).at(0), 3.0);
-        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.size(), 4);
     }
 
     void downloadThatCannotBeSavedLeavesNoHalfFile()

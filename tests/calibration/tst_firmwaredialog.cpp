@@ -212,6 +212,12 @@ private slots:
         QTest::newRow("600 KiB image") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray(600 * 1024, char(0xFF)) << 2;
         QTest::newRow("page as image") << QByteArray("p1Lcd_5_04a.pmf")
                                        << QByteArray("<!DOCTYPE html><html><body>login</body></html>") << 2;
+        QTest::newRow("Not Found with 200") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray("Not Found") << 2;
+        QTest::newRow("empty body") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray() << 2;
+        QTest::newRow("cut image") << QByteArray("p1Lcd_5_04a.pmf")
+                                   << CHexBuilder::MakeImage(Layout::Large, 5, 4, 'a').left(0x30000) << 2;
+        QTest::newRow("image of another version") << QByteArray("p1Lcd_5_04a.pmf")
+                                                  << CHexBuilder::MakeImage(Layout::Large, 5, 3, 'a') << 2;
     }
 
     // Nothing that is not an image of the right size is saved or chosen.
@@ -278,6 +284,10 @@ private slots:
         QTest::newRow("minor 0") << QStringLiteral("minor0") << QStringLiteral("4.00a") << false;
         QTest::newRow("bad checksum") << QStringLiteral("checksum") << QString() << false;
         QTest::newRow("wrong size class") << QStringLiteral("size") << QString() << false;
+        // The image of a p1Ri has the p1Lcd's size: its name tells it apart.
+        QTest::newRow("another model's image") << QStringLiteral("p1Ri") << QString() << false;
+        QTest::newRow("a name without a model") << QStringLiteral("nameless") << QString() << false;
+        QTest::newRow("HEX of another hardware version") << QStringLiteral("hex5") << QString() << false;
     }
 
     // A file is checked for this logger as it is chosen: Upgrade only for a usable image with a
@@ -292,15 +302,22 @@ private slots:
         bench.Plug(Model::P1Lcd, QStringLiteral("C-4"), 4, 1);
         QString file;
         if (kind == QLatin1String("good")) {
-            file = bench.Image(QStringLiteral("good.pmf"), Layout::Small, 4, 3, 'b');
+            file = bench.Image(QStringLiteral("p1Lcd-good.pmf"), Layout::Small, 4, 3, 'b');
         } else if (kind == QLatin1String("minor0")) {
-            file = bench.Image(QStringLiteral("zero.pmf"), Layout::Small, 4, 0, 'a');
+            file = bench.Image(QStringLiteral("p1Lcd-zero.pmf"), Layout::Small, 4, 0, 'a');
         } else if (kind == QLatin1String("checksum")) {
-            file = bench.home.filePath(QStringLiteral("bad.hex"));
+            file = bench.home.filePath(QStringLiteral("p1Lcd-bad.hex"));
             QVERIFY(CHexBuilder(Layout::Small).Record(0, 0, QByteArray(16, 'x'), true).End().WriteTo(file));
+        } else if (kind == QLatin1String("p1Ri")) {
+            file = bench.Image(QStringLiteral("p1Ri_4_03b.pmf"), Layout::Small, 4, 3, 'b');
+        } else if (kind == QLatin1String("nameless")) {
+            file = bench.Image(QStringLiteral("firmware.pmf"), Layout::Small, 4, 3, 'b');
+        } else if (kind == QLatin1String("hex5")) {
+            file = bench.Image(QStringLiteral("p1Lcd_5_03a.hex"), Layout::Small, 5, 3, 'a');
         } else {
-            file = bench.Image(QStringLiteral("large.pmf"), Layout::Large, 5, 3, 'a');
+            file = bench.Image(QStringLiteral("p1Lcd-large.pmf"), Layout::Large, 5, 3, 'a');
         }
+        const QStringList before = QDir(bench.home.path()).entryList(QDir::Files);
         dialogs.fileAnswers << file;
         CFirmware dialog(bench.app.get(), &bench.host, *bench.Find(QStringLiteral("C-4")), QString());
         dialog.Form()->m_pushButtonFirmwareFile->click();
@@ -312,6 +329,9 @@ private slots:
         QCOMPARE(dialog.FileProblem().isEmpty(), upgrade || kind == QLatin1String("minor0"));
         if (!dialog.FileProblem().isEmpty())
             QCOMPARE(dialog.Form()->m_labelInfo->text(), dialog.FileProblem());
+        // A refused file leaves nothing beside it (no ".pmf" of a refused HEX file).
+        if (!upgrade)
+            QCOMPARE(QDir(bench.home.path()).entryList(QDir::Files), before);
         // The picker's choice is not remembered for the next dialog.
         QVERIFY(bench.app->m_savedFilePath.isEmpty());
     }
@@ -322,7 +342,7 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1Lcd, QStringLiteral("P-4"), 4, 1);
-        const QString file = bench.Image(QStringLiteral("drop.pmf"), Layout::Small, 4, 3, 'b');
+        const QString file = bench.Image(QStringLiteral("p1Lcd-drop.pmf"), Layout::Small, 4, 3, 'b');
         CFirmware dialog(bench.app.get(), &bench.host, *bench.Find(QStringLiteral("P-4")), QString());
 
         QMimeData text;
@@ -351,7 +371,7 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1Lcd, QStringLiteral("A-5"), 5, 1);
-        const QString file = bench.Image(QStringLiteral("prod.pmf"), Layout::Large, 5, 4, 'c');
+        const QString file = bench.Image(QStringLiteral("p1Lcd-prod.pmf"), Layout::Large, 5, 4, 'c');
         CFirmware dialog(bench.app.get(), &bench.host, *bench.Find(QStringLiteral("A-5")), QString());
         dialog.SetFirmwareFile(file);
         QVERIFY(dialog.Automatic());
@@ -373,7 +393,7 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1Lcd, QStringLiteral("B-5"), 5, 1);
-        const QString file = bench.Image(QStringLiteral("button.pmf"), Layout::Large, 5, 4, 'c');
+        const QString file = bench.Image(QStringLiteral("p1Lcd-button.pmf"), Layout::Large, 5, 4, 'c');
         CFirmware dialog(bench.app.get(), &bench.host, *bench.Find(QStringLiteral("B-5")), file);
         QVERIFY(dialog.Form()->m_pushButtonUpgrade->isEnabled());
         bench.StartTicking();
@@ -407,7 +427,7 @@ private slots:
         drive.PlayFirmware(Firmware::P1, Bench::Slow());
         QTRY_COMPARE_WITH_TIMEOUT(app->m_loggers.size(), 1, 5000);
         window.UpdateWindow();
-        const QString file = home.filePath(QStringLiteral("w.pmf"));
+        const QString file = home.filePath(QStringLiteral("p1Lcd-w.pmf"));
         QVERIFY(CHexBuilder::WriteFile(file, CHexBuilder::MakeImage(Layout::Large, 5, 6, 'e')));
         app->m_savedFilePath = file;
 

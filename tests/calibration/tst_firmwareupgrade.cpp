@@ -39,7 +39,7 @@ private slots:
         Bench bench;
         CSimLoggerDrive& drive = bench.Plug(Model::P1Lcd, QStringLiteral("L-7"), 4, 1);
         const QString before = bench.HeaderVersion(QStringLiteral("L-7"));
-        const QString file = bench.Image(QStringLiteral("image.pmf"), Layout::Small, 4, 3, 'b');
+        const QString file = bench.Image(QStringLiteral("p1Lcd-image.pmf"), Layout::Small, 4, 3, 'b');
 
         bench.Run(QStringLiteral("L-7"), file, 4);
 
@@ -136,7 +136,7 @@ private slots:
         CFakeDialogService dialogs;
         Bench bench;
         CSimLoggerDrive& drive = bench.Plug(Model::Tuvo, QStringLiteral("T-1"), 2, 1);
-        const QString file = bench.Image(QStringLiteral("box.pmf"), Layout::Tuvo, 2, 5, 'd');
+        const QString file = bench.Image(QStringLiteral("Tuvo-box.pmf"), Layout::Tuvo, 2, 5, 'd');
 
         bench.upgrade.SetLogger(QStringLiteral("T-1"), 33);
         QVERIFY(bench.upgrade.Start(file, 2));
@@ -179,14 +179,14 @@ private slots:
         CSimLoggerDrive& drive = bench.Plug(Model::P1Lcd, QStringLiteral("B-1"), 4, 1);
         QString file;
         if (kind == QLatin1String("checksum")) {
-            file = bench.home.filePath(QStringLiteral("bad.hex"));
+            file = bench.home.filePath(QStringLiteral("p1Lcd-bad.hex"));
             QVERIFY(CHexBuilder(Layout::Small).Record(0, 0, QByteArray(16, 'x'), true).End().WriteTo(file));
         } else if (kind == QLatin1String("size")) {
-            file = bench.Image(QStringLiteral("large.pmf"), Layout::Large, 5, 3, 'a');
+            file = bench.Image(QStringLiteral("p1Lcd-large.pmf"), Layout::Large, 5, 3, 'a');
         } else if (kind == QLatin1String("minor0")) {
-            file = bench.Image(QStringLiteral("zero.pmf"), Layout::Small, 4, 0, 'a');
+            file = bench.Image(QStringLiteral("p1Lcd-zero.pmf"), Layout::Small, 4, 0, 'a');
         } else {
-            file = bench.home.filePath(QStringLiteral("none.pmf"));
+            file = bench.home.filePath(QStringLiteral("p1Lcd-none.pmf"));
         }
         const QByteArray data = drive.DataFile();
 
@@ -229,8 +229,8 @@ private slots:
         if (kind == QLatin1String("refused"))
             b.refuseUpgrade = true;
         bench.Plug(Model::P1Lcd, QStringLiteral("F-1"), older ? 4 : 5, 1, b);
-        const QString file = older ? bench.Image(QStringLiteral("small.pmf"), Layout::Small, 4, 3, 'b')
-                                   : bench.Image(QStringLiteral("large.pmf"), Layout::Large, 5, 3, 'b');
+        const QString file = older ? bench.Image(QStringLiteral("p1Lcd-small.pmf"), Layout::Small, 4, 3, 'b')
+                                   : bench.Image(QStringLiteral("p1Lcd-large.pmf"), Layout::Large, 5, 3, 'b');
         CSimLoggerDrive* other = nullptr;
         CClock::SetNow(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
 

@@ -11,6 +11,7 @@
 #include "loggers/models/ctuvo.h"
 #include "tests/fixtures/testenv.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ public:
     QList<int> templateTabs;
     int calPositions = 0;
     int saves = 0;
+    QString saveError; // a store that cannot be written
     int refreshes = 0;
     std::function<void(Line&, LoggerEntry*)> work;
 
@@ -70,7 +72,13 @@ protected:
     void NextProdCalPosition() override { ++calPositions; }
     void ConfigurationDone(bool) override {}
     void RequestRefresh() override { ++refreshes; }
-    void SaveSettings() override { ++saves; }
+    bool SaveSettings(QString* error) override
+    {
+        ++saves;
+        if (!saveError.isEmpty() && error)
+            *error = saveError;
+        return saveError.isEmpty();
+    }
     void RunStepWork(LoggerEntry* record) override
     {
         if (work)
@@ -169,8 +177,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("last");
-        QTest::newRow("9000s and year F left out")
-            << QStringList { "/p/LSE30041.pmd", "/p/x/LSF10009.pmd", "/p/LSE39003.pmd" } << "LSE30041";
+        // Every serial given counts: a running number from 9000 or the year digit F left out
+        // would give a serial again.
+        QTest::newRow("year F counts") << QStringList { "/p/LSE30041.pmd", "/p/x/LSF10009.pmd", "/p/LSE39003.pmd" }
+                                       << "LSF10009";
+        QTest::newRow("9000s count") << QStringList { "/p/LSE30041.pmd", "/p/LSE39003.pmd", "/p/LSE38999.pmd" }
+                                     << "LSE39003";
+        QTest::newRow("serials as well as paths") << QStringList { "LSG10007", "/p/LSG10005_20260312_143100.pmd" }
+                                                  << "LSG10007";
         QTest::newRow("a year past F wins") << QStringList { "/p/LSE30041.pmd", "/p/LSG10002.pmd" } << "LSG10002";
         QTest::newRow("later month wins") << QStringList { "/p/LSE30999.pmd", "/p/LSEA0001.pmd" } << "LSEA0001";
         QTest::newRow("none") << QStringList {} << "LS";
@@ -220,7 +234,7 @@ private slots:
     }
 
     // The prefix comes from the normalised device type, the series from the files of the year
-    // folder; a type without a series key keeps the serial.
+    // folder (all of them); a type without a series key keeps the serial.
     void generateSerial()
     {
         QTemporaryDir dir;
@@ -232,8 +246,8 @@ private slots:
         line.settings.prodPath = dir.filePath(QStringLiteral("prod/2026/lot1"));
         line.settings.prodDeviceName = QStringLiteral("Wd1LcdKi");
         line.settings.latestProdSerialLS = QStringLiteral("LSE30001");
-        QCOMPARE(line.FindLastSerial(QStringLiteral("LS")), QStringLiteral("LSE30041"));
-        QCOMPARE(line.GenerateSerial(line.settings), QStringLiteral("LSE30042"));
+        QCOMPARE(line.FindLastSerial(QStringLiteral("LS")), QStringLiteral("LSF10009"));
+        QCOMPARE(line.GenerateSerial(line.settings), QStringLiteral("LSF10010"));
         QCOMPARE(line.settings.prodDeviceName, QStringLiteral("p1LcdKi"));
         QCOMPARE(line.saves, 1);
 
@@ -242,6 +256,90 @@ private slots:
             line.settings.prodDeviceName = QLatin1String(type);
             QCOMPARE(line.GenerateSerial(line.settings), QStringLiteral("KEEP"));
         }
+    }
+
+    // After a restart the next serial is rebuilt from everything that tells a serial given: the
+    // yearly logs (whatever their separator, also rows of runs that failed), the production
+    // files and the stored latest serial; the highest wins.
+    void serialRebuiltFromLogsFilesAndStore_data()
+    {
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("log, tab") << 0 << "LSG30020" << "LSG30052";
+        QTest::newRow("log, semicolon") << 1 << "LSG30020" << "LSG30052";
+        QTest::newRow("log, comma") << 2 << "LSG30020" << "LSG30052";
+        QTest::newRow("log, blank") << 3 << "LSG30020" << "LSG30052";
+        QTest::newRow("stored is highest") << 1 << "LSG30077" << "LSG30077";
+    }
+
+    void serialRebuiltFromLogsFilesAndStore()
+    {
+        QFETCH(int, separator);
+        QFETCH(QString, stored);
+        QFETCH(QString, last);
+        QTemporaryDir dir;
+        const QString lot = dir.filePath(QStringLiteral("prod/2026/lot2"));
+        QVERIFY(QDir().mkpath(lot));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("prod/2026/lot1"))));
+        TestEnv::WriteFile(dir.filePath(QStringLiteral("prod/2026/lot1/LSG30010_20260301_100000.pmd")), "x");
+        // The log of an earlier lot: a run that passed, one that failed after its configuration,
+        // one of another series and one whose name holds the separator.
+        const QDateTime now(QDate(2026, 3, 12), QTime(14, 31, 0));
+        const auto row = [](const QString& serial, const QString& name, const QString& results) {
+            ProductionLog::Row r;
+            r.matched = !serial.isEmpty();
+            r.serial = serial;
+            r.name = name;
+            r.results = results;
+            return r;
+        };
+        const QString lot1 = dir.filePath(QStringLiteral("prod/2026/lot1"));
+        for (const ProductionLog::Row& r : { row(QStringLiteral("LSG30050"), QStringLiteral("a;b, c\td"), QStringLiteral("Done...")),
+                                            row(QStringLiteral("LSG30052"), QStringLiteral("Lab"), QStringLiteral("Double Check: ERROR")),
+                                            row(QStringLiteral("LMG30099"), QStringLiteral("Lab"), QStringLiteral("Done...")),
+                                            row(QString(), QString(), QStringLiteral("ERROR...")) })
+            QVERIFY(ProductionLog::Append(lot1, r, now, QString::fromLatin1(PemtoVersion), separator));
+        Line line;
+        line.settings.prodPath = lot;
+        line.settings.prodDeviceName = QStringLiteral("p1LcdKi");
+        line.settings.latestProdSerialLS = stored;
+        QCOMPARE(line.FindLastSerial(QStringLiteral("LS")), last);
+        QCOMPARE(line.GenerateSerial(line.settings), ProductionSerials::Next(last));
+    }
+
+    void logSerials()
+    {
+        QCOMPARE(ProductionLog::Serials("Date;Name;Serial;Description\r\n12:00 01/01/2026;\"x;\"\"y\";LSG1;d\r\n"
+                                        "12:00 01/01/2026;;;;\r\n12:00 01/01/2026;n;\"LSG2\";\r\n"),
+                 (QStringList { "LSG1", "LSG2" }));
+        QVERIFY(ProductionLog::Serials("no header\r\nLSG1;LSG2;LSG3\r\n").isEmpty());
+        QVERIFY(ProductionLog::Serials(QByteArray()).isEmpty());
+    }
+
+    // A store that cannot be written is said on the status line; the serial still moves on in
+    // memory, and the logs keep what was given.
+    void failedSaveOfTheSerialIsSaid()
+    {
+        Line line;
+        line.settings.prodSerial = QStringLiteral("LSG30041");
+        line.saveError = QStringLiteral("the disk is full");
+        QVERIFY(!line.NextSerial());
+        QCOMPARE(line.settings.prodSerial, QStringLiteral("LSG30042"));
+        QCOMPARE(line.LastInfo(), QStringLiteral("ERROR: production settings not saved: the disk is full"));
+
+        // At the end of a run that passed, the same is said after the result.
+        line.info.clear();
+        line.settings.prodDeviceName = QStringLiteral("p1LcdRi");
+        line.On(PO::StressTestEnable);
+        line.work = PassEverything;
+        Logger logger = P1LcdRiLogger(QStringLiteral("LSG30042"));
+        line.Plug(logger.entry);
+        line.Process(1);
+        line.RunUntilIdle();
+        QVERIFY2(line.LastInfo().endsWith(QLatin1String(" ERROR: production settings not saved: the disk is full")),
+                 qPrintable(line.LastInfo()));
+        QCOMPARE(line.settings.prodSerial, QStringLiteral("LSG30043"));
     }
 
     void logSeparators_data()

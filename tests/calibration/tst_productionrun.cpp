@@ -7,6 +7,8 @@
 #include "calibration/productionoptions.h"
 #include "calibration/widgets/cproduction.h"
 #include "dialogs/widgets/cfirmware.h"
+#include "loggers/headers/p1lcdriconfigblock.h"
+#include "loggers/models/cp1lcdri.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 using PO = ProductionOptions;
@@ -47,7 +50,8 @@ QString Label(Model model)
 // the simulated firmware running between the ticks.
 struct ProductionLine
 {
-    explicit ProductionLine(const QUrl& server)
+    // prodPath: a production folder that outlives this line (a restart of the program).
+    explicit ProductionLine(const QUrl& server, const QString& prodPath = QString())
     {
         CMainApp* app = window.App();
         // Long enough for an answer on a loaded machine; the no-answer case shortens it.
@@ -56,7 +60,7 @@ struct ProductionLine
         AppSettings& s = Settings();
         s.HomePath = home.path();
         s.automtion = 0;
-        s.prodPath = prod.path();
+        s.prodPath = prodPath.isEmpty() ? prod.path() : prodPath;
         s.prodDeviceName = QStringLiteral("p1LcdRi");
         s.prodTempMin = QStringLiteral("0");
         s.prodTempMax = QStringLiteral("40");
@@ -118,14 +122,29 @@ struct ProductionLine
         return false;
     }
 
+    // A run whose logger is pulled out once its configuration is written (at the double check);
+    // false when it did not get there or did not end.
+    bool RunUnpluggedAfterConfiguration()
+    {
+        bool unplugged = false;
+        const bool ended = Run({}, 30000, [&] {
+            if (!unplugged && Production().m_state == 900) {
+                unplugged = true;
+                drive->Unplug();
+                QTest::qWaitFor([&] { return window.App()->m_loggers.isEmpty(); }, 5000);
+            }
+        });
+        return ended && unplugged;
+    }
+
     QString Info() const { return window.Form()->m_labelProdInfo->text(); }
     QStringList Files(const QString& filter = QStringLiteral("*")) const
     {
-        return QDir(prod.path()).entryList({ filter }, QDir::Files);
+        return QDir(window.App()->m_settings.prodPath).entryList({ filter }, QDir::Files);
     }
     QStringList LogRows() const
     {
-        QFile file(ProductionLog::FileName(prod.path(), CClock::Now().date().year()));
+        QFile file(ProductionLog::FileName(window.App()->m_settings.prodPath, CClock::Now().date().year()));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1);
@@ -214,33 +233,117 @@ private slots:
         QVERIFY(rows.first().contains(QLatin1String("Done...")));
     }
 
-    // The run ends at the calibration step, without a row, when no calibration came for the
-    // logger.
+    // The run ends at the calibration step, without a row and without a configuration, when no
+    // whole calibration came for the logger: not found, no answer, or a reply that is no
+    // calibration file of this logger (the calibration of the logger before must not go in).
     void calibrationMissing_data()
     {
-        QTest::addColumn<bool>("silent");
-        QTest::newRow("not found") << false;
-        QTest::newRow("no answer") << true;
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("info");
+        const QString missing = QStringLiteral("ERROR: Calibration file not found...");
+        const QString refused = QStringLiteral("ERROR: Calibration file refused...");
+        QTest::newRow("not found") << "missing" << missing;
+        QTest::newRow("no answer") << "silent" << missing;
+        QTest::newRow("another logger's file") << "other" << refused;
+        QTest::newRow("cut file") << "cut" << refused;
+        QTest::newRow("error page with 200") << "page" << refused;
+        QTest::newRow("empty body") << "empty" << refused;
     }
     void calibrationMissing()
     {
-        QFETCH(bool, silent);
+        QFETCH(QString, answer);
+        QFETCH(QString, info);
         ProductionLine line(m_server->BaseUrl());
         line.UseTemplate(Model::P1LcdRi);
-        const QString serial = silent ? QStringLiteral("LSE30051") : QStringLiteral("LSE30050");
-        if (silent) {
-            m_server->SetSilent(CalibrationServer::Path(serial));
+        static int run = 0;
+        const QString serial = QStringLiteral("LSE3%1").arg(5000 + ++run);
+        using A = CalibrationServer::Answer;
+        const QString path = CalibrationServer::Path(serial);
+        if (answer == QLatin1String("silent")) {
+            m_server->SetSilent(path);
             line.window.App()->m_serverLink->Downloader()->SetTimeout(400);
+        } else if (answer == QLatin1String("missing")) {
+            m_server->SetText(path, "Not Found", 404);
+        } else {
+            const A kind = answer == QLatin1String("other") ? A::OtherSerial
+                : answer == QLatin1String("cut")            ? A::Cut
+                : answer == QLatin1String("page")           ? A::ErrorPage
+                                                            : A::Empty;
+            m_server->SetText(path, CalibrationServer::Body(kind, serial));
         }
-        else
-            m_server->SetText(CalibrationServer::Path(serial), "Not Found", 404);
+        // The calibration the logger before this one received.
+        CalibrationData& open = line.Settings().calibrationData;
+        open.calFileName = QStringLiteral("previous");
+        open.sensorId = QStringLiteral("LSE34999");
+        open.temperature.nbPoint = 3;
+        open.temperature.coeff[0] = 9;
         line.Settings().prodStatus |= PO::Mask(PO::Configure) | PO::Mask(PO::GetCalibration);
         QVERIFY(line.Plug(Logger(Model::P1LcdRi, serial)));
         QVERIFY(line.Run({}));
-        QCOMPARE(line.Info(), QStringLiteral("ERROR: Calibration file not found..."));
+        QCOMPARE(line.Info(), info);
         QCOMPARE(line.Production().m_state, 0);
         QVERIFY(line.LogRows().isEmpty());
         QCOMPARE(line.drive->ConfigWrites(), 0);
+        // The earlier calibration is not this logger's: nothing a configuration would set.
+        QVERIFY(open.calFileName.isEmpty());
+        QCOMPARE(open.temperature.coeff[0], 9.0);
+        const LoggerEntry* record = line.Record();
+        QVERIFY(record && record->m_p1LcdRi);
+        QCOMPARE(record->m_p1LcdRi->Pemto.CalibCoef(2), 0.0f);
+    }
+
+    // A serial is given once. A run that fails after its configuration wrote the serial moves
+    // the serial on all the same; after a restart the next serial follows every serial given:
+    // the stored latest one, and the yearly log where the store lags behind.
+    void serialGivenOnceAcrossFailuresAndRestarts()
+    {
+        QTemporaryDir prod;
+        const auto serialTaken = [](const CSimLoggerDrive& drive) {
+            const QList<QByteArray> taken = drive.TakenConfigurations();
+            if (taken.isEmpty())
+                return QString();
+            P1LcdRiConfigBlock h;
+            std::memcpy(h.raw, taken.last().constData(), size_t(qMin<qsizetype>(taken.last().size(), sizeof(h.raw))));
+            return h.Serial();
+        };
+        const quint32 options = PO::Mask(PO::StressTestEnable) | PO::Mask(PO::Configure) | PO::Mask(PO::SerialNumber)
+            | PO::Mask(PO::DoubleCheck);
+        {
+            ProductionLine line(m_server->BaseUrl(), prod.path());
+            line.UseTemplate(Model::P1LcdRi);
+            AppSettings& s = line.Settings();
+            s.prodSerial = QStringLiteral("LMG30041");
+            s.latestProdSerialLM = QStringLiteral("LMG30040");
+            s.prodStatus = options;
+            QVERIFY(line.Plug(Logger(Model::P1LcdRi, QStringLiteral("LMG30000"))));
+            QVERIFY(line.RunUnpluggedAfterConfiguration());
+            QVERIFY2(line.Info().startsWith(QLatin1String("ERROR...")), qPrintable(line.Info()));
+            QCOMPARE(serialTaken(*line.drive), QStringLiteral("LMG30041"));
+            QCOMPARE(s.prodSerial, QStringLiteral("LMG30042"));
+            QCOMPARE(s.latestProdSerialLM, QStringLiteral("LMG30041"));
+        }
+        {
+            // Restarted: the next serial is rebuilt, and a run that passes takes it.
+            ProductionLine line(m_server->BaseUrl(), prod.path());
+            line.UseTemplate(Model::P1LcdRi);
+            AppSettings& s = line.Settings();
+            QCOMPARE(s.latestProdSerialLM, QStringLiteral("LMG30041"));
+            s.prodStatus = options;
+            QCOMPARE(line.Production().GenerateSerial(s), QStringLiteral("LMG30042"));
+            QVERIFY(line.Plug(Logger(Model::P1LcdRi, QStringLiteral("LMG30000"))));
+            QVERIFY(line.Run({}));
+            QVERIFY2(line.Info().startsWith(QLatin1String("Done...")), qPrintable(line.Info()));
+            QCOMPARE(serialTaken(*line.drive), QStringLiteral("LMG30042"));
+            QCOMPARE(s.prodSerial, QStringLiteral("LMG30043"));
+            QVERIFY(line.LogRows().last().contains(QLatin1String("LMG30042")));
+        }
+        {
+            // Restarted with a store that lags behind (its last save failed): the log tells.
+            ProductionLine line(m_server->BaseUrl(), prod.path());
+            AppSettings& s = line.Settings();
+            s.latestProdSerialLM = QStringLiteral("LMG30041");
+            QCOMPARE(line.Production().GenerateSerial(s), QStringLiteral("LMG30043"));
+        }
     }
 
     // A configuration the operator refuses fails the run.
@@ -266,15 +369,7 @@ private slots:
         line.UseTemplate(Model::P1LcdRi);
         line.Settings().prodStatus |= PO::Mask(PO::Configure) | PO::Mask(PO::DoubleCheck) | PO::Mask(PO::TurnOffLogger);
         QVERIFY(line.Plug(Logger(Model::P1LcdRi, QStringLiteral("LSE30070"))));
-        bool unplugged = false;
-        QVERIFY(line.Run({}, 30000, [&] {
-            if (!unplugged && line.Production().m_state == 900) {
-                unplugged = true;
-                line.drive->Unplug();
-                QTest::qWaitFor([&] { return line.window.App()->m_loggers.isEmpty(); }, 5000);
-            }
-        }));
-        QVERIFY(unplugged);
+        QVERIFY(line.RunUnpluggedAfterConfiguration());
         QVERIFY2(line.Info().startsWith(QLatin1String("ERROR...")), qPrintable(line.Info()));
         QCOMPARE(line.LogRows().size(), 1);
     }
@@ -302,7 +397,7 @@ private slots:
     {
         QFETCH(bool, upgrade);
         ProductionLine line(m_server->BaseUrl());
-        const QString image = line.home.filePath(QStringLiteral("prod.pmf"));
+        const QString image = line.home.filePath(QStringLiteral("p1LcdRi_5_06e.pmf"));
         QVERIFY(CHexBuilder::WriteFile(image, CHexBuilder::MakeImage(CHexBuilder::Layout::Large, 5, 6, 'e')));
         line.Settings().prodFirmwarePath = image;
         line.Settings().prodVersion = QStringLiteral("5.06e");

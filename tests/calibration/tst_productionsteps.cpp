@@ -90,7 +90,7 @@ protected:
     void NextProdCalPosition() override {}
     void ConfigurationDone(bool) override {}
     void RequestRefresh() override { calls << QStringLiteral("refresh"); }
-    void SaveSettings() override {}
+    bool SaveSettings(QString*) override { return true; }
 
     bool ExportTable(const QString& path) override { return Touch(path); }
     bool SavePdfReport(const QString& folderPath) override { return Touch(folderPath + QStringLiteral("/report.pdf")); }

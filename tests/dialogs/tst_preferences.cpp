@@ -203,6 +203,11 @@ private slots:
         QTest::newRow("colour name and bad colour") << QByteArray("[{\"color\":\"red\"},{\"color\":\"nonsense\"}]")
                                                     << QStringList { "", "" } << QStringList { "#ffff0000", "" };
         QTest::newRow("empty array") << QByteArray("[]") << QStringList {} << QStringList {};
+        QTest::newRow("7 bytes with a two-byte letter") << QByteArray("[{\"name\":\"K\",\"id\":\"K\xc3\xbchlr1\"},"
+                                                                      "{\"name\":\"L\",\"id\":\"K\xc3\xbchlr2\"}]")
+                                                        << QStringList { "K", "L" } << QStringList { "", "" };
+        QTest::newRow("several without an id") << QByteArray("[{\"name\":\"A\"},{\"name\":\"B\",\"id\":\"\"}]")
+                                               << QStringList { "A", "B" } << QStringList { "", "" };
     }
     void importAccepts()
     {
@@ -237,6 +242,9 @@ private slots:
         QTest::newRow("template null") << QByteArray("[{\"templateFile\":null}]");
         QTest::newRow("8-character id") << QByteArray("[{\"name\":\"A\"},{\"id\":\"12345678\"}]");
         QTest::newRow("control character in id") << QByteArray("[{\"id\":\"AB\\u0007\"}]");
+        // Seven letters, eight bytes: the header would hold "K\u00fchlra" for it.
+        QTest::newRow("7 letters in 8 bytes") << QByteArray("[{\"id\":\"K\xc3\xbchlra1\"}]");
+        QTest::newRow("two profiles, one id") << QByteArray("[{\"id\":\"FR01\"},{\"id\":\"X\"},{\"id\":\"FR01\"}]");
     }
     void importRefuses()
     {
@@ -245,6 +253,8 @@ private slots:
         QString error;
         QVERIFY(!ProfileExchange::Parse(json, &profiles, &error));
         QVERIFY(!error.isEmpty());
+        if (QByteArray(QTest::currentDataTag()) == "two profiles, one id")
+            QCOMPARE(error, QStringLiteral("Profiles 1 and 3 have the same ID \"FR01\"."));
         QCOMPARE(profiles.size(), 1);
         QVERIFY(Same(profiles.first(), Kept.first()));
     }

@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(ui.m_labelPdfRangeMinY2->text(), QStringLiteral("Y Min (%R.H.)"));
         QCOMPARE(ui.m_dateTimeEditPdfRangeStartX1->displayFormat(), QStringLiteral("dd/MM/yyyy hh:mm"));
         QCOMPARE(ui.m_lineEditSettingsAdminCalCertFtpPass->echoMode(), QLineEdit::PasswordEchoOnEdit);
-        QCOMPARE(ui.m_lineEditProfilesID->maxLength(), ProfileExchange::MaxIdLength);
+        QCOMPARE(ui.m_lineEditProfilesID->maxLength(), ProfileExchange::MaxIdBytes);
         QCOMPARE(ui.m_pushButtonAlarmStyleLines->styleSheet(), QStringLiteral("border-image: url(:/Pictures/alarmLine.png);"));
 
         // Spin-box bounds: curve widths 1-99, text 8-20 at 12, the other widths 0-99, Y from 1.
@@ -535,6 +535,35 @@ private slots:
         QVERIFY(s.profiles.isEmpty());
         QVERIFY(!ui.m_pushButtonProfilesRemove->isEnabled());
         QCOMPARE(ui.m_lineEditProfilesName->text(), QStringLiteral("Fridge")); // shows the removed one
+    }
+
+    // An identifier is what the logger's header stores: cut to whole letters within 7 bytes, and
+    // refused when another profile would be stored the same.
+    void profileIdsWithMultiByteLetters()
+    {
+        AppSettings s;
+        s.modeProfilesEnable = 1;
+        TestSettings dialog(nullptr, &s);
+        Ui_CSettings& ui = *dialog.Form();
+        Click(ui.m_pushButtonProfilesAdd);
+        Finish(ui.m_lineEditProfilesName, QStringLiteral("Room 1"));
+        Finish(ui.m_lineEditProfilesID, QStringLiteral("K\u00fchlra1"));
+        QCOMPARE(s.profiles.at(0).id, QStringLiteral("K\u00fchlra")); // 7 bytes, never half a letter
+        QCOMPARE(ui.m_lineEditProfilesID->text(), QStringLiteral("K\u00fchlra"));
+
+        Click(ui.m_pushButtonProfilesAdd);
+        Finish(ui.m_lineEditProfilesName, QStringLiteral("Room 2"));
+        Finish(ui.m_lineEditProfilesID, QStringLiteral("K\u00fchlra2"));
+        QCOMPARE(s.profiles.at(1).id, QString());
+        QCOMPARE(ui.m_lineEditProfilesID->text(), QString());
+        QCOMPARE(dialog.messages.size(), 1);
+        QCOMPARE(dialog.messages.first(),
+                 QStringLiteral("The profile \"Room 1\" has the ID \"K\u00fchlra\" already: a logger could not tell the "
+                                "two apart. The ID is kept as it was."));
+
+        Finish(ui.m_lineEditProfilesID, QStringLiteral("K\u00fchlr2"));
+        QCOMPARE(s.profiles.at(1).id, QStringLiteral("K\u00fchlr2"));
+        QCOMPARE(dialog.messages.size(), 1);
     }
 
     void profilesImport_data()

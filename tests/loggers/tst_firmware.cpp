@@ -101,6 +101,11 @@ class TestFirmware : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<MachineMounts> m_mounts;
     QString File(const QString& name) const { return m_dir.filePath(name); }
+    // A file named for the model, as firmware files must be ("p1Lcd-load.pmf").
+    QString File(int model, const QString& name) const
+    {
+        return File(CFirmwareImage::ModelName(quint16(model), QString()) + QLatin1Char('-') + name);
+    }
 
 private slots:
     void cleanup() { m_mounts.reset(); }
@@ -393,7 +398,7 @@ private slots:
         QFETCH(QString, version);
 
         const QByteArray image = CHexBuilder::MakeImage(layout, quint8(imageHardware), 3, 'b');
-        const QString path = File(hex ? QStringLiteral("load.hex") : QStringLiteral("load.pmf"));
+        const QString path = File(model, hex ? QStringLiteral("load.hex") : QStringLiteral("load.pmf"));
         QVERIFY(hex ? CHexBuilder(layout).WholeImage(image).End().WriteTo(path)
                     : CHexBuilder::WriteFile(path, image));
 
@@ -411,6 +416,129 @@ private slots:
             QCOMPARE(info.hardwareVersion, 99); // left as it was
             QVERIFY(m->m_firmware.isEmpty());
         }
+    }
+
+    // Images carry no model: an image is taken only when its name gives the logger's model and
+    // its own bytes the logger's image form. Every model's image against every model's logger,
+    // as a HEX file and as an image; a refused HEX file leaves no ".pmf" beside it.
+    void everyModelAgainstEveryModel_data()
+    {
+        struct Kind
+        {
+            const char* tag;
+            int code;
+            const char* device;
+            int hardware;
+            Layout layout;
+        };
+        const Kind kinds[] = {
+            { "p1Lcd 4", 17, "p1LcdKi", 4, Layout::Small },       { "p1Lcd 5", 17, "p1LcdKi", 5, Layout::Large },
+            { "p1LcdRi 1", 18, "p1LcdRi", 1, Layout::LcdRiSmall }, { "p1LcdRi 5", 18, "p1LcdRi", 5, Layout::Large },
+            { "p1Ri 4", 16, "p1Ri", 4, Layout::Small },            { "p1Ri 6", 16, "p1RiH", 6, Layout::RiLarge },
+            { "p1HT 5", 16, "p1HT", 5, Layout::RiLarge },          { "Tuvo", 33, "Rilo", 2, Layout::Tuvo },
+        };
+        QTest::addColumn<int>("imageCode");
+        QTest::addColumn<QString>("imageDevice");
+        QTest::addColumn<int>("imageHardware");
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<int>("loggerCode");
+        QTest::addColumn<QString>("loggerDevice");
+        QTest::addColumn<int>("loggerHardware");
+        QTest::addColumn<bool>("hex");
+        QTest::addColumn<bool>("taken");
+        for (const Kind& image : kinds) {
+            for (const Kind& logger : kinds) {
+                for (const bool hex : { false, true }) {
+                    const bool taken = &image == &logger;
+                    QTest::addRow("%s on %s, %s", image.tag, logger.tag, hex ? "HEX" : "image")
+                        << image.code << QString::fromLatin1(image.device) << image.hardware << image.layout
+                        << logger.code << QString::fromLatin1(logger.device) << (logger.code == 33 ? 0 : logger.hardware)
+                        << hex << taken;
+                }
+            }
+        }
+    }
+
+    void everyModelAgainstEveryModel()
+    {
+        QFETCH(int, imageCode);
+        QFETCH(QString, imageDevice);
+        QFETCH(int, imageHardware);
+        QFETCH(Layout, layout);
+        QFETCH(int, loggerCode);
+        QFETCH(QString, loggerDevice);
+        QFETCH(int, loggerHardware);
+        QFETCH(bool, hex);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        const QByteArray image = CHexBuilder::MakeImage(layout, quint8(imageHardware), 3, 'a');
+        const QString name = QStringLiteral("%1_%2_03a.%3")
+                                 .arg(CFirmwareImage::ModelName(quint16(imageCode), imageDevice))
+                                 .arg(imageHardware)
+                                 .arg(hex ? QStringLiteral("hex") : QStringLiteral("pmf"));
+        const QString path = dir.filePath(name);
+        QVERIFY(hex ? CHexBuilder(layout).WholeImage(image).End().WriteTo(path) : CHexBuilder::WriteFile(path, image));
+
+        QByteArray loaded("before");
+        FirmwareInfo info;
+        info.hardwareVersion = 99;
+        QString error;
+        const bool result = CFirmwareImage::LoadForLogger(quint16(loggerCode), loggerDevice, quint8(loggerHardware),
+                                                          path, &loaded, &info, &error);
+        QCOMPARE(result, taken);
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        if (taken) {
+            QCOMPARE(loaded, image);
+            QCOMPARE(info.VersionText(), QStringLiteral("%1.03a").arg(imageHardware));
+            if (hex)
+                QCOMPARE(files, (QStringList { name, CFirmwareImage::PmfPath(name) }));
+            return;
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(loaded, QByteArray("before"));
+        QCOMPARE(info.hardwareVersion, 99);
+        QCOMPARE(files, QStringList { name }); // nothing written beside it
+    }
+
+    // The name is read as the model first and the version it may carry; a version it names
+    // must be the one the image holds.
+    void imageNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("server form") << "p1Lcd_5_03a.pmf" << true << QString();
+        QTest::newRow("without version") << "p1Lcd.pmf" << true << QString();
+        QTest::newRow("dash form, any case") << "P1LCD-5.03a-release.pmf" << true << QString();
+        QTest::newRow("without letter") << "p1Lcd_5_03.hex" << true << QString();
+        QTest::newRow("no model") << "firmware.pmf" << false
+                                  << "The firmware file firmware.pmf is not for this logger: the name of a p1Lcd firmware "
+                                     "file begins with \"p1Lcd\"";
+        QTest::newRow("longer model") << "p1LcdRi_5_03a.pmf" << false << "the name of a p1Lcd firmware file";
+        QTest::newRow("model inside a word") << "p1LcdX_5_03a.pmf" << false << "the name of a p1Lcd firmware file";
+        QTest::newRow("other firmware version") << "p1Lcd_5_04a.hex" << false
+                                                << "The firmware file p1Lcd_5_04a.hex is named for version 5.04a but "
+                                                   "holds version 5.03a";
+        QTest::newRow("other letter") << "p1Lcd_5_03b.pmf" << false << "named for version 5.03b";
+        QTest::newRow("other hardware") << "p1Lcd_6_03a.pmf" << false << "named for version 6.03a";
+    }
+
+    void imageNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QByteArray image = CHexBuilder::MakeImage(Layout::Large, 5, 3, 'a');
+        const QString path = dir.filePath(name);
+        QVERIFY(CFirmwareImage::IsHexPath(path) ? CHexBuilder(Layout::Large).WholeImage(image).End().WriteTo(path)
+                                                : CHexBuilder::WriteFile(path, image));
+        QByteArray loaded;
+        FirmwareInfo info;
+        QString why;
+        QCOMPARE(CFirmwareImage::LoadForLogger(17, QStringLiteral("p1LcdKi"), 5, path, &loaded, &info, &why), taken);
+        QVERIFY2(why.contains(error), qPrintable(why));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), CFirmwareImage::IsHexPath(path) && taken ? 2 : 1);
     }
 
     // The size limit of small images tells an image file from a larger one: a ".pmf" at or
@@ -454,7 +582,7 @@ private slots:
             text = image + QByteArray(fileSize - image.size(), char(0xFF));
         }
         QCOMPARE(text.size(), fileSize);
-        const QString path = File(QStringLiteral("padded.") + suffix);
+        const QString path = File(model, QStringLiteral("padded.") + suffix);
         QVERIFY(CHexBuilder::WriteFile(path, text));
 
         AnyModel m = AnyModel::Make(model);
@@ -489,7 +617,7 @@ private slots:
         image[fw] = char(0x21);
         image[letter] = 'c';
         CFirmwareImage::StoreCheckWords(layout, &image);
-        const QString path = File(QStringLiteral("dense.hex"));
+        const QString path = File(18, QStringLiteral("dense.hex"));
         QVERIFY(CHexBuilder(layout).WholeImage(image).End().WriteTo(path));
         QVERIFY2(QFileInfo(path).size() > CFirmwareImage::kSmallFileLimit, qPrintable(QString::number(QFileInfo(path).size())));
 
@@ -536,7 +664,7 @@ private slots:
             image.clear();
         else
             image[damage.mid(5).toInt(nullptr, 0)] ^= 0x01;
-        const QString path = File(QStringLiteral("damaged.pmf"));
+        const QString path = File(model, QStringLiteral("damaged.pmf"));
         QVERIFY(CHexBuilder::WriteFile(path, image));
 
         AnyModel m = AnyModel::Make(model);
@@ -544,10 +672,10 @@ private slots:
         QString error;
         QVERIFY(!LoadFirmware(m.object.get(), path, quint8(hardware), &info, &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!LoadFirmware(m.object.get(), File(QStringLiteral("missing.pmf")), quint8(hardware), &info, &error));
+        QVERIFY(!LoadFirmware(m.object.get(), File(model, QStringLiteral("missing.pmf")), quint8(hardware), &info, &error));
         // Neither a HEX file nor an image.
-        QVERIFY(CHexBuilder::WriteFile(File(QStringLiteral("image.bin")), CHexBuilder::MakeImage(layout, quint8(hardware), 1, 'a')));
-        QVERIFY(!LoadFirmware(m.object.get(), File(QStringLiteral("image.bin")), quint8(hardware), &info, &error));
+        QVERIFY(CHexBuilder::WriteFile(File(model, QStringLiteral("image.bin")), CHexBuilder::MakeImage(layout, quint8(hardware), 1, 'a')));
+        QVERIFY(!LoadFirmware(m.object.get(), File(model, QStringLiteral("image.bin")), quint8(hardware), &info, &error));
     }
 
     void smallImageTarget_data()

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <type_traits>
+
 namespace {
 const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0, 0));
 const QDateTime kDownload(QDate(2024, 3, 6), QTime(8, 15, 0));
@@ -422,6 +424,7 @@ private slots:
         Cp1Lcd logger(nullptr);
         Recording(logger.Pemto, 10);
         logger.Pemto.SetSerial(serial);
+        logger.Pemto.SetDeviceName(QStringLiteral("Template")); // a template of its own variant
         logger.Pemto.SetFirmwareVersion(7);
         logger.Pemto.raw[119] = 0xA0;
         logger.Pemto.raw[120] = 0x22;
@@ -435,6 +438,87 @@ private slots:
         QCOMPARE(logger.Pemto.NbRecords(), quint16(0));
         QCOMPARE(logger.Pemto.Status2(), 0u);
         QVERIFY(!logger.ReloadPmdFile(Path("none.pmd")));
+    }
+
+    // A template keeps the logger's identity: made on another variant of the model (device
+    // name, sensors, memory), it is refused and the logger's header stays as it was; made on
+    // the logger's own variant, it is applied. Every variant on every variant of each model.
+    void templateOfAnotherVariantIsRefused_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("templ");
+        QTest::addColumn<QString>("logger");
+        const QMap<int, QStringList> variants {
+            { 17, { "p1LcdKi", "p1LcdC" } },
+            { 18, { "p1LcdRi", "p1LcdRiH", "p1LcdRiE", "p1LcdRiEL", "p1LcdRiC" } },
+            { 16, { "p1", "p1Ri", "p1RiH", "p1RiV5", "p1RiHV5", "p1HT" } },
+        };
+        for (auto it = variants.begin(); it != variants.end(); ++it)
+            for (const QString& t : it.value())
+                for (const QString& l : it.value())
+                    QTest::addRow("%s on %s", qPrintable(t), qPrintable(l)) << it.key() << t << l;
+    }
+
+    void templateOfAnotherVariantIsRefused()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, templ);
+        QFETCH(QString, logger);
+        // Every variant here differs from every other in its name, its sensors or its memory.
+        const bool taken = templ == logger;
+        const QString path = m_dir.filePath(QStringLiteral("variant-%1.pmd").arg(templ));
+        const auto apply = [&](auto& made, auto& target) {
+            made.Pemto.SetSerial(QStringLiteral("TPL00042"));
+            made.Pemto.SetInterval(600);
+            QVERIFY(made.SaveLoggerFile(path));
+            target.Pemto.SetSerial(QStringLiteral("LOG00001"));
+            target.Pemto.SetInterval(60);
+            const QByteArray before = target.Pemto.ToByteArray();
+            QString error;
+            QCOMPARE(target.ReloadPmdFile(path, &error), taken);
+            if (!taken) {
+                QCOMPARE(target.Pemto.ToByteArray(), before);
+                QVERIFY(error.startsWith(QStringLiteral("The template %1 was made for a ").arg(path)));
+                QVERIFY(error.endsWith(QLatin1String("Nothing was loaded.")));
+                return;
+            }
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(target.Pemto.Interval(), 600u);
+            QCOMPARE(target.Pemto.Serial(), QStringLiteral("LOG00001"));
+            QCOMPARE(target.Pemto.DeviceName(), QString(logger).remove(QStringLiteral("V5")));
+        };
+        const auto make = [](auto& object, const QString& name) {
+            using Model = std::decay_t<decltype(object)>;
+            if constexpr (std::is_same_v<Model, Cp1Lcd>) {
+                object.NewConfig();
+                if (name == QLatin1String("p1LcdC")) { // the cryogenic p1Lcd: its name and bit 11.3
+                    object.Pemto.SetDeviceName(name);
+                    object.Pemto.raw[11] |= 0x08;
+                }
+            } else if (name == QLatin1String("p1HT")) { // the high-temperature p1Ri: a probe channel
+                object.NewConfig(QStringLiteral("p1Ri"));
+                object.Pemto.SetDeviceName(name);
+                object.Pemto.raw[148] |= 0x04;
+            } else {
+                object.NewConfig(name);
+            }
+        };
+        if (model == 17) {
+            Cp1Lcd made(nullptr), target(nullptr);
+            make(made, templ);
+            make(target, logger);
+            apply(made, target);
+        } else if (model == 18) {
+            Cp1LcdRi made(nullptr), target(nullptr);
+            make(made, templ);
+            make(target, logger);
+            apply(made, target);
+        } else {
+            Cp1Ri made(nullptr), target(nullptr);
+            make(made, templ);
+            make(target, logger);
+            apply(made, target);
+        }
     }
 
     // A data file that ends before the values its header counts: the copy holds the values the

@@ -1214,6 +1214,14 @@ private slots:
                 return int(QDialog::Accepted);
             };
             ui->m_actionPreferences->trigger();
+            // The one-second loop runs before Configure, as it does for a user: a plugged-in
+            // logger is read again in the new unit, and stays the record the page shows.
+            for (int tick = 0; tick < 3; ++tick) {
+                app->Timer1Sec();
+                window.Timer();
+            }
+            QCOMPARE(app->m_loggers.size(), 1);
+            QCOMPARE(app->m_currentIndex, 0);
             break;
         }
         }
@@ -1439,6 +1447,31 @@ private slots:
         QCOMPARE(bench.dialogs.MessageTexts(),
                  QStringList { QStringLiteral("The selected template doesn't match the curent device: 11 - 10") });
         QCOMPARE(bench.Record().m_p1Lcd->Pemto.ToByteArray(), header);
+    }
+
+    // The header stores the profile's identifier in 7 bytes of UTF-8: identifiers with letters
+    // of two bytes are stored whole, and the list names the profile the logger was configured
+    // with, not the first one whose identifier begins the same.
+    void profileIdWithMultiByteLetters()
+    {
+        Bench bench(Logger(Model::P1LcdRi));
+        QList<ProfileEntry> profiles;
+        for (const char* id : { "K\u00fchlr1", "K\u00fchlr2" }) {
+            ProfileEntry profile;
+            profile.id = QString::fromUtf8(id);
+            profile.name = QStringLiteral("Room ") + profile.id.right(1);
+            profiles << profile;
+        }
+        bench.window.App()->m_settings.profiles = profiles;
+        bench.window.App()->m_settings.modeProfilesEnable = 1;
+        bench.window.FillProfileCombo();
+        bench.ui->m_comboBoxConfProfile->setCurrentIndex(2);
+        const P1LcdRiConfigBlock& h = bench.Record().m_p1LcdRi->Pemto;
+        QCOMPARE((h.TextBytes<P1LcdRiConfigBlock::kProfileId, P1LcdRiConfigBlock::kProfileIdWidth>()),
+                 QByteArray("K\xc3\xbchlr2"));
+        bench.window.FillProfileCombo();
+        QCOMPARE(bench.ui->m_comboBoxConfProfile->currentIndex(), 2);
+        QCOMPARE(bench.ui->m_comboBoxConfProfile->currentText(), QStringLiteral("Room 2"));
     }
 };
 

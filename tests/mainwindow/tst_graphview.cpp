@@ -10,6 +10,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "presentation/widgets/cplot.h"
+#include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/graphdesk.h"
@@ -184,7 +185,7 @@ private slots:
         record.m_times[0] = record.m_times[0].mid(0, 4);
 
         desk.window.App()->m_serverFlags = ServerCalFilePending;
-        desk.window.App()->ReadFromServer(QStringLiteral("[Settings]\nsensorId=1S000123\n"));
+        desk.window.App()->ReadFromServer(QString::fromUtf8(CalibrationServer::Ini(desk.records().at(0).m_serial)));
         QCOMPARE(desk.window.App()->m_serverFlags & ServerCalFilePending, 0u);
         QCOMPARE(desk.plot()->graph(0)->dataCount(), 4);
         QCOMPARE(desk.plot()->graph(0)->data()->at(2)->value, 30.0);

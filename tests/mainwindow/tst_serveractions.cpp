@@ -3,6 +3,7 @@
 #include "app/widgets/cmainapp.h"
 #include "app/server/cserverlink.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
@@ -74,13 +75,28 @@ private slots:
         CFakeDialogService dialogs;
         MainWindow window;
         CMainApp* app = window.App();
+        LoggerEntry record;
+        record.m_serial = QStringLiteral("1S000123");
+        app->m_loggers.append(record);
+        app->m_currentIndex = 0;
+        // Coefficients are a calibration file: one that names no sensor is refused, one of the
+        // current logger is read.
         app->m_serverFlags = ServerCoefficientsPending;
         app->ReadFromServer(QStringLiteral("[Settings]\ncalDate=03/12/2025\ncalDue=03/12/2026\n"));
         QCOMPARE(app->m_serverFlags, 0u);
-        QCOMPARE(app->m_settings.calibrationData.calDate, QDate(2025, 3, 12));
-        QCOMPARE(app->m_settings.calibrationData.calDue, QDate(2026, 3, 12));
+        QVERIFY(!app->m_settings.calibrationData.calDate.isValid());
+        QVERIFY(dialogs.messages.isEmpty());
+
+        app->m_serverFlags = ServerCoefficientsPending;
+        app->ReadFromServer(QString::fromUtf8(CalibrationServer::Ini(QStringLiteral("1S000123"))));
+        QCOMPARE(app->m_serverFlags, 0u);
+        QCOMPARE(app->m_settings.calibrationData.sensorId, QStringLiteral("1S000123"));
+        QCOMPARE(app->m_settings.calibrationData.temperature.nbPoint, 3);
+        QCOMPARE(app->m_settings.calibrationData.temperature.coeff[2], 3.0);
+        // The dates shown are the ones the set took from the calibration page.
+        const QString due = app->m_settings.calibrationData.calDue.toString(QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages.first().text.endsWith(QLatin1String("The due calibration date is: 12/03/2026")));
+        QVERIFY(dialogs.messages.first().text.endsWith(QStringLiteral("The due calibration date is: ") + due));
     }
 };
 
