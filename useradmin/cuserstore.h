@@ -318,6 +318,8 @@ private:
     static QString Clause(const QString& reason);
     // One day as the trail check sees it: its files against the key, this computer's anchor
     // of it and what later days recorded of it (references).
+    // The check over all days; with focusResult, also the result of the day focus in it.
+    TrailCheck CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const;
     AuditChain::Result CheckDay(const QDate& day, const QList<AuditChain::Anchor>& references,
                                 const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFile = nullptr,
                                 QByteArray* chain = nullptr) const;

@@ -171,37 +171,33 @@ AuditChain::Result CUserStore::CheckDay(const QDate& day, const QList<AuditChain
 
 AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 {
-    // Only the first chained day after this one can have named it: every writer names the
-    // newest earlier day it knows.
-    QList<AuditChain::Anchor> references;
-    for (const QDate& later : AuditDays::ChainedDaysIn(m_dir)) {
-        if (later <= day)
-            continue;
-        AuditChain::DayLink link;
-        if (!AuditChain::ReadDayLine(Key(), later, FirstLine(AuditChainPath(later)), &link))
-            continue;
-        if (link.previousDay == day)
-            references.append(link.previous);
-        break;
-    }
-    AuditChain::Result result = CheckDay(day, references, ChainedSince(), KnownFolderId(nullptr), nullptr, nullptr);
-    // A day that another computer found broken or missing (cut where only its anchor shows it)
-    // is broken here too, after the entries this computer can see.
-    if (result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing) {
-        const TrailCheck check = CheckAuditTrail();
-        if (check.broken.contains(day) || check.missing.contains(day)) {
-            result.state = AuditChain::Result::Broken;
-            result.firstBroken = result.entries;
-        }
+    // The day as the check over all days sees it, in the same one pass: what later days
+    // recorded of it, and whether any computer found it broken or missing (cut where only that
+    // computer's anchor shows it), which makes it broken here too after the entries this
+    // computer can see.
+    AuditChain::Result result;
+    const TrailCheck check = CheckTrail(day, &result);
+    if ((result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing)
+        && (check.broken.contains(day) || check.missing.contains(day))) {
+        result.state = AuditChain::Result::Broken;
+        result.firstBroken = result.entries;
     }
     return result;
 }
 
 CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
 {
+    return CheckTrail(QDate(), nullptr);
+}
+
+CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const
+{
     TrailCheck check;
-    if (m_dir.isEmpty() || Key().isEmpty())
+    if (m_dir.isEmpty() || Key().isEmpty()) {
+        if (focusResult)
+            *focusResult = CheckDay(focus, {}, ChainedSince(), KnownFolderId(nullptr));
         return check;
+    }
     const QList<QDate> days = AuditDays::DaysIn(m_dir);
     const QDate since = ChainedSince();
     check.traces = TracesByName();
@@ -222,11 +218,7 @@ CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
         if (link.previousDay.isValid())
             references[link.previousDay].append(link.previous);
     }
-    QByteArray folderId = Anchors().FolderId();
-    if (folderId.isEmpty())
-        ReadSealMark(&folderId);
-    if (folderId.isEmpty())
-        folderId = check.folderId;
+    const QByteArray folderId = KnownFolderId(&check);
 
     // What the trail records of its own days, in the order it was written: found broken or
     // missing, or brought back by a restore.
@@ -236,6 +228,8 @@ CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
         QByteArray dayFile;
         QByteArray chain;
         const AuditChain::Result result = CheckDay(day, references.value(day), since, folderId, &dayFile, &chain);
+        if (focusResult && day == focus)
+            *focusResult = result;
         if (result.state == AuditChain::Result::Broken)
             check.broken.append(day);
         else if (result.state == AuditChain::Result::Unprotected)
@@ -273,6 +267,8 @@ CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
             }
         }
     }
+    if (focusResult && !days.contains(focus))
+        *focusResult = CheckDay(focus, references.value(focus), since, folderId);
     const TrailRecords::Point newest = TrailRecords::Newest(check.records);
     check.newestGeneration = newest.generation;
     check.newestDigest = newest.digest;
