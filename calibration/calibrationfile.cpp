@@ -1,5 +1,6 @@
 #include "calibration/calibrationfile.h"
 
+#include "app/parsereach.h"
 #include "app/settings/settingsfilecheck.h"
 #include "app/settings/settingsvalue.h"
 #include "calibration/calibrationexchange.h"
@@ -203,6 +204,7 @@ bool Parse(const QByteArray& bytes, QHash<QString, QVariant>* values, QString* e
         *error = problem;
         return false;
     }
+    ParseReach::Enter(ParseReach::Reader::CalibrationFile);
     // The settings class reads files only: a private copy of exactly these bytes.
     QTemporaryFile copy;
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {

@@ -1,4 +1,5 @@
 #include "calibration/calibrationmerge.h"
+#include "app/parsereach.h"
 #include "platform/cfilekind.h"
 
 #include "platform/cfilewriter.h"
@@ -88,6 +89,7 @@ QByteArray MergeData(const QByteArray& a, const QByteArray& b)
 {
     if (a.size() < kHeaderSize)
         return {};
+    ParseReach::Enter(ParseReach::Reader::CalibrationRuns);
     QByteArray out = a;
     // Only the records the header counts are samples; what follows them (a trailer) stays.
     const qsizetype counted = qFromLittleEndian<quint16>(a.constData() + kRecordCountOffset);

@@ -1,5 +1,7 @@
 #include "calibration/cchambertables.h"
 
+#include "app/parsereach.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,6 +66,7 @@ CChamberTables::Result CChamberTables::Parse(const QByteArray& content, const QS
     if (error.error != QJsonParseError::NoError || document.isNull())
         return result;
     result.isJson = true;
+    ParseReach::Enter(ParseReach::Reader::ChamberTables);
 
     // A root that is not an object has no levels.
     const QJsonObject root = document.object();

@@ -1,4 +1,5 @@
 #include "calibration/firmwarelists.h"
+#include "app/parsereach.h"
 
 #include "app/server/cserverlink.h"
 #include "loggers/headers/p1riconfigblock.h"
@@ -79,6 +80,7 @@ bool FirmwareLists::ImageRequestFor(const QString& reply, quint16 modelCode, Req
     // more in it) is no answer of the list.
     static const QRegularExpression name(
         QStringLiteral("^(p1Lcd|p1LcdRi|p1Ri|p1HT)_[0-9]{1,3}_[0-9]{2}[A-Za-z]?\\.pmf$"));
+    ParseReach::Enter(ParseReach::Reader::FirmwareList);
     const QRegularExpressionMatch match = name.match(reply);
     if (!match.hasMatch())
         return refuse(tr("The server's firmware list names no firmware file."));

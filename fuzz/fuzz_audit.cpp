@@ -1,8 +1,8 @@
 // An audit day file and its chain, as a shared user-administration folder may hold them:
 // verified, tampered with, and appended to by the store. Input: the day file, then (after the
 // separator line) the chain file; with the last byte odd the chain is made valid over the day
-// file's entries first, so that the checks reach what an intact day must keep; one input in
-// eight is also appended to by the store in its folder.
+// file's entries first, so that the checks reach what an intact day must keep; a share of the
+// inputs is also appended to by the store in its folder.
 #include "useradmin/auditchain.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
@@ -106,7 +106,8 @@ void CheckAppend(const QByteArray& day, const QByteArray& chain, bool withChain)
         Fuzz::Fail("an appended entry changed what the day held");
 }
 
-void Run(const QByteArray& input)
+template <bool checked>
+void Read(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 2);
     const quint8 choice = Fuzz::Choice(input);
@@ -114,17 +115,21 @@ void Run(const QByteArray& input)
     const bool made = choice & 1;
     const QByteArray chain = made ? ChainOver(day) : parts.value(1);
     const AuditChain::Result r = AuditChain::Verify(kKey, kDay, day, chain);
+    AuditChain::LastLink(chain, kDay);
+    if (!checked)
+        return;
     CheckResult(r, chain);
     if (made && r.state != AuditChain::Result::Intact)
         Fuzz::Fail("a day with the chain its writer makes does not verify");
-    if (r.state == AuditChain::Result::Intact && !day.isEmpty())
+    // The tamper check verifies the day twice more, and the store's folder costs some twenty
+    // verifications: one intact day in 32 is changed and cut, one input in 256 goes through the
+    // folder, so that the checks add no more than a fifth to the reading.
+    if (r.state == AuditChain::Result::Intact && !day.isEmpty() && Fuzz::Sampled(input, 32))
         CheckTamperEvidence(day, chain, choice);
-    AuditChain::LastLink(chain, kDay);
-    // Files are far slower than memory: one input in eight goes through the store's folder.
-    if ((choice & 14) == 0)
+    if (Fuzz::Sampled(input, 256))
         CheckAppend(day, chain, made || parts.size() > 1);
 }
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(audit, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(audit, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::AuditChain })

@@ -153,6 +153,7 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
     }
 }
 
+template <bool checked>
 void RunOnce(const QByteArray& input)
 {
     const quint8 choice = Fuzz::Choice(input);
@@ -193,6 +194,10 @@ void RunOnce(const QByteArray& input)
     target.SetAnchorStore(g_anchors + QStringLiteral("/target"));
     target.m_dir = g_target;
     target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
+    if (!checked) {
+        target.Restore(g_backup);
+        return;
+    }
     const Files backup = FilesIn(g_backup);
     const bool restored = target.Restore(g_backup);
     // A backup the store made restores, unless what it holds does not verify (a users file or
@@ -202,9 +207,12 @@ void RunOnce(const QByteArray& input)
     CheckRestore(restored, before, backup);
 }
 
+template <bool checked>
 void Run(const QByteArray& input)
 {
-    RunOnce(input);
+    RunOnce<checked>(input);
+    if (!checked)
+        return;
     const QStringList stray = Fuzz::FileNames(g_working);
     if (!stray.isEmpty())
         Fuzz::Fail("a file written outside its folder", stray.join(QLatin1Char(' ')));
@@ -212,4 +220,4 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(backup, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(backup, &Initialize, &Run<true>, &Run<false>, { ParseReach::Reader::Backup })

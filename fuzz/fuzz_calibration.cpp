@@ -1,6 +1,6 @@
 // Calibration files and the runs a merge joins. Input: a calibration file (INI bytes), then the
 // temperature run and the humidity run (data file or text export), separated by the separator
-// line; the last byte picks the reader (ordinary or high-temperature) and whether the file read
+// line; the last byte picks the reader (ordinary or high-temperature). A share of the files read
 // is saved into the calibration folder and read back. The runs are merged in memory.
 #include "app/settings/appsettings.h"
 #include "calibration/calibrationfile.h"
@@ -89,9 +89,14 @@ void SaveAndReadBack(CFile& file, AppSettings& s)
 
 // The merge of two runs: the first run's bytes with the second's humidity words in the
 // counted records; the text export line by line.
+template <bool checked>
 void Merge(const QByteArray& a, const QByteArray& b)
 {
     const QByteArray merged = CalibrationMerge::MergeData(a, b);
+    const QString textA = QString::fromUtf8(a);
+    const QString text = CalibrationMerge::MergeText(textA, QString::fromUtf8(b));
+    if (!checked)
+        return;
     if (a.size() < CalibrationMerge::kHeaderSize) {
         if (!merged.isEmpty())
             Fuzz::Fail("a merge of a run shorter than its header");
@@ -99,18 +104,16 @@ void Merge(const QByteArray& a, const QByteArray& b)
                || merged.left(CalibrationMerge::kHeaderSize) != a.left(CalibrationMerge::kHeaderSize)) {
         Fuzz::Fail("a merged run that is not the first run's frame");
     }
-    const QString textA = QString::fromUtf8(a);
-    const QString text = CalibrationMerge::MergeText(textA, QString::fromUtf8(b));
     if (text.count(QStringLiteral("\r\n")) < textA.split(QLatin1Char('\n')).size())
         Fuzz::Fail("a merged export with fewer lines than the first run's");
 }
 
-void Run(const QByteArray& input)
+template <bool checked>
+void Read(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 3);
     const bool ambient = Fuzz::Choice(input) & 1;
     {
-        CFile file;
         AppSettings s;
         // A refused file leaves the calibration as it was: here the empty one.
         const CalibrationData before = s.calibrationData;
@@ -118,24 +121,29 @@ void Run(const QByteArray& input)
         const bool read = CalibrationFile::Read(
             parts.at(0), ambient ? CalibrationFile::Reader::HighTemperature : CalibrationFile::Reader::General,
             s.calibrationData, &error);
-        if (!read && (error.isEmpty() || s.calibrationData.sensorId != before.sensorId
-                      || s.calibrationData.temperature.nbPoint != before.temperature.nbPoint))
+        if (checked && !read
+            && (error.isEmpty() || s.calibrationData.sensorId != before.sensorId
+                || s.calibrationData.temperature.nbPoint != before.temperature.nbPoint))
             Fuzz::Fail("a refused calibration file changed the calibration or said nothing");
-        CheckNumbers(s.calibrationData);
+        if (checked)
+            CheckNumbers(s.calibrationData);
         // A server reply is read by the same reader, with its own checks on top.
         CalibrationData reply;
         if (CalibrationFile::ReadReply(parts.at(0), CalibrationFile::Reader::General, QStringLiteral("1M00042"),
                                        &reply, &error)
-            && reply.sensorId.trimmed() != QLatin1String("1M00042"))
+            && checked && reply.sensorId.trimmed() != QLatin1String("1M00042"))
             Fuzz::Fail("a calibration reply taken for another sensor", reply.sensorId);
-        // Writing is far slower than reading: one input in eight is saved and read back.
-        if (read && (Fuzz::Choice(input) & 14) == 0)
+        // Writing is far slower than reading: a share of the inputs is saved and read back.
+        if (checked && read && Fuzz::Sampled(input, 16)) {
+            CFile file;
             SaveAndReadBack(file, s);
+        }
     }
     if (parts.size() == 3)
-        Merge(parts.at(1), parts.at(2));
+        Merge<checked>(parts.at(1), parts.at(2));
 }
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(calibration, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(calibration, &Initialize, &Read<true>, &Read<false>,
+                  { ParseReach::Reader::CalibrationFile, ParseReach::Reader::CalibrationRuns })

@@ -1,6 +1,6 @@
 // The lookup tables of a calibration chamber (JSON), read for the table sizes the chamber
-// page uses (the last byte picks one). Every table taken has exactly the size asked for and
-// holds numbers only.
+// page uses. Input: a byte that picks the size, then the document. Every table taken has
+// exactly the size asked for and holds numbers only.
 #include "calibration/cchambertables.h"
 #include "fuzz/fuzztarget.h"
 
@@ -8,12 +8,23 @@
 
 namespace {
 
+const QSize kSizes[] = { QSize(2, 2), QSize(3, 5), QSize(7, 3), QSize(1, 1) };
+
+// The document as it is, without the byte before it: its end is the end of the input.
+QByteArray Document(const QByteArray& input)
+{
+    return input.isEmpty() ? QByteArray() : QByteArray::fromRawData(input.constData() + 1, input.size() - 1);
+}
+
+QSize Size(const QByteArray& input)
+{
+    return kSizes[(input.isEmpty() ? 0 : quint8(input.front())) % 4];
+}
+
 void Run(const QByteArray& input)
 {
-    static const QSize sizes[] = { QSize(2, 2), QSize(3, 5), QSize(7, 3), QSize(1, 1) };
-    const QSize size = sizes[Fuzz::Choice(input) % 4];
-    CChamberTables::IsJson(input);
-    const CChamberTables::Result result = CChamberTables::Parse(input, size);
+    const QSize size = Size(input);
+    const CChamberTables::Result result = CChamberTables::Parse(Document(input), size);
     if (!result.isJson && (!result.tables.isEmpty() || !result.messages.isEmpty()))
         Fuzz::Fail("tables read from what is no JSON document");
     for (const ChamberLevelTables& level : result.tables) {
@@ -34,6 +45,11 @@ void Run(const QByteArray& input)
     }
 }
 
+void Parse(const QByteArray& input)
+{
+    CChamberTables::Parse(Document(input), Size(input));
+}
+
 } // namespace
 
-PEMTO_FUZZ_TARGET(chamber, nullptr, &Run)
+PEMTO_FUZZ_TARGET(chamber, nullptr, &Run, &Parse, { ParseReach::Reader::ChamberTables })

@@ -7,7 +7,8 @@
 
 namespace {
 
-void Run(const QByteArray& input)
+template <bool checked>
+void Read(const QByteArray& input)
 {
     using Family = CCommandFile::Family;
     for (Family family : { Family::P1Lcd, Family::P1LcdRi, Family::P1Ri }) {
@@ -15,7 +16,7 @@ void Run(const QByteArray& input)
             const CCommandFile::Answer answer = CCommandFile::ParseAnswer(input, family, celsius);
             if (!answer.accepted)
                 continue;
-            if (!qIsFinite(answer.temperature) || (answer.hasHumidity && !qIsFinite(answer.humidity)))
+            if (checked && (!qIsFinite(answer.temperature) || (answer.hasHumidity && !qIsFinite(answer.humidity))))
                 Fuzz::Fail("an accepted answer whose reading is not a number");
             double temperature = 0;
             double humidity = 0;
@@ -29,4 +30,4 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(commandanswer, nullptr, &Run)
+PEMTO_FUZZ_TARGET(commandanswer, nullptr, &Read<true>, &Read<false>, { ParseReach::Reader::CommandAnswer })

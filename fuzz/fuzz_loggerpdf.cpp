@@ -6,14 +6,24 @@
 
 namespace {
 
+QDateTime Read(const QByteArray& input)
+{
+    return CLoggerModel::ReadPdfCreationTime(
+        input, { QStringLiteral("Fichier créé le :"), QStringLiteral("File Created at:") });
+}
+
 void Run(const QByteArray& input)
 {
-    const QDateTime created = CLoggerModel::ReadPdfCreationTime(
-        input, { QStringLiteral("Fichier créé le :"), QStringLiteral("File Created at:") });
+    const QDateTime created = Read(input);
     if (created.isValid() && (created.date().year() < 2000 || created.date().year() > 2099))
         Fuzz::Fail("a creation time outside the years the logger writes");
 }
 
+void Parse(const QByteArray& input)
+{
+    Read(input);
+}
+
 } // namespace
 
-PEMTO_FUZZ_TARGET(loggerpdf, nullptr, &Run)
+PEMTO_FUZZ_TARGET(loggerpdf, nullptr, &Run, &Parse, { ParseReach::Reader::LoggerPdfTime })

@@ -1,5 +1,6 @@
 // A profile file the user imports (JSON): refused whole or taken whole, with identifiers that
-// fit the header's field; what is taken, exported again, reads back the same.
+// fit the header's field; what is taken, exported again, reads back the same (a share of the
+// inputs: the round trip costs three readings).
 #include "mainwindow/profileexchange.h"
 #include "fuzz/fuzztarget.h"
 
@@ -23,6 +24,8 @@ void Run(const QByteArray& input)
         if (!ProfileExchange::IdFits(p.id))
             Fuzz::Fail("a profile identifier the header cannot hold whole", p.id);
     }
+    if (!Fuzz::Sampled(input, 32))
+        return;
     // Exported and imported again, the list exports to the same document.
     const QByteArray once = ProfileExchange::ToDocument(profiles);
     QList<ProfileEntry> back;
@@ -32,6 +35,13 @@ void Run(const QByteArray& input)
         Fuzz::Fail("profiles exported and imported again differ");
 }
 
+void Parse(const QByteArray& input)
+{
+    QList<ProfileEntry> profiles { ProfileEntry() };
+    QString error;
+    ProfileExchange::Parse(input, &profiles, &error);
+}
+
 } // namespace
 
-PEMTO_FUZZ_TARGET(profiles, nullptr, &Run)
+PEMTO_FUZZ_TARGET(profiles, nullptr, &Run, &Parse, { ParseReach::Reader::Profiles })

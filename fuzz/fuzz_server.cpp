@@ -1,7 +1,8 @@
 // The server's replies as the server link takes them: the update text, a firmware list and the
 // image it names, calibration information, a calibration file and calibration coefficients.
-// Input: the text reply, then (after the separator line) a downloaded file; the last byte picks
-// the request that was pending. Nothing is ever sent: no server is configured.
+// Input: the text reply, then (after the separator line) a downloaded file, then one byte that picks
+// the request that was pending (its value modulo 6). Nothing is ever sent: no server is
+// configured.
 #include "app/settings/appsettings.h"
 #include "calibration/calibrationexchange.h"
 #include "app/cfilenamesanitizer.h"
@@ -16,8 +17,6 @@
 #include "loggers/headers/p1riconfigblock.h"
 #include "loggers/headers/tuvoconfigblock.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <cstring>
 #include <memory>
@@ -108,34 +107,37 @@ void Initialize()
 }
 
 // A downloaded image is saved in the download folder under the name the list gave, and
-// nowhere else.
+// nowhere else; a saved one is removed for the next input.
 void CheckDownloads(const ServerLinkState& state, const QByteArray& payload)
 {
     const QString folder = CServerLink::DownloadFolder();
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList files = Fuzz::FileNames(folder);
     if (!(state.m_serverFlags & ServerFileSaved)) {
         if (!files.isEmpty())
             Fuzz::Fail("a download written that was not taken");
         return;
     }
-    if (files.size() != 1 || files.first().absoluteFilePath() != QFileInfo(state.m_savedFilePath).absoluteFilePath()
+    if (files.size() != 1 || folder + QLatin1Char('/') + files.first() != state.m_savedFilePath
         || !CFileNameSanitizer::IsInside(folder, state.m_savedFilePath))
         Fuzz::Fail("a download saved outside the download folder", state.m_savedFilePath);
     if (Fuzz::ReadFile(state.m_savedFilePath) != payload)
         Fuzz::Fail("a download saved with other bytes than received");
+    Fuzz::EmptyFolder(folder);
 }
 
-void Run(const QByteArray& input)
+// A request for the dates again reads nothing of its reply: no choice leads there.
+template <bool checked>
+void Read(const QByteArray& input)
 {
     Link& l = *g_link;
-    const QList<QByteArray> parts = Fuzz::Split(input, 2);
+    // The choice byte is no part of the reply: a text reply ends as the server ends it.
+    const QList<QByteArray> parts = Fuzz::Split(input.isEmpty() ? input : input.chopped(1), 2);
     const quint8 choice = Fuzz::Choice(input);
     const QString text = QString::fromUtf8(parts.at(0));
     l.state = ServerLinkState();
     l.host.Reset(choice & 0x80);
-    Fuzz::EmptyFolder(CServerLink::DownloadFolder());
 
-    switch (choice % 7) {
+    switch (choice % 6) {
     case 0:
         l.state.m_manualUpdateCheck = true;
         l.link->ParseUpdateInfo(text);
@@ -152,10 +154,6 @@ void Run(const QByteArray& input)
         l.state.m_serverFlags = ServerCoefficientsPending;
         l.link->ReadFromServer(text);
         break;
-    case 4:
-        l.state.m_serverFlags = ServerAskDatesAgain | ServerDatesSent;
-        l.link->ReadFromServer(text);
-        break;
     default: {
         // A firmware list, then the image it names, as the firmware dialog asks for them.
         l.state.m_serverFlags = ServerTextPending;
@@ -164,12 +162,15 @@ void Run(const QByteArray& input)
         FirmwareLists::Request request;
         if (FirmwareLists::ImageRequestFor(l.state.m_serverText, models[(choice >> 3) % 4], &request))
             l.state.m_fileName = l.state.m_serverText;
-        else if (choice % 7 == 6)
+        else if (choice % 6 == 5)
             l.state.m_fileName = l.state.m_serverText; // a name from elsewhere: still only a name
         l.state.m_serverFlags |= ServerFilePending;
         const QByteArray payload = parts.size() > 1 ? parts.at(1) : QByteArray();
         l.link->ReceivedData(payload);
-        CheckDownloads(l.state, payload);
+        if (checked)
+            CheckDownloads(l.state, payload);
+        else if (l.state.m_serverFlags & ServerFileSaved)
+            Fuzz::EmptyFolder(CServerLink::DownloadFolder());
         break;
     }
     }
@@ -177,4 +178,7 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(server, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(server, &Initialize, &Read<true>, &Read<false>,
+                  { ParseReach::Reader::ServerUpdate, ParseReach::Reader::ServerCalibrationInfo,
+                    ParseReach::Reader::ServerCalibrationReply, ParseReach::Reader::CalibrationFile,
+                    ParseReach::Reader::FirmwareList, ParseReach::Reader::FirmwareDownload })

@@ -80,7 +80,9 @@ QByteArray Written(CFile& file, AppSettings& s, QString* path)
     return Fuzz::ReadFile(*path);
 }
 
-void Run(const QByteArray& input)
+// The program's reading of the file, and with checked its rules and round trip.
+template <bool checked>
+void Read(const QByteArray& input)
 {
     // As the loader takes the shared file: checked before the settings class parses it.
     if (!SettingsFileCheck::Problem(input).isEmpty())
@@ -109,7 +111,7 @@ void Run(const QByteArray& input)
             file.ReadSettings(store, s);
     }
     QFile::remove(path);
-    if (!read)
+    if (!checked || !read)
         return;
     CheckRules(s, local);
     // Writing and reading back is some ten times slower than reading, and grows with the
@@ -140,4 +142,4 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(settings, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(settings, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::Settings })

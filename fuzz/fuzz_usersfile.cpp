@@ -40,17 +40,22 @@ void CheckRights(CUserStore& store)
     }
 }
 
-void Run(const QByteArray& input)
+template <bool checked>
+void Read(const QByteArray& input)
 {
     const QString path = g_folder + QStringLiteral("/.ua.bin");
     if (!Fuzz::WriteFile(path, input))
         return;
     CUserStore store;
     store.m_enabled = true;
-    if (!store.LoadUsers(path))
+    if (!store.LoadUsers(path) || !checked)
         return;
     CheckRights(store);
 
+    // The round trips cost more than the load: the plain one for one input in four, the sealed
+    // one (a subset of those) for one in 16.
+    if (!Fuzz::Sampled(input, 4))
+        return;
     const QByteArray once = UsersFile::Encode(store.m_users, store.m_removedUsers);
     const UsersFile::Decoded decoded = UsersFile::Decode(once);
     if (decoded.damaged)
@@ -59,6 +64,8 @@ void Run(const QByteArray& input)
         Fuzz::Fail("a users file written, read back and written again differs");
 
     // What the store itself writes: the same entries sealed, vouched for by the key.
+    if (!Fuzz::Sampled(input, 16))
+        return;
     static const QByteArray key(32, 'k');
     const quint64 generation = quint64(input.size()) << 24 | 7;
     const QByteArray folder = QCryptographicHash::hash(input, QCryptographicHash::Md5); // 16 bytes
@@ -74,4 +81,4 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Run)
+PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::UsersFile })

@@ -20,6 +20,10 @@
 
 namespace Fuzz {
 
+// A target runs the program's code with its checks; the benchmark runs the same code bare, to
+// see what the checks cost.
+enum class Mode { Checked, Bare };
+
 // The settings a model decodes with: degrees Celsius or Fahrenheit.
 inline const AppSettings& UnitSettings(bool celsius)
 {
@@ -97,7 +101,7 @@ void ScaleGraph(T& model, const LoggerEntry& entry)
     }
 }
 
-template <typename T>
+template <Mode mode = Mode::Checked, typename T>
 void Decode(T& model, LoggerEntry& entry, bool whole)
 {
     model.FillLoggerEntry(entry);
@@ -105,12 +109,13 @@ void Decode(T& model, LoggerEntry& entry, bool whole)
         model.DecodeSamples(entry);
     else
         model.DecodeSamples(entry, whole);
-    CheckRecord(entry);
+    if constexpr (mode == Mode::Checked)
+        CheckRecord(entry);
 }
 
 // Everything the window does with a decoded record: the graph, every trip and the
 // reassessment.
-template <typename T>
+template <Mode mode = Mode::Checked, typename T>
 void UseRecord(T& model, LoggerEntry& entry)
 {
     ScaleGraph(model, entry);
@@ -120,10 +125,12 @@ void UseRecord(T& model, LoggerEntry& entry)
             model.TripStatistics(entry, j);
         }
         model.SelectTrip(entry, 0, -1);
-        CheckRecord(entry);
+        if constexpr (mode == Mode::Checked)
+            CheckRecord(entry);
     }
     model.Reassessment(entry);
-    CheckRecord(entry);
+    if constexpr (mode == Mode::Checked)
+        CheckRecord(entry);
 }
 
 template <typename T>
@@ -183,38 +190,48 @@ void CheckCopy(const QByteArray& copy, const LoggerEntry& original, const AppSet
         Fail("a saved copy that reads back other values than it was saved from", difference);
 }
 
-// One data file as read from a logger drive: read, filled, decoded, used, saved as a copy and
-// read back. The last byte picks the display unit, the window and (p1LcdRi) a trip to save.
-template <typename T>
+// Reading a saved copy back and decoding it costs about as much as the reading it checks: one
+// input in 16 (chosen by Sampled) is read back, so that the checks add less than a fifth.
+inline constexpr quint32 kCopyCheckPeriod = 16;
+
+// One data file as read from a logger drive: read, filled, decoded, saved as a copy (and, for a
+// share of the inputs, the copy read back), then used as the window uses it. The last byte picks
+// the display unit and (p1LcdRi) a trip to save.
+template <typename T, Mode mode = Mode::Checked>
 void RunDataFile(const QByteArray& input)
 {
     const quint8 choice = Choice(input);
     const AppSettings& settings = UnitSettings(!(choice & 1));
-    const bool whole = choice & 2;
     T model(nullptr);
     model.SetSettings(&settings);
     if (!model.ReadLoggerFile(input))
         return;
+    // A drive file has no reassessment window: its reading is the whole recording.
     LoggerEntry entry;
-    Decode(model, entry, whole);
-    UseRecord(model, entry);
+    Decode<mode>(model, entry, true);
 
-    // The copy is saved from a fresh reading, as the automatic save does right after a download.
-    T reading(nullptr);
-    reading.SetSettings(&settings);
-    reading.ReadLoggerFile(input);
-    LoggerEntry whole1;
-    Decode(reading, whole1, true);
+    // The automatic save right after a download, before the record is used.
     QByteArray copy;
     bool wholeRecording = true;
     if constexpr (std::is_same_v<T, Cp1LcdRi>) {
         const int trip = (choice & 4) ? int(choice >> 3) % 4 : -1;
         wholeRecording = trip < 0;
-        copy = reading.SavedFileBytes(trip);
+        copy = model.SavedFileBytes(trip);
     } else {
-        copy = reading.SavedFileBytes();
+        copy = model.SavedFileBytes();
     }
-    CheckCopy<T>(copy, whole1, settings, wholeRecording);
+    if constexpr (mode == Mode::Checked) {
+        if (Sampled(input, kCopyCheckPeriod))
+            CheckCopy<T>(copy, entry, settings, wholeRecording);
+    }
+    UseRecord<mode>(model, entry);
+}
+
+// The program's own reading of a data file, for the benchmark.
+template <typename T>
+void ParseDataFile(const QByteArray& input)
+{
+    RunDataFile<T, Mode::Bare>(input);
 }
 
 } // namespace Fuzz

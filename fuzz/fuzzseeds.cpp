@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -134,7 +135,8 @@ void AddSavedCopies(Seeds& seeds)
     }
 }
 
-// A few records of each firmware form, with their addressing, and whole images.
+// A few records of each firmware form, with their addressing, and the end of an image file of
+// each form, where its versions and check words lie (the target puts bytes 0xFF before it).
 void AddFirmware(Seeds& seeds)
 {
     using Layout = CFirmwareImage::Layout;
@@ -143,8 +145,13 @@ void AddFirmware(Seeds& seeds)
         CHexBuilder hex(layout);
         hex.Image(0, QByteArray::fromHex("0123456789abcdef0011223344556677"));
         hex.Image(CFirmwareImage::Size(layout) - 64, image.right(64));
-        // The first byte picks the form.
+        // The first byte picks the form, and with bit 3 an image file.
         seeds.Add(QStringLiteral("hex%1").arg(int(layout)), char(int(layout)) + hex.End().Build());
+        QByteArray whole(CFirmwareImage::Size(layout), char(0xFF));
+        const int tail = 4096;
+        whole.replace(whole.size() - tail, tail, image.right(tail));
+        CFirmwareImage::StoreCheckWords(layout, &whole);
+        seeds.Add(QStringLiteral("image%1").arg(int(layout)), char(int(layout) | 8) + whole.right(tail));
     }
 }
 
@@ -256,7 +263,8 @@ void AddChamber(Seeds& seeds)
                           { QStringLiteral("5"), table(size.height(), size.width(), 5) } };
         QJsonObject high { { QStringLiteral("40"), table(size.height(), size.width(), 40) } };
         const QJsonObject root { { QStringLiteral("low"), low }, { QStringLiteral("high"), high } };
-        seeds.Add(QStringLiteral("tables%1").arg(k), WithChoice(QJsonDocument(root).toJson(QJsonDocument::Compact), quint8(k)));
+        // The first byte picks the size; the document follows it whole.
+        seeds.Add(QStringLiteral("tables%1").arg(k), char(k) + QJsonDocument(root).toJson(QJsonDocument::Compact));
     }
 }
 
@@ -282,13 +290,12 @@ void AddServer(Seeds& seeds)
                                    "calCoeffHumC1=1.01\n";
     seeds.Add(QStringLiteral("calfile"), WithChoice(calibration, 2));
     seeds.Add(QStringLiteral("calfile-ambient"), WithChoice(calibration, 0x82));
-    seeds.Add(QStringLiteral("notfound"), WithChoice("<html><body>Not Found</body></html>", 2));
     seeds.Add(QStringLiteral("coefficients"), WithChoice(calibration, 3));
-    seeds.Add(QStringLiteral("dates-sent"), WithChoice("OK", 4));
     const QByteArray image = CHexBuilder::MakeImage(CFirmwareImage::Layout::Small, 4, 7, 'B').left(4096);
-    seeds.Add(QStringLiteral("firmware-ri"), WithChoice(Fuzz::Join({ "p1Ri_4_07B.pmf\r\n", image }), 5));
-    seeds.Add(QStringLiteral("firmware-lcd"), WithChoice(Fuzz::Join({ "p1Lcd_5_12.pmf", image }), 5 | (1 << 3)));
-    seeds.Add(QStringLiteral("firmware-page"), WithChoice(Fuzz::Join({ "p1LcdRi_2_03.pmf", "<!DOCTYPE html><html></html>" }), 6));
+    seeds.Add(QStringLiteral("firmware-ri"), WithChoice(Fuzz::Join({ "p1Ri_4_07B.pmf\r\n", image }), 4));
+    // 10: the firmware list (10 modulo 6 is 4) for the second model (10 >> 3 is 1).
+    seeds.Add(QStringLiteral("firmware-lcd"), WithChoice(Fuzz::Join({ "p1Lcd_5_12.pmf", image }), 10));
+    seeds.Add(QStringLiteral("firmware-page"), WithChoice(Fuzz::Join({ "p1LcdRi_2_03.pmf", "<!DOCTYPE html><html></html>" }), 5));
 }
 
 QList<UserEntry> Users()
@@ -422,7 +429,8 @@ void AddLoggerPdfs(Seeds& seeds)
     seeds.Add(QStringLiteral("Tuvo"), LoggerPdf<CTuvo>(tuvo, [](CPdf& pdf, LoggerEntry& e, const QString& path) {
         pdf.CreateLoggerPdfTuvo(e, path);
     }));
-    seeds.Add(QStringLiteral("translated"), "%PDF-1.3\nBT (Fichier cr\xc3\xa9\xc3\xa9 le : 29/02/24 23:59:59) Tj ET\n%%EOF\n");
+    // A label beyond ASCII as the template writer prints it: Latin-1 with the PDF escapes.
+    seeds.Add(QStringLiteral("translated"), "%PDF-1.3\nBT (Fichier cr\\351\\351 le : 29/02/24 23:59:59) Tj ET\n%%EOF\n");
 }
 
 const std::map<QString, std::function<void(Seeds&)>>& Makers()
@@ -457,4 +465,36 @@ FuzzSeedList FuzzSeeds(const QString& target)
     if (it != Makers().end())
         it->second(seeds);
     return seeds.Take();
+}
+
+FuzzSeedList FuzzKeptCorpus(const QString& corpusRoot, const QString& target)
+{
+    FuzzSeedList inputs;
+    const QDir folder(corpusRoot + QLatin1Char('/') + target);
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        inputs.append({ name, Fuzz::ReadFile(folder.filePath(name)) });
+    return inputs;
+}
+
+QList<QByteArray> FuzzDamagedCopies(const QByteArray& input)
+{
+    QList<QByteArray> copies;
+    for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(100), qsizetype(511), qsizetype(513),
+                           qsizetype(1023), qsizetype(1025), input.size() - 1 }) {
+        if (cut >= 0 && cut < input.size())
+            copies.append(input.left(cut));
+    }
+    QRandomGenerator random(0x5eed + quint32(input.size()));
+    for (int round = 0; round < 40; ++round) {
+        QByteArray damaged = input;
+        const int changes = 1 + random.bounded(8);
+        for (int c = 0; c < changes && !damaged.isEmpty(); ++c) {
+            const qsizetype at = random.bounded(int(damaged.size()));
+            // Extremes find the edge cases (counts, loop passes, intervals) more often.
+            const char values[] = { char(0x00), char(0xFF), char(0x7F), char(0x80), char(random.bounded(256)) };
+            damaged[at] = values[random.bounded(5)];
+        }
+        copies.append(damaged);
+    }
+    return copies;
 }

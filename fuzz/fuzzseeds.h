@@ -13,3 +13,9 @@
 // writes them. Named for their file names.
 using FuzzSeedList = QList<QPair<QString, QByteArray>>;
 FuzzSeedList FuzzSeeds(const QString& target);
+// Damaged copies of an input, the same on every run: cut at a header's end, inside a header,
+// inside the samples and one byte short, and 40 copies with a few bytes changed (to their
+// extremes more often than not).
+QList<QByteArray> FuzzDamagedCopies(const QByteArray& input);
+// The inputs kept for a target in the repository (corpusRoot/TARGET), named for their files.
+FuzzSeedList FuzzKeptCorpus(const QString& corpusRoot, const QString& target);

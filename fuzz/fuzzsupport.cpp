@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstdio>
 #include <dirent.h>
@@ -172,12 +173,38 @@ QByteArray Join(const QList<QByteArray>& parts)
     return parts.join(QByteArray(kSeparator));
 }
 
+namespace {
+
+bool g_everyInput = false;
+
+// FNV-1a over eight bytes at a time (a data file's hash would otherwise cost a fifth of its
+// reading), then mixed so that every byte decides the low bits too: the same on every machine.
+bool HashSampled(const QByteArray& input, quint32 period)
+{
+    const auto* p = reinterpret_cast<const uchar*>(input.constData());
+    const qsizetype n = input.size();
+    quint64 hash = 14695981039346656037ull;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        hash = (hash ^ qFromLittleEndian<quint64>(p + i)) * 1099511628211ull;
+    for (; i < n; ++i)
+        hash = (hash ^ p[i]) * 1099511628211ull;
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    return period <= 1 || hash % period == 0;
+}
+
+} // namespace
+
+void CheckEveryInput()
+{
+    g_everyInput = true;
+}
+
 bool Sampled(const QByteArray& input, quint32 period)
 {
-    quint32 hash = 2166136261u; // FNV-1a: the same on every machine and version
-    for (const char c : input)
-        hash = (hash ^ quint8(c)) * 16777619u;
-    return period <= 1 || hash % period == 0;
+    return g_everyInput || HashSampled(input, period);
 }
 
 QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix)
@@ -185,7 +212,7 @@ QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray
     for (char a = 'a'; a <= 'z'; ++a) {
         for (char b = 'a'; b <= 'z'; ++b) {
             const QByteArray candidate = bytes + prefix + a + b;
-            if (Sampled(candidate, period))
+            if (HashSampled(candidate, period))
                 return candidate;
         }
     }

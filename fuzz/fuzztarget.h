@@ -3,7 +3,10 @@
 // What every fuzz target shares. A target is a function that takes one input as bytes in memory
 // and aborts (Fuzz::Fail) on a broken invariant; crashes and bad accesses are the sanitizers'.
 // PEMTO_FUZZ_TARGET makes it a libFuzzer program in the fuzz build (scripts/fuzz.sh) and adds it
-// to the list that tst_fuzzcorpus replays in the normal and sanitizer test builds.
+// to the list that tst_fuzzcorpus replays in the normal and sanitizer test builds, and that
+// bench_fuzztargets measures.
+
+#include "app/parsereach.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +26,12 @@ struct Target
     const char* name;
     InitFunction initialize; // once per process, before the first input; may be null
     RunFunction run;
+    // The program's own reading of the same bytes, without the target's checks, round trips
+    // and files: what the run costs is measured against it.
+    RunFunction parse;
+    // The readers whose parsing the run must reach (tst_fuzzcorpus): every seed one of them,
+    // the seeds and the kept corpus together all of them.
+    QList<ParseReach::Reader> readers;
 };
 
 // Once per process: a home, settings and cache folder of the process's own on a memory file
@@ -61,7 +70,9 @@ inline quint8 Choice(const QByteArray& input)
 // round trip through files). Decided by a hash of all its bytes rather than by a byte the input
 // keeps: the inputs a run keeps would otherwise hand their choice on to nearly every input made
 // from them, and the slow check would take most of the run. The same input always decides alike.
+// Always true once CheckEveryInput was called (the test replaying the kept inputs).
 bool Sampled(const QByteArray& input, quint32 period);
+void CheckEveryInput();
 // bytes followed by the first of the comments prefix + two letters that makes Sampled true,
 // for a seed that must reach the slow check.
 QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix);
@@ -72,8 +83,10 @@ bool Register(const Target& target);
 
 } // namespace Fuzz
 
+// PEMTO_FUZZ_TARGET(name, init, run, parse, { reader, ... })
 #ifdef PEMTO_LIBFUZZER
-#define PEMTO_FUZZ_TARGET(name, init, run)                                                    \
+#define PEMTO_FUZZ_TARGET(name, init, run, ...)                                                \
+    [[maybe_unused]] static const Fuzz::Target pemtoFuzzTarget { #name, init, run, __VA_ARGS__ }; \
     extern "C" int LLVMFuzzerInitialize(int*, char***)                                          \
     {                                                                                           \
         Fuzz::InitializeProcess();                                                              \
@@ -90,8 +103,8 @@ bool Register(const Target& target);
         return 0;                                                                               \
     }
 #else
-#define PEMTO_FUZZ_TARGET(name, init, run)                                                    \
+#define PEMTO_FUZZ_TARGET(name, init, run, ...)                                                \
     namespace {                                                                                 \
-    const bool registered = Fuzz::Register({ #name, init, run });                               \
+    const bool registered = Fuzz::Register({ #name, init, run, __VA_ARGS__ });                  \
     }
 #endif

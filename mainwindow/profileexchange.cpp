@@ -1,4 +1,5 @@
 #include "mainwindow/profileexchange.h"
+#include "app/parsereach.h"
 #include "platform/cfilekind.h"
 
 #include "platform/cfilewriter.h"
@@ -92,6 +93,7 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
         return fail(Texts::tr("The file holds no valid JSON: %1.").arg(parseError.errorString()));
     if (!json.isArray())
         return fail(Texts::tr("The file holds no list of profiles."));
+    ParseReach::Enter(ParseReach::Reader::Profiles);
     const QJsonArray array = json.array();
     if (array.size() > MaxProfiles)
         return fail(Texts::tr("The file holds more than %1 profiles.").arg(MaxProfiles));

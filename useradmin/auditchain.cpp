@@ -1,5 +1,7 @@
 #include "useradmin/auditchain.h"
 
+#include "app/parsereach.h"
+
 #include <QList>
 #include <QMessageAuthenticationCode>
 
@@ -299,6 +301,8 @@ Result Verify(const QByteArray& key, const QDate& day, const QByteArray& dayFile
         previous = code;
     }
     const QList<QByteArray> lines = Lines(chain);
+    if (!lines.isEmpty())
+        ParseReach::Enter(ParseReach::Reader::AuditChain);
     for (const QByteArray& line : lines) {
         ParsedLine parsed;
         // A gap before the entry means bytes that no link covers; a link other than the

@@ -1,6 +1,7 @@
 #include "useradmin/cuserstore.h"
 
 #include "app/cfilenamesanitizer.h"
+#include "app/parsereach.h"
 
 #include "app/cclock.h"
 #include "useradmin/auditchain.h"
@@ -240,6 +241,7 @@ bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteAr
     quint32 stored = 0;
     if (!checkRead || !ParseCheckValue(checkText.split('\n').value(0), stored))
         return false;
+    ParseReach::Enter(ParseReach::Reader::Backup);
     qDebug().noquote() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
     if (!allRead || total != ~stored)
         return false;

@@ -1,6 +1,7 @@
 #include "useradmin/usersfile.h"
 
 #include "useradmin/auditchain.h"
+#include "app/parsereach.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -223,6 +224,7 @@ bool ReadEntries(const QByteArray& bytes, QList<UserEntry>* entries, bool* whole
     if (!ReadText(in, header) || !ReadText(in, header) || !ReadText(in, header)
         || (in >> count, in.status() != QDataStream::Ok))
         return false;
+    ParseReach::Enter(ParseReach::Reader::UsersFile);
     for (int i = 0; i < count && !buffer.atEnd(); ++i) {
         UserEntry e;
         if (!ReadEntry(in, e))

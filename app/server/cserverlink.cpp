@@ -11,6 +11,7 @@
 #include "app/server/creportlink.h"
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
+#include "app/parsereach.h"
 #include "calibration/firmwarelists.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "platform/cfilewriter.h"
@@ -473,12 +474,15 @@ bool CServerLink::ReadCalibrationReply(const QByteArray& data, CalibrationData* 
     const LoggerEntry* current = m_host.CurrentLogger();
     const QString serial = current ? current->m_serial : QString();
     // A calibration file is a few kilobytes; a larger answer is not one.
-    if (!current)
+    if (!current) {
         *reason = tr("no logger is selected");
-    else if (data.size() > CalibrationExchange::kMaxReplyBytes)
+    } else if (data.size() > CalibrationExchange::kMaxReplyBytes) {
         *reason = tr("it is too large");
-    else if (CalibrationFile::ReadReply(data, CalibrationFile::ReaderFor(current->m_deviceName), serial, received, reason))
-        return true;
+    } else {
+        ParseReach::Enter(ParseReach::Reader::ServerCalibrationReply);
+        if (CalibrationFile::ReadReply(data, CalibrationFile::ReaderFor(current->m_deviceName), serial, received, reason))
+            return true;
+    }
     const QString message = tr("The calibration file from the server for %1 is refused: %2").arg(serial, *reason);
     qWarning().noquote() << message;
     CDialogService::Status(message, 10);
@@ -491,6 +495,7 @@ void CServerLink::CaseCalibrationInfo(const QString& text)
     const LoggerEntry* current = m_host.CurrentLogger();
     if (!current || !text.contains(QLatin1String("Desc=")))
         return;
+    ParseReach::Enter(ParseReach::Reader::ServerCalibrationInfo);
     const QString serial = current->m_serial;
     const QString description = current->m_description;
 
@@ -567,6 +572,7 @@ void CServerLink::CaseFile(const QByteArray& data)
         CDialogService::Status(tr("The file from the server is too large: not saved."), 10);
         return;
     }
+    ParseReach::Enter(ParseReach::Reader::FirmwareDownload);
     QString reason;
     if (!CFirmwareImage::CheckNamedImage(m_state.m_fileName, data, &reason)) {
         qWarning().noquote() << "Download not saved:" << m_state.m_fileName << reason;
@@ -647,6 +653,7 @@ void CServerLink::ParseUpdateInfo(const QString& text)
     m_state.m_updateLines = text.split(QLatin1Char('\n'));
     if (m_state.m_updateLines.size() < 2)
         return;
+    ParseReach::Enter(ParseReach::Reader::ServerUpdate);
 
     const QString first = m_state.m_updateLines.first();
     bool readable = false;

@@ -2,6 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/settings/language.h"
+#include "app/parsereach.h"
 #include "useradmin/passwordhash.h"
 #include "app/settings/settingsfilecheck.h"
 #include "mainwindow/settingsrules.h"
@@ -687,6 +688,7 @@ void CFile::WriteSettings(QSettings& store, AppSettings& settings)
 
 void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
 {
+    ParseReach::Enter(ParseReach::Reader::Settings);
     const bool shared = role == StoreRole::Shared;
     store.beginGroup(Group);
     const KeyReader r(store, shared);

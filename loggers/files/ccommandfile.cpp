@@ -3,6 +3,7 @@
 #include "app/cclock.h"
 #include "app/cdelay.h"
 #include "app/loggerentry.h"
+#include "app/parsereach.h"
 #include "loggers/models/cloggermodel.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
@@ -188,6 +189,7 @@ CCommandFile::Answer CCommandFile::ParseAnswer(const QByteArray& bytes, Family f
         marked = marked || text.contains(mark);
     if (!marked)
         return answer;
+    ParseReach::Enter(ParseReach::Reader::CommandAnswer);
     // The replacements drop the unit, so it is noted first.
     const bool fahrenheit = text.contains(QStringLiteral("\\260F"));
     for (const auto& replacement : rules.replacements)

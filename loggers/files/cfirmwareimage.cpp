@@ -1,5 +1,6 @@
 #include "loggers/files/cfirmwareimage.h"
 
+#include "app/parsereach.h"
 #include "loggers/headers/p1riconfigblock.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilekind.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <array>
 #include <cctype>
@@ -90,10 +92,27 @@ quint16 Sum(const QByteArray& image, const CheckRange& range)
 {
     const auto* p = reinterpret_cast<const quint8*>(image.constData());
     quint32 sum = 0;
-    for (int i = range.from; i < range.end; ++i) {
-        if (!range.skipFourth || i % 4 != 3)
-            sum += p[i];
+    int i = range.from;
+    const auto add = [&](int at) {
+        if (!range.skipFourth || at % 4 != 3)
+            sum += p[at];
+    };
+    // Eight bytes at a time from a position divisible by eight (so that every fourth byte left
+    // out is the last of each half), each pair, then each four, added side by side: an image of
+    // a third of a megabyte is summed at every conversion and check.
+    for (; i < range.end && i % 8 != 0; ++i)
+        add(i);
+    const quint64 kept = range.skipFourth ? 0x00FFFFFF00FFFFFFull : ~quint64(0);
+    constexpr quint64 kBytes = 0x00FF00FF00FF00FFull;
+    constexpr quint64 kPairs = 0x0000FFFF0000FFFFull;
+    for (; i + 8 <= range.end; i += 8) {
+        quint64 w = qFromLittleEndian<quint64>(p + i) & kept;
+        w = (w & kBytes) + ((w >> 8) & kBytes);
+        w = (w & kPairs) + ((w >> 16) & kPairs);
+        sum += quint32(w) + quint32(w >> 32);
     }
+    for (; i < range.end; ++i)
+        add(i);
     return quint16(sum);
 }
 
@@ -276,6 +295,7 @@ bool CFirmwareImage::FromHex(Layout layout, const QByteArray& text, QByteArray* 
         QString why;
         if (!ParseRecord(line, &record, &why))
             return fail(why);
+        ParseReach::Enter(ParseReach::Reader::FirmwareHex);
         switch (record.type) {
         case 0x00:
             StoreData(l, base + record.address, record.data, image);
@@ -360,6 +380,7 @@ bool CFirmwareImage::Check(Layout layout, const QByteArray& image, QString* erro
                             .arg(l.size));
         return false;
     }
+    ParseReach::Enter(ParseReach::Reader::FirmwareImage);
     for (int i = 0; i < l.checkCount; ++i) {
         const CheckRange& range = l.checks[size_t(i)];
         if (quint16(Sum(image, range) + StoredWord(image, range.end)) != 0) {

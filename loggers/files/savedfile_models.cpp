@@ -1,4 +1,5 @@
 // Saving and loading the program's own copies of each model's recording.
+#include "app/parsereach.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
@@ -116,8 +117,18 @@ template <class Block>
 bool IsFileOf(const QByteArray& bytes)
 {
     const SavedFile::Kind kind = SavedFile::Identify(bytes);
-    if (kind.modelCode == Block::kModelCode)
+    if (kind.modelCode == Block::kModelCode) {
+        using ParseReach::Reader;
+        if constexpr (std::is_same_v<Block, P1LcdConfigBlock>)
+            ParseReach::Enter(Reader::P1LcdCopy);
+        else if constexpr (std::is_same_v<Block, P1LcdRiConfigBlock>)
+            ParseReach::Enter(Reader::P1LcdRiCopy);
+        else if constexpr (std::is_same_v<Block, P1RiConfigBlock>)
+            ParseReach::Enter(Reader::P1RiCopy);
+        else
+            ParseReach::Enter(Reader::TuvoCopy);
         return true;
+    }
     qDebug() << "LoadPmdFile: not a file of model" << Block::kModelCode << "; refused:" << int(kind.refusal);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "loggers/models/cp1lcd.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -11,6 +12,7 @@ using namespace SampleDecoding;
 // others 14-bit ones; in raw-data mode the word itself is the value.
 void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1LcdSamples);
     DecodingFrame frame(Pemto, entry, Settings());
     const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     // Raw counts are no temperature: shown as they are in either unit.
@@ -20,9 +22,9 @@ void Cp1Lcd::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 
     constexpr qint64 sampleStart = kHeaderSize;
     const quint32 count = Pemto.NbRecords();
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, sampleStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, sampleStart, end);
 
     const qint64 capacity = RecordsIn(sampleStart, end, 2, count);
     ListFiller times(capacity, &frame.previous.times);

@@ -1,5 +1,6 @@
 #include "loggers/models/cp1lcdri.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -97,6 +98,7 @@ bool Cp1LcdRi::RawDataMode() const
 
 void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1LcdRiSamples);
     const bool rawData = RawDataMode();
     const QString& name = entry.m_deviceName;
     const NameClasses classes(name, Pemto.StatusBit(Block::kStatusIntLight));
@@ -138,9 +140,9 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     // (a damaged file cut inside its memory). A copy holds the values held, so a wrapped memory
     // is unwrapped over those on the drive as in its copy, and both show the same readings.
     const quint32 count = quint32(qBound<qint64>(0, (qint64(m_raw.size()) - dataStart) / 2, Pemto.NbRecords()));
-    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, dataStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, dataStart, end);
     const qint64 recordsInMemory = channels != 0 ? count / channels : 0;
     // In a wrapped loop memory the oldest value follows the last one written.
     auto wrapped = [&](qint64 index, qint64 recordsWritten) {

@@ -1,5 +1,6 @@
 #include "loggers/models/cp1ri.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -63,6 +64,7 @@ double Decode(quint16 word, Encoding encoding, bool rawData)
 
 void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
+    ParseReach::Enter(ParseReach::Reader::P1RiSamples);
     DecodingFrame frame(Pemto, entry, Settings());
     const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     const Layout layout = LayoutOf(Pemto);
@@ -73,9 +75,9 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const quint32 records = layout.recordBytes == 0 ? 0
         : layout.perChannel && channels != 0        ? count / channels
                                                     : count;
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount);
-    const WordReader words(m_raw, sampleStart, end);
     const qint64 first = FirstRecord(Pemto, wholeRecording);
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount, first);
+    const WordReader words(m_raw, sampleStart, end);
     const bool twoWords = layout.recordBytes == 4;
     // Raw counts are no temperature and are shown as they are.
     const bool convert = frame.fahrenheit && !rawData;

@@ -1,5 +1,6 @@
 #include "loggers/models/ctuvo.h"
 
+#include "app/parsereach.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "loggers/alarmreassessment.h"
@@ -13,16 +14,17 @@ using namespace SampleDecoding;
 // temperature, as the header's temperature block does. No raw-data mode.
 void CTuvo::DecodeSamples(LoggerEntry& entry)
 {
+    ParseReach::Enter(ParseReach::Reader::TuvoSamples);
     DecodingFrame frame(Pemto, entry, Settings());
 
     constexpr qint64 sampleStart = 1024;
     const quint32 count = Pemto.NbRecords(); // records of two words
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 4, count, m_fullCount);
-    const WordReader words(m_raw, sampleStart, end);
     // A saved file cut to its reassessment window on loading starts at the window's first
     // record: its header's count and start time are the window's already.
     const bool window = m_windowStart >= 0;
     const qint64 first = qMax(m_windowStart, 0);
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 4, count, m_fullCount, first);
+    const WordReader words(m_raw, sampleStart, end);
 
     const qint64 capacity = RecordsIn(sampleStart + 4 * first, end, 4, count);
     ListFiller times(capacity, &frame.previous.times);

@@ -1,4 +1,5 @@
 #include "app/codecs.h"
+#include "app/parsereach.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
@@ -91,6 +92,7 @@ QDateTime CLoggerModel::ReadPdfCreationTime(const QByteArray& bytes, const QStri
     const qsizetype slash = value.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return QDateTime();
+    ParseReach::Enter(ParseReach::Reader::LoggerPdfTime);
     value.insert(slash + 1, QLatin1String("20"));
     QDateTime result = QDateTime::fromString(value, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     if (result.isValid())

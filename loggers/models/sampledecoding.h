@@ -116,14 +116,18 @@ inline qint64 RecordsIn(qint64 sampleStart, qint64 end, qint64 recordBytes, qint
     return qBound<qint64>(0, (end - sampleStart) / recordBytes, count);
 }
 
-// End of the sample area, never beyond the bytes read. Where the value count of the whole
-// recording is known (fullCount, kept when a saved file's reassessment window narrowed the
-// header's count), the area ends after those values, so that a window starting past the
-// recorded values reads nothing, not the erased memory or the saved file's trailer.
+// End of the sample area, never beyond the bytes read: after the values the header counts, or
+// where the value count of the whole recording is known (fullCount, kept when a saved file's
+// reassessment window narrowed the header's count) after those. A window starting past the
+// recorded values reads nothing, not the erased memory or the saved file's trailer; and a
+// record never comes from a logger's memory past its count (a header whose layout bits give a
+// record more words than its channels, a loop counted past its memory), which the copy of the
+// recording does not hold. Only a window (first record > 0) of a header whose whole count is not
+// known may lie anywhere in the bytes read.
 inline qint64 SampleAreaEnd(const QByteArray& raw, qint64 sampleStart, qint64 bytesPerCount,
-                            quint32 count, quint32 fullCount)
+                            quint32 count, quint32 fullCount, qint64 first)
 {
-    if (fullCount == 0)
+    if (fullCount == 0 && first > 0)
         return raw.size();
     const qint64 stored = sampleStart + bytesPerCount * qint64(qMax(count, fullCount));
     return qMin<qint64>(stored, raw.size());

@@ -1,12 +1,14 @@
 // Runs every fuzz target over its seeds, over damaged copies of every seed (cut short, bytes
 // changed, words set to their extremes) and over the corpus kept in the repository (an input
 // per finding), in every build, the sanitizer build among them: the long fuzzing runs
-// (scripts/fuzz.sh) are kept out of the regular test run.
+// (scripts/fuzz.sh) are kept out of the regular test run. The inputs a run starts from must
+// reach the parsing of the reader they are for, not stop at a choice byte or a size check.
+#include "app/parsereach.h"
 #include "fuzz/fuzzseeds.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QDir>
-#include <QRandomGenerator>
+#include <QSet>
 #include <QtTest>
 
 #include <cstring>
@@ -42,6 +44,8 @@ private slots:
     void initTestCase()
     {
         Fuzz::InitializeProcess();
+        // The checks a fuzzing run makes on a share of its inputs, on every input replayed here.
+        Fuzz::CheckEveryInput();
         QVERIFY(!Fuzz::Targets().isEmpty());
         for (const Fuzz::Target& target : Fuzz::Targets()) {
             if (target.initialize)
@@ -54,6 +58,46 @@ private slots:
     {
         for (const Fuzz::Target& target : Fuzz::Targets())
             QVERIFY2(!FuzzSeeds(QLatin1String(target.name)).isEmpty(), target.name);
+    }
+
+    // Each seed gets past its reader's size and form checks into the parsing (counted inside
+    // the reader, not by the target), and every reader a target is for is reached by the inputs
+    // a run starts from: its seeds and its kept corpus.
+    void inputsReachTheirReaders()
+    {
+        QStringList missed;
+        for (const Fuzz::Target& target : Fuzz::Targets()) {
+            const QString name = QLatin1String(target.name);
+            if (target.readers.isEmpty())
+                missed << name + QStringLiteral(": names no reader");
+            QSet<int> reached;
+            // The readers of the target that one input entered.
+            const auto entered = [&target](const QByteArray& bytes) {
+                QList<quint64> before;
+                for (ParseReach::Reader reader : target.readers)
+                    before << ParseReach::Entries(reader);
+                Feed(target, bytes);
+                QSet<int> readers;
+                for (int i = 0; i < target.readers.size(); ++i) {
+                    if (ParseReach::Entries(target.readers.at(i)) > before.at(i))
+                        readers.insert(int(target.readers.at(i)));
+                }
+                return readers;
+            };
+            for (const auto& [seedName, bytes] : FuzzSeeds(name)) {
+                const QSet<int> readers = entered(bytes);
+                if (readers.isEmpty())
+                    missed << name + QLatin1Char('/') + seedName + QStringLiteral(": stops before its reader");
+                reached += readers;
+            }
+            for (const auto& [fileName, bytes] : FuzzKeptCorpus(QStringLiteral(PEMTO_FUZZ_CORPUS), name))
+                reached += entered(bytes);
+            for (ParseReach::Reader reader : target.readers) {
+                if (!reached.contains(int(reader)))
+                    missed << name + QStringLiteral(": reader %1 never reached").arg(int(reader));
+            }
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
     void seedAndDamagedCopies_data()
@@ -74,25 +118,8 @@ private slots:
         QFETCH(QByteArray, seed);
         const Fuzz::Target& t = *Find(target);
         Feed(t, seed);
-        // Cut at the header's end, inside the header, inside the samples and one byte short.
-        for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(100), qsizetype(511),
-                               qsizetype(513), qsizetype(1023), qsizetype(1025), seed.size() - 1 }) {
-            if (cut >= 0 && cut < seed.size())
-                Feed(t, seed.left(cut));
-        }
-        QRandomGenerator random(0x5eed + quint32(seed.size()));
-        for (int round = 0; round < 40; ++round) {
-            QByteArray damaged = seed;
-            const int changes = 1 + random.bounded(8);
-            for (int c = 0; c < changes && !damaged.isEmpty(); ++c) {
-                const qsizetype at = random.bounded(int(damaged.size()));
-                // Extremes find the edge cases (counts, loop passes, intervals) more often.
-                const char values[] = { char(0x00), char(0xFF), char(0x7F), char(0x80),
-                                        char(random.bounded(256)) };
-                damaged[at] = values[random.bounded(5)];
-            }
+        for (const QByteArray& damaged : FuzzDamagedCopies(seed))
             Feed(t, damaged);
-        }
     }
 
     void corpus_data()

@@ -494,6 +494,65 @@ private slots:
         QCOMPARE(entry.m_values.value(0).size(), values);
     }
 
+    // A damaged drive file whose memory goes on after the values its header counts shows the
+    // readings of the counted values, as its saved copy (which holds only those) does: no record
+    // is read past the count, whatever layout the header's bits give a record.
+    void drivefileReadsNoRecordPastItsCount_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QList<double>>>("readings");
+
+        // The humidity bit on hardware 6 stores two words a record, where the sensor bytes name
+        // one channel: the 6 values counted are 3 records, not 6.
+        CDataFileBuilder ri(Model::P1Ri, QStringLiteral("p1RiH"));
+        ri.SetRecStart(kStart).SetVersion(6, 10).SetValues({ 3.5, 55, 4.0, 54, 4.5, 53, 5.0, 52, 5.5, 51 }).SetValueCount(6);
+        ri.P1Ri().SetSensorType(P1RiConfigBlock::kSensorSts40);
+        QTest::newRow("p1Ri two-word records of one channel")
+            << ri.Build() << QList<QList<double>> { { 3.5, 4.0, 4.5 }, { 55, 54, 53 } };
+
+        // A loop memory of 8 values counted 11 into its pass: the oldest value held is word
+        // 11 - 8 = 3, and the next after word 7 would lie past the values counted.
+        CDataFileBuilder loop(Model::P1LcdRi);
+        loop.SetRecStart(kStart).SetVersion(5, 10).SetValues({ 10, 10.5, 11, 11.5, 12, 12.5, 13, 13.5, 14, 14.5 });
+        loop.SetValueCount(8);
+        loop.P1LcdRi().SetStatus2Bit(P1LcdRiConfigBlock::kStatus2LoopWrapped, true);
+        loop.P1LcdRi().SetNbLoop(0);
+        loop.P1LcdRi().SetRecNbLoop(11);
+        QTest::newRow("p1LcdRi wrapped loop counted past its memory")
+            << loop.Build() << QList<QList<double>> { { 11.5, 12, 12.5, 13, 13.5 } };
+    }
+
+    void drivefileReadsNoRecordPastItsCount()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QList<double>>, readings);
+        QTemporaryDir dir;
+        const AppSettings settings = Celsius();
+        const int modelCode = quint8(file.at(1));
+        AnyModel drive = AnyModel::Make(modelCode);
+        drive->SetSettings(&settings);
+        const QString path = dir.filePath(QStringLiteral("DATA.PMD"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        QVERIFY(drive.readLoggerFile(path));
+        LoggerEntry shown;
+        drive.fillLoggerEntry(shown);
+        drive.decodeSamples(shown, true);
+        QCOMPARE(shown.m_values, readings);
+
+        const QString copyPath = dir.filePath(QStringLiteral("copy.pmd"));
+        QVERIFY(drive.saveLoggerFile(copyPath));
+        AnyModel copy = AnyModel::Make(modelCode);
+        copy->SetSettings(&settings);
+        QVERIFY(copy.loadPmdFile(copyPath, true));
+        LoggerEntry reopened;
+        copy.fillLoggerEntry(reopened);
+        copy.decodeSamples(reopened, true);
+        QCOMPARE(reopened.m_values, readings);
+        QCOMPARE(reopened.m_times, shown.m_times);
+    }
+
     // --- p1LcdRi loop memory
 
     void loopMemory()

@@ -1,0 +1,65 @@
+// What one input costs each fuzz target against the program's own reading of the same bytes:
+// for every target, its run (the reading with the target's checks, round trips and files) and
+// its bare parse, in executions a second, over the inputs a fuzzing run starts from (its seeds
+// and its kept corpus) and the damaged copies of its seeds that the corpus test replays, which
+// stand for the many inputs a run makes from them. The harness should add at most a fifth to
+// the parse. scripts/fuzz.sh prints these figures beside each run's own, from this program built
+// with the fuzz build's sanitizers.
+#include "benchmarks/benchmarkmain.h"
+#include "fuzz/fuzzseeds.h"
+#include "fuzz/fuzztarget.h"
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+double Seconds(Fuzz::RunFunction run, const QList<QByteArray>& inputs)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (const QByteArray& input : inputs)
+        run(input);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The target's run and its bare parse in turns over the same inputs, so that a machine whose
+// load changes slows both alike: executions a second of each, and what the run adds to the
+// parse in per cent.
+void Measure(benchmark::State& state, const Fuzz::Target* target, const QList<QByteArray>& inputs)
+{
+    double harness = 0;
+    double parse = 0;
+    for (auto _ : state) {
+        harness += Seconds(target->run, inputs);
+        parse += Seconds(target->parse, inputs);
+    }
+    const double executions = double(state.iterations()) * double(inputs.size());
+    state.counters["harness_per_s"] = executions / harness;
+    state.counters["parse_per_s"] = executions / parse;
+    state.counters["overhead_pct"] = 100.0 * (harness / parse - 1.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Fuzz::InitializeProcess();
+    for (const Fuzz::Target& target : Fuzz::Targets()) {
+        if (target.initialize)
+            target.initialize();
+    }
+    for (const Fuzz::Target& target : Fuzz::Targets()) {
+        if (!target.parse)
+            continue;
+        const QString name = QLatin1String(target.name);
+        QList<QByteArray> inputs;
+        for (const auto& [file, bytes] : FuzzSeeds(name)) {
+            inputs << bytes;
+            inputs << FuzzDamagedCopies(bytes);
+        }
+        for (const auto& [file, bytes] : FuzzKeptCorpus(QStringLiteral(PEMTO_FUZZ_CORPUS), name))
+            inputs << bytes;
+        benchmark::RegisterBenchmark(target.name, &Measure, &target, inputs);
+    }
+    return RunBenchmarks(argc, argv);
+}
