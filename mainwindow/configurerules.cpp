@@ -3,6 +3,7 @@
 #include "app/cclock.h"
 #include "calibration/calibrationdata.h"
 #include "loggers/files/cloggerclock.h"
+#include "loggers/headers/headertext.h"
 #include "mainwindow/settingsrules.h"
 #include "platform/cfilekind.h"
 
@@ -144,17 +145,7 @@ quint32 TripNumber(const QString& text)
 
 QByteArray ProfileIdBytes(const QString& id)
 {
-    QByteArray bytes;
-    // Whole characters (surrogate pairs included) only, so the logger never holds half of one.
-    for (qsizetype i = 0; i < id.size();) {
-        const qsizetype length = id.at(i).isHighSurrogate() && i + 1 < id.size() ? 2 : 1;
-        const QByteArray next = id.mid(i, length).toUtf8();
-        if (bytes.size() + next.size() > kProfileIdBytes)
-            break;
-        bytes += next;
-        i += length;
-    }
-    return bytes;
+    return HeaderText::Utf8Within(id, kProfileIdBytes);
 }
 
 qint8 ReadFileTypeByte(const QString& path)

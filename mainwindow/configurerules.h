@@ -72,8 +72,8 @@ QString TripDurationText(qint64 seconds, int language);
 quint32 TripNumber(const QString& text);
 constexpr quint32 kMaxTripLimit = 65535;
 
-// Header text widths in characters (Latin-1, one byte each) and the profile identifier's UTF-8
-// bytes, each without the terminating zero.
+// Header text widths in bytes (a letter that Latin-1 lacks takes two to four, see HeaderText)
+// and the profile identifier's UTF-8 bytes, each without the terminating zero.
 constexpr int kNameLength = 16;
 constexpr int kSerialLength = 16;
 constexpr int kDescriptionLength = 32;

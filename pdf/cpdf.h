@@ -98,9 +98,12 @@ public:
     float TextWidth(HPDF_Page page, QStringView text, QStringView english = {});
     // A text as the faces of this document draw it: whole in the preferred face when its code page
     // holds every character; else whole in another face (the same family in another code page
-    // first, then the same weight), the report's language faces fetched on first need; else
-    // character by character, each in the first face that has it. A character no face has makes
-    // the text english when given and drawable, else "?".
+    // first, then the same weight); else each word it cannot draw whole in the first face that has
+    // all its letters, else character by character in the first face that has each. Faces beyond
+    // the document's own are fetched as a text first needs them: the interface language's, then
+    // those of every script a user's own text may be in (Latin, Central European, Cyrillic,
+    // Chinese, Japanese, Vietnamese), the embedded TrueType faces last. A character no face has
+    // makes the text english when given and drawable, else "?".
     struct TextPiece
     {
         HPDF_Font face = nullptr;
@@ -110,11 +113,11 @@ public:
     TextPieces PlaceText(HPDF_Font preferred, QStringView text, QStringView english = {});
     // The width of placed pieces at a size.
     float WidthOf(const TextPieces& pieces, float size);
-    // Whether texts that the document's own faces cannot draw may fetch the faces of the interface
-    // language (Chinese, Japanese, Vietnamese and Central European code pages). On for every
-    // document BeginDocument starts; the logger templates turn it off, since the logger's own
-    // post-processing reads their texts in the faces they were written with.
-    void UseLanguageFaces(bool use) { m_languageFaces = use; }
+    // Whether a text that the other faces cannot draw may take an embedded TrueType face. On for
+    // every document BeginDocument starts; the logger templates turn it off: the logger keeps the
+    // positions of its fields in 16 bits, and a font program embedded before a page would move
+    // that page's fields past them.
+    void AllowEmbeddedFaces(bool allow) { m_embeddedFaces = allow; }
     // The bytes of the text in the regular face's code page, "?" for a character it lacks.
     QByteArray EncodeText(QStringView text) const;
 
@@ -213,7 +216,8 @@ public:
     // "#serial" linked to the document (no link when the address is empty) after the reference
     // sentence on the next line, or after "Statement of accuracy: " on the sentence's line, or
     // not at all. Each text comes translated and in English: the translation is shown where the
-    // face can encode it, else the English text in Times-Italic, so no letter becomes "?".
+    // document's faces draw every letter of it (see PlaceText), else the English text, so no
+    // letter becomes "?".
     struct ClosingLines
     {
         enum class Link
@@ -487,6 +491,12 @@ private:
     // The faces a text may take when the preferred one cannot draw it, best first.
     std::vector<HPDF_Font> OtherFaces(HPDF_Font preferred);
     void AddFace(HPDF_Font face);
+    // Fetches the next group of faces a text may take (see PlaceText); false when none is left.
+    bool FetchMoreFaces();
+    // A text in the preferred face and the others given; complete is false when a character had
+    // no face and stands as "?".
+    TextPieces PlaceWith(HPDF_Font preferred, const std::vector<HPDF_Font>& others, QStringView text,
+                         bool* complete);
     void RegisterChineseFaces();
     void RegisterJapaneseFaces();
     // The Vietnamese faces in the order bold, regular, italic, fetched once per document.
@@ -514,6 +524,14 @@ private:
         std::array<quint16, 256> units {};
     };
     std::vector<ByteWidths> m_byteWidths;
-    bool m_languageFaces = true;
-    bool m_languageFacesFetched = false;
+    bool m_embeddedFaces = true;
+    // The faces fetched beyond the document's own so far.
+    enum class Reach
+    {
+        Document,
+        Language,
+        Scripts,
+        Embedded,
+    };
+    Reach m_reach = Reach::Document;
 };

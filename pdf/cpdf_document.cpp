@@ -110,7 +110,7 @@ bool CPdf::BeginDocument(FontSet set, bool compress, bool footer)
     DiscardDocument();
     m_linePitch = 10;
     m_tableTextSize = 8;
-    m_languageFaces = true;
+    m_embeddedFaces = true;
     m_pdf = HPDF_New(&CPdf::OnLibraryError, this);
     if (!m_pdf)
         return false;
@@ -251,7 +251,7 @@ void CPdf::DiscardDocument()
     std::fill(std::begin(m_vietnameseFaces), std::end(m_vietnameseFaces), nullptr);
     m_faces.clear();
     m_byteWidths.clear();
-    m_languageFacesFetched = false;
+    m_reach = Reach::Document;
 }
 
 void CPdf::SetFont(HPDF_Font font, float size)

@@ -20,6 +20,7 @@
 #include "loggers/models/ctuvo.h"
 #include "loggers/documentlinks.h"
 #include "pdf/dualchannelrows.h"
+#include "pdf/pdfcodepage.h"
 #include "pdf/reportrows.h"
 #include "pdf/templateplaceholders.h"
 
@@ -44,14 +45,18 @@ QString PlainCell(QStringView cell)
 
 // The refusal of a text, shown as the document prints it, that holds a look-up (a label or, with
 // markersOnly, a marker only); empty when it holds none.
-QString TextConflict(const CPdf& pdf, const QString& field, const QString& text,
+QString TextConflict(const QString& field, const QString& text,
                      const QList<CPdfTemplate::LookUp>& lookUps, bool markersOnly)
 {
-    const QByteArray printed = CPdfTemplate::EscapedLatin1(QString::fromLatin1(pdf.EncodeText(text)));
+    // Each piece of a text drawn in several faces is a stretch of the text in that face's code page.
+    QList<QByteArray> printed;
+    for (const QByteArray& form : PdfCodePage::LiteralForms(text))
+        printed << CPdfTemplate::EscapedLatin1(QString::fromLatin1(form));
     for (const CPdfTemplate::LookUp& lookUp : lookUps) {
         if (markersOnly && lookUp.label)
             continue;
-        if (printed.contains(CPdfTemplate::EscapedLatin1(lookUp.text))) {
+        const QByteArray searched = CPdfTemplate::EscapedLatin1(lookUp.text);
+        if (std::any_of(printed.cbegin(), printed.cend(), [&](const QByteArray& p) { return p.contains(searched); })) {
             return CPdf::tr("The logger's PDF template was not written: %1 \"%2\" holds \"%3\", which the logger "
                       "would take for one of its own fields.")
                 .arg(field, text, lookUp.text);
@@ -61,7 +66,7 @@ QString TextConflict(const CPdf& pdf, const QString& field, const QString& text,
 }
 
 // The first conflict in the cells of table rows; a row's first cell names its field.
-QString RowsConflict(const CPdf& pdf, const QStringList& rows, const QList<CPdfTemplate::LookUp>& lookUps)
+QString RowsConflict(const QStringList& rows, const QList<CPdfTemplate::LookUp>& lookUps)
 {
     for (const QString& row : rows) {
         QString field;
@@ -82,7 +87,7 @@ QString RowsConflict(const CPdf& pdf, const QStringList& rows, const QList<CPdfT
             // A placeholder holds no label (and a text that reads like one holds none either).
             if (cell.startsWith(QLatin1String("xx")) && P::CountsItself(cell.toLatin1().constData()))
                 continue;
-            const QString conflict = TextConflict(pdf, field, cell, lookUps, false);
+            const QString conflict = TextConflict(field, cell, lookUps, false);
             if (!conflict.isEmpty())
                 return conflict;
         }
@@ -208,15 +213,15 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
 
     // A text that holds a label or marker would be found in place of the logger's own field, and
     // the logger would write over the wrong bytes: refuse the template rather than alter the text.
-    QString conflict = RowsConflict(*this, specification + alarms + statistics, lookUps);
+    QString conflict = RowsConflict(specification + alarms + statistics, lookUps);
     if (conflict.isEmpty())
-        conflict = TextConflict(*this, text(QT_TR_NOOP("Description:")), h.Description(), lookUps, true);
+        conflict = TextConflict(text(QT_TR_NOOP("Description:")), h.Description(), lookUps, true);
     if (!conflict.isEmpty())
         return conflict;
 
     if (!BeginDocument(FontSet::Latin, false, false))
         return tr("The logger's PDF template was not written: the PDF library could not start a document.");
-    UseLanguageFaces(false);
+    AllowEmbeddedFaces(false);
     // The producer entry is the text the post-processing replaces by the program's.
     HPDF_SetInfoAttr(m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
     const int W = m_pageWidth;
@@ -423,15 +428,15 @@ struct TwoChannelTemplate
 QString WriteTwoChannelTemplate(CPdf& pdf, const LoggerEntry& record, TwoChannelTemplate& t, const QString& path)
 {
     for (const TemplatePage& page : t.pages) {
-        QString conflict = RowsConflict(pdf, page.specification + page.alarms + page.statistics, page.lookUps);
+        QString conflict = RowsConflict(page.specification + page.alarms + page.statistics, page.lookUps);
         if (conflict.isEmpty())
-            conflict = TextConflict(pdf, CPdf::tr("Description:"), t.description, page.lookUps, true);
+            conflict = TextConflict(CPdf::tr("Description:"), t.description, page.lookUps, true);
         if (!conflict.isEmpty())
             return conflict;
     }
     if (!pdf.BeginDocument(t.set, false, true))
         return CPdf::tr("The logger's PDF template was not written: the PDF library could not start a document.");
-    pdf.UseLanguageFaces(false);
+    pdf.AllowEmbeddedFaces(false);
     // The producer entry is the text the post-processing replaces by the program's.
     HPDF_SetInfoAttr(pdf.m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
 
@@ -869,15 +874,15 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
     // The title is not translated, so the box keeps its legend in every language.
     const QString title = QStringLiteral("Description: ") + h.Description();
 
-    QString conflict = RowsConflict(*this, specification + alarms + statistics, lookUps);
+    QString conflict = RowsConflict(specification + alarms + statistics, lookUps);
     if (conflict.isEmpty())
-        conflict = TextConflict(*this, QStringLiteral("Description:"), h.Description(), lookUps, true);
+        conflict = TextConflict(QStringLiteral("Description:"), h.Description(), lookUps, true);
     if (!conflict.isEmpty())
         return fail(conflict);
 
     if (!BeginDocument(FontSet::Latin, false, false))
         return fail(tr("The logger's PDF template was not written: the PDF library could not start a document."));
-    UseLanguageFaces(false);
+    AllowEmbeddedFaces(false);
     HPDF_SetInfoAttr(m_pdf, HPDF_INFO_PRODUCER, PdfProducer::LibraryText().constData());
     const int W = m_pageWidth;
     const int H = m_pageHeight;

@@ -36,6 +36,17 @@ std::vector<FaceName> LanguageFaceNames(int language)
     }
 }
 
+// The faces a text may take when neither the report's faces nor its language's draw it: a user's
+// own text (a description, a name, a file name) in any script, none of them embedded. Cyrillic
+// letters have their widths in the fixed-pitch faces only.
+constexpr FaceName kScriptFaces[] = {
+    { "Courier-Bold", "WinAnsiEncoding" }, { "Courier", "WinAnsiEncoding" }, { "Times-Italic", "WinAnsiEncoding" },
+    { "Courier-Bold", "CP1250" },          { "Courier", "CP1250" },          { "Times-Italic", "CP1250" },
+    { "Courier-Bold", "CP1251" },          { "Courier", "CP1251" },          { "SimHei", "GBK-EUC-H" },
+    { "SimSun", "GBK-EUC-H" },             { "MS-Mincho,Bold", "90ms-RKSJ-H" }, { "MS-Mincho", "90ms-RKSJ-H" },
+};
+constexpr FaceName kVietnameseBaseFaces[] = { { "Courier-Bold", "CP1258" }, { "Courier", "CP1258" } };
+
 const char* NameOf(HPDF_Font face)
 {
     const char* name = face ? HPDF_Font_GetFontName(face) : nullptr;
@@ -70,10 +81,12 @@ bool SameFace(HPDF_Font a, HPDF_Font b)
     return std::strcmp(BaseNameOf(a), BaseNameOf(b)) == 0;
 }
 
-// One character, or a surrogate pair, from position i.
-qsizetype CharacterLength(QStringView text, qsizetype i)
+bool HasKana(QStringView text)
 {
-    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3040 && u <= 0x30FF) || (u >= 0xFF66 && u <= 0xFF9F);
+    });
 }
 
 } // namespace
@@ -153,21 +166,51 @@ float CPdf::WidthOf(const TextPieces& pieces, float size)
     return width;
 }
 
-std::vector<HPDF_Font> CPdf::OtherFaces(HPDF_Font preferred)
+bool CPdf::FetchMoreFaces()
 {
-    if (m_languageFaces && !m_languageFacesFetched && m_pdf) {
-        m_languageFacesFetched = true;
-        const int language = m_settings->language;
+    if (!m_pdf)
+        return false;
+    const int language = m_settings->language;
+    switch (m_reach) {
+    case Reach::Document:
+        m_reach = Reach::Language;
         if (language == 0)
             RegisterChineseFaces();
         else if (language == 9)
             RegisterJapaneseFaces();
         for (const FaceName& face : LanguageFaceNames(language))
             AddFace(HPDF_GetFont(m_pdf, face.name, face.encoding));
-        if (FontSetForLanguage(language) == FontSet::Vietnamese)
+        if (FontSetForLanguage(language) == FontSet::Vietnamese && m_embeddedFaces)
             for (int which = 0; which < 3; ++which)
                 AddFace(VietnameseFace(which));
+        return true;
+    case Reach::Language:
+        m_reach = Reach::Scripts;
+        RegisterChineseFaces();
+        RegisterJapaneseFaces();
+        for (const FaceName& face : kScriptFaces)
+            AddFace(HPDF_GetFont(m_pdf, face.name, face.encoding));
+        // Vietnamese in the base faces, its tone marks beside their letters, where no face may be
+        // embedded (the embedded faces draw each letter whole).
+        if (!m_embeddedFaces)
+            for (const FaceName& face : kVietnameseBaseFaces)
+                AddFace(HPDF_GetFont(m_pdf, face.name, face.encoding));
+        return true;
+    case Reach::Scripts:
+        m_reach = Reach::Embedded;
+        if (!m_embeddedFaces)
+            return false;
+        for (int which = 0; which < 3; ++which)
+            AddFace(VietnameseFace(which));
+        return true;
+    case Reach::Embedded:
+        break;
     }
+    return false;
+}
+
+std::vector<HPDF_Font> CPdf::OtherFaces(HPDF_Font preferred)
+{
     // The same family in another code page first, then the same weight, then the rest, each in the
     // order the document fetched them.
     const bool bold = IsBold(preferred);
@@ -194,62 +237,20 @@ CPdf::TextPieces CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringV
     if (PdfCodePage::Encode(preferred, text, &pieces[0].bytes))
         return pieces;
 
-    // The same family in another code page shows the text as the preferred face would.
-    const std::vector<HPDF_Font> others = OtherFaces(preferred);
-    for (HPDF_Font face : others) {
-        if (SameFace(face, preferred) && PdfCodePage::Encode(face, text, &pieces[0].bytes)) {
-            pieces[0].face = face;
-            return pieces;
-        }
-    }
-
-    // Else the preferred face keeps what it can, plain ASCII always, so figures and Latin words stay
-    // in the report's own face; each stretch of other characters goes whole to the first face that
-    // has it, or character by character where none has it all.
-    std::vector<HPDF_Font> faces { preferred };
-    faces.insert(faces.end(), others.begin(), others.end());
-    pieces.clear();
-    bool complete = true;
-    const auto append = [&](HPDF_Font face, const QByteArray& bytes) {
-        if (pieces.empty() || pieces.back().face != face)
-            pieces.push_back({ face, QByteArray() });
-        pieces.back().bytes += bytes;
-    };
-    const auto place = [&](QStringView stretch) {
-        QByteArray bytes;
-        for (HPDF_Font face : faces) {
-            if (PdfCodePage::Encode(face, stretch, &bytes)) {
-                append(face, bytes);
-                return true;
-            }
-        }
-        return false;
-    };
-    for (qsizetype i = 0; i < text.size();) {
-        const bool ascii = text.at(i).unicode() < 0x80;
-        qsizetype end = i + 1;
-        while (end < text.size() && (text.at(end).unicode() < 0x80) == ascii)
-            ++end;
-        const QStringView stretch = text.mid(i, end - i);
-        i = end;
-        if (ascii) {
-            append(preferred, stretch.toLatin1());
-            continue;
-        }
-        if (place(stretch))
-            continue;
-        for (qsizetype k = 0; k < stretch.size();) {
-            const qsizetype length = CharacterLength(stretch, k);
-            if (!place(stretch.mid(k, length))) {
-                complete = false;
-                append(preferred, "?");
-            }
-            k += length;
-        }
-    }
+    // The faces of the language first, then those of every script a user writes, fetched as a text
+    // first needs them.
+    if (m_reach == Reach::Document)
+        FetchMoreFaces();
+    bool complete = false;
+    do {
+        pieces = PlaceWith(preferred, OtherFaces(preferred), text, &complete);
+    } while (!complete && FetchMoreFaces());
     if (complete || english.isEmpty())
         return pieces;
     // A character no face has: the English text instead, where a face shows it whole.
+    std::vector<HPDF_Font> faces { preferred };
+    const std::vector<HPDF_Font> others = OtherFaces(preferred);
+    faces.insert(faces.end(), others.begin(), others.end());
     for (HPDF_Font face : faces) {
         QByteArray bytes;
         if (PdfCodePage::Encode(face, english, &bytes))
@@ -258,20 +259,95 @@ CPdf::TextPieces CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringV
     return pieces;
 }
 
+CPdf::TextPieces CPdf::PlaceWith(HPDF_Font preferred, const std::vector<HPDF_Font>& others, QStringView text,
+                                 bool* complete)
+{
+    TextPieces pieces(1);
+    pieces[0].face = preferred;
+    *complete = true;
+    // The same family in another code page shows the text as the preferred face would.
+    for (HPDF_Font face : others) {
+        if (SameFace(face, preferred) && PdfCodePage::Encode(face, text, &pieces[0].bytes)) {
+            pieces[0].face = face;
+            return pieces;
+        }
+    }
+
+    // Else the preferred face keeps what it can, plain ASCII always, so figures and Latin words stay
+    // in the report's own face; a word it cannot draw goes whole to the first face that has all its
+    // letters, else each stretch of other characters to the first face that has it, or character
+    // by character where none has it all.
+    std::vector<HPDF_Font> faces { preferred };
+    faces.insert(faces.end(), others.begin(), others.end());
+    pieces.clear();
+    const auto append = [&](HPDF_Font face, const QByteArray& bytes) {
+        if (pieces.empty() || pieces.back().face != face)
+            pieces.push_back({ face, QByteArray() });
+        pieces.back().bytes += bytes;
+    };
+    const auto place = [&](QStringView stretch) {
+        // Kana are Japanese: the Japanese faces draw them, and the ideographs beside them, as a
+        // Japanese reader writes them.
+        std::vector<HPDF_Font> order = faces;
+        if (HasKana(stretch))
+            std::stable_partition(order.begin(), order.end(), [](HPDF_Font face) {
+                return PdfCodePage::Of(face) == PdfCodePage::Kind::ShiftJis;
+            });
+        QByteArray bytes;
+        for (HPDF_Font face : order) {
+            if (PdfCodePage::Encode(face, stretch, &bytes)) {
+                append(face, bytes);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto placeStretches = [&](QStringView word) {
+        for (qsizetype i = 0; i < word.size();) {
+            const bool ascii = word.at(i).unicode() < 0x80;
+            qsizetype end = i + 1;
+            while (end < word.size() && (word.at(end).unicode() < 0x80) == ascii)
+                ++end;
+            const QStringView stretch = word.mid(i, end - i);
+            i = end;
+            if (ascii) {
+                append(preferred, stretch.toLatin1());
+                continue;
+            }
+            if (place(stretch))
+                continue;
+            for (qsizetype k = 0; k < stretch.size();) {
+                const qsizetype length = PdfCodePage::CharacterLength(stretch, k);
+                if (!place(stretch.mid(k, length))) {
+                    *complete = false;
+                    append(preferred, "?");
+                }
+                k += length;
+            }
+        }
+    };
+    // Words (letters, marks, figures) apart from the blanks and signs between them, which stay in
+    // the preferred face where it has them.
+    const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c.isMark() || c.isSurrogate(); };
+    for (qsizetype i = 0; i < text.size();) {
+        const bool word = inWord(text.at(i));
+        qsizetype end = i + 1;
+        while (end < text.size() && inWord(text.at(end)) == word)
+            ++end;
+        const QStringView run = text.mid(i, end - i);
+        i = end;
+        QByteArray bytes;
+        if (PdfCodePage::Encode(preferred, run, &bytes))
+            append(preferred, bytes);
+        else if (!word || !place(run))
+            placeStretches(run);
+    }
+    return pieces;
+}
+
 QByteArray CPdf::EncodeText(QStringView text) const
 {
-    QByteArray bytes;
-    const PdfCodePage::Kind kind = PdfCodePage::Of(m_fontRegular);
-    if (PdfCodePage::Encode(kind, text, &bytes))
-        return bytes;
-    bytes.clear();
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = CharacterLength(text, i);
-        if (!PdfCodePage::Encode(kind, text.mid(i, length), &bytes))
-            bytes += '?';
-        i += length;
-    }
-    return bytes;
+    return PdfCodePage::EncodeMarked(PdfCodePage::Of(m_fontRegular), text);
 }
 
 bool CPdf::EncodeForFace(HPDF_Font face, const QString& text, QByteArray* bytes) const

@@ -52,6 +52,11 @@ HPDF_FontDef TrueTypeDef(HPDF_Font face)
     return attr->fontdef;
 }
 
+qsizetype CharacterLength(QStringView text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
 bool IsAscii(QStringView text)
 {
     for (const QChar c : text)
@@ -72,6 +77,8 @@ Kind OfEncoding(const char* encoding)
         return Kind::Cp1258;
     if (std::strcmp(encoding, "CP1250") == 0)
         return Kind::Cp1250;
+    if (std::strcmp(encoding, "CP1251") == 0)
+        return Kind::Cp1251;
     if (std::strcmp(encoding, "UTF-8") == 0)
         return Kind::Utf8;
     return Kind::WinAnsi;
@@ -160,6 +167,8 @@ bool EncodeOther(Kind kind, QStringView text, QByteArray* out)
     }
     case Kind::Cp1250:
         return EncodeWith("windows-1250", text, out);
+    case Kind::Cp1251:
+        return EncodeWith("windows-1251", text, out);
     case Kind::Gbk:
         return EncodeWith("GBK", text, out);
     case Kind::ShiftJis:
@@ -172,5 +181,31 @@ bool EncodeOther(Kind kind, QStringView text, QByteArray* out)
 }
 
 } // namespace
+
+QByteArray EncodeMarked(Kind kind, QStringView text)
+{
+    QByteArray bytes;
+    if (Encode(kind, text, &bytes))
+        return bytes;
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = CharacterLength(text, i);
+        if (!Encode(kind, text.mid(i, length), &bytes))
+            bytes += '?';
+        i += length;
+    }
+    return bytes;
+}
+
+QList<QByteArray> LiteralForms(QStringView text)
+{
+    QList<QByteArray> forms;
+    for (const Kind kind : { Kind::WinAnsi, Kind::Cp1250, Kind::Cp1251, Kind::Cp1258 }) {
+        const QByteArray form = EncodeMarked(kind, text);
+        if (!forms.contains(form))
+            forms << form;
+    }
+    return forms;
+}
 
 } // namespace PdfCodePage

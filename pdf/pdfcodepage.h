@@ -3,6 +3,7 @@
 #include <hpdf.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QStringView>
 
 // The code pages of the report faces, and text in them. Every face of a document is fetched with
@@ -14,6 +15,7 @@ enum class Kind
 {
     WinAnsi,  // the Latin faces: Windows-1252
     Cp1250,   // Central European faces (Polish)
+    Cp1251,   // Cyrillic faces
     Cp1258,   // Vietnamese faces
     Gbk,      // the Chinese faces (GBK-EUC-H)
     ShiftJis, // the Japanese faces (90ms-RKSJ-H)
@@ -25,8 +27,19 @@ Kind OfEncoding(const char* encoding);
 // The code page a face was fetched with; WinAnsi for no face.
 Kind Of(HPDF_Font face);
 
+// The text in the code page, "?" for each character (or surrogate pair) it has no form for.
+QByteArray EncodeMarked(Kind kind, QStringView text);
+
+// The text in each single-byte code page a face may draw it in, "?" for a character that code
+// page lacks: the forms a text takes in the file's literal strings (the faces of the other code
+// pages write hexadecimal strings). A piece of a text drawn in several faces is a stretch of one.
+QList<QByteArray> LiteralForms(QStringView text);
+
 // The font program of an embedded TrueType face; null for any other face.
 HPDF_FontDef TrueTypeDef(HPDF_Font face);
+
+// The length of the character at i: 2 for a surrogate pair, else 1.
+qsizetype CharacterLength(QStringView text, qsizetype i);
 
 // Whether every character is plain ASCII, the same bytes in every code page.
 bool IsAscii(QStringView text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/headers/cbcddatetime.h"
+#include "loggers/headers/headertext.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -127,11 +128,11 @@ struct RawConfigBlock
         std::memset(raw + Off, 0, Width);
         std::memcpy(raw + Off, bytes.constData(), size_t(length));
     }
-    // The headers hold 8-bit Latin-1 text; characters outside Latin-1 are stored as '?'.
+    // The headers hold Latin-1 text, or UTF-8 where Latin-1 has no form for a letter (HeaderText).
     template <int Off, int Width>
-    QString Text() const { return QString::fromLatin1(TextBytes<Off, Width>()); }
+    QString Text() const { return HeaderText::Decode(TextBytes<Off, Width>()); }
     template <int Off, int Width>
-    void SetText(const QString& text) { SetTextBytes<Off, Width>(text.toLatin1()); }
+    void SetText(const QString& text) { SetTextBytes<Off, Width>(HeaderText::Encode(text, Width - 1)); }
 
     // A password field (scrambled bytes) holds a password only when its first byte is neither
     // 0 nor 0xFF; an erased logger has 0xFF there.

@@ -240,11 +240,8 @@ void MainWindow::ShowConfigurationFailure(const QString& serial)
 
 void MainWindow::ShowOnProgressBar(const QString& text)
 {
-    m_progressBar->setFormat(text);
-    // The bar grows to show its text (up to half the window); its tool tip carries the whole text.
-    const int wanted = text.isEmpty() ? 0 : m_progressBar->fontMetrics().horizontalAdvance(text) + 24;
-    m_progressBar->setMinimumWidth(std::min(wanted, width() / 2));
-    m_progressBar->setToolTip(text);
+    // The bar grows to show its text, up to half the window; a longer text wraps onto more lines.
+    m_progressBar->ShowText(text, width() / 2);
 }
 
 void MainWindow::ForgetConfigurationOfOtherRecord(const LoggerEntry* record)

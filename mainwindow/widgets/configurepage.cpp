@@ -12,6 +12,7 @@
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cpass.h"
 #include "loggers/configconversions.h"
+#include "loggers/headers/headertext.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/configheader.h"
 #include "loggers/models/cp2.h"
@@ -413,7 +414,10 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
     LoggerEntry* record = EditedRecord();
     if (!record)
         return;
-    const QString name = ui->m_lineEditConfDeviceName->text();
+    // The field holds fewer letters of a script that takes several bytes a letter.
+    const QString name = HeaderText::Fitted(ui->m_lineEditConfDeviceName->text(), ConfigureRules::kNameLength);
+    if (name != ui->m_lineEditConfDeviceName->text())
+        ui->m_lineEditConfDeviceName->setText(name);
     if (With(*record, [&name](auto& model) { model.Pemto.SetDeviceName(name); }))
         record->m_deviceName = name;
 }
@@ -423,7 +427,9 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     LoggerEntry* record = EditedRecord();
     if (!record)
         return;
-    const QString serial = ui->m_lineEditConfDeviceSerial->text();
+    const QString serial = HeaderText::Fitted(ui->m_lineEditConfDeviceSerial->text(), ConfigureRules::kSerialLength);
+    if (serial != ui->m_lineEditConfDeviceSerial->text())
+        ui->m_lineEditConfDeviceSerial->setText(serial);
     if (!With(*record, [&serial](auto& model) { model.Pemto.SetSerial(serial); }))
         return;
     record->m_serial = serial;
@@ -444,9 +450,10 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& t
     LoggerEntry* record = EditedRecord();
     if (!record)
         return;
-    if (text.size() > ConfigureRules::kDescriptionLength) {
+    const QString kept = HeaderText::Fitted(text, ConfigureRules::kDescriptionLength);
+    if (kept != text) {
         // Runs this slot again with the text kept.
-        ui->m_lineEditConfDeviceDescription->setText(text.left(ConfigureRules::kDescriptionLength));
+        ui->m_lineEditConfDeviceDescription->setText(kept);
         return;
     }
     With(*record, [&text](auto& model) { model.Pemto.SetDescription(text); });
@@ -455,8 +462,9 @@ void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& t
 void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
 {
     const QString text = ui->m_lineEditConfDeviceDescription->text();
-    if (text.size() > ConfigureRules::kDescriptionLength)
-        ui->m_lineEditConfDeviceDescription->setText(text.left(ConfigureRules::kDescriptionLength));
+    const QString kept = HeaderText::Fitted(text, ConfigureRules::kDescriptionLength);
+    if (kept != text)
+        ui->m_lineEditConfDeviceDescription->setText(kept);
 }
 
 void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString& text)

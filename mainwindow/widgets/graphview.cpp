@@ -160,7 +160,7 @@ void MainWindow::on_mousePressSignal(QMouseEvent* event)
         if (!m_legendDragging)
             CPlot::SetDragZoom(plot, false);
         m_legendDragging = true;
-        const QRect area = plot->axisRect()->rect();
+        const QRect area = CPlot::LegendArea(plot);
         const double fx = (pos.x() - area.left()) / double(std::max(area.width(), 1));
         const double fy = (pos.y() - area.top()) / double(std::max(area.height(), 1));
         const QRectF legend = inset->insetRect(0);
@@ -183,7 +183,7 @@ void MainWindow::on_mouseMove(QMouseEvent* event)
         QCPLayoutInset* inset = plot->axisRect()->insetLayout();
         if (inset->elementCount() == 0)
             return;
-        const QRect area = plot->axisRect()->rect();
+        const QRect area = CPlot::LegendArea(plot);
         QRectF legend = inset->insetRect(0);
         legend.moveTopLeft(QPointF((pos.x() - area.left()) / double(std::max(area.width(), 1)) - m_legendDragOffsetX,
                                    (pos.y() - area.top()) / double(std::max(area.height(), 1)) - m_legendDragOffsetY));

@@ -288,7 +288,7 @@ MainWindow::MainWindow(QWidget* parent)
     for (int day = 1; day <= CalDateUpdateDays; ++day)
         ui->m_comboBoxCalDateUpdate->addItem(QStringLiteral("D-%1").arg(day));
 
-    m_progressBar = new QProgressBar(this);
+    m_progressBar = new CStatusProgressBar(this);
     statusBar()->addPermanentWidget(m_progressBar);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);

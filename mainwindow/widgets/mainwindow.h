@@ -5,6 +5,7 @@
 #include "mainwindow/configurerules.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"
+#include "mainwindow/widgets/statusprogressbar.h"
 
 #include <QDateTime>
 #include <QList>
@@ -97,7 +98,9 @@ public:
     static constexpr int WindowWidth = 1000;
     static constexpr int WindowHeight = 800;
     void SetProgress(int value, int seconds);
-    QProgressBar* ProgressBar() const { return m_progressBar; }
+    CStatusProgressBar* ProgressBar() const { return m_progressBar; }
+    // The text of the status bar's progress bar, whole in its tool tip.
+    void ShowOnProgressBar(const QString& text);
     int ConfigDoneCountdown() const { return m_configDoneCountdown; }
     // Long work on a thread of its own (longwork.cpp): one piece at a time, its progress on the
     // bar and a Cancel button beside it; `done` runs here once it has returned. False, with a
@@ -873,8 +876,6 @@ private:
     // A field of the page changed: outside the program's own filling it is stored at once.
     void PageFieldChanged(QObject* field);
     void ShowConfigurationFailure(const QString& serial);
-    // The text of the status bar's progress bar, whole in its tool tip.
-    void ShowOnProgressBar(const QString& text);
     // The progress bar tells of a configuration only while its record is the one shown: with
     // another record (none, another logger, the same logger plugged in again) it is cleared.
     void ForgetConfigurationOfOtherRecord(const LoggerEntry* record);
@@ -936,7 +937,7 @@ private:
     QTimer* m_timer1s = nullptr;
     QString m_pendingOpenPath;
     bool m_commandLineOpenDue = false; // the command-line file waits for the first detection pass
-    QProgressBar* m_progressBar = nullptr;
+    CStatusProgressBar* m_progressBar = nullptr;
     CBackgroundWork* m_longWork = nullptr;
     QPushButton* m_longWorkCancel = nullptr;
     int m_configDoneCountdown = 0;

@@ -279,7 +279,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
     const QList<QPointer<QObject>> models = SelectedModels(*m_app);
     const int count = int(models.size());
     const auto showCount = [this, count](int k) {
-        m_progressBar->setFormat(tr("Reassessment: %1/%2").arg(k).arg(count));
+        ShowOnProgressBar(tr("Reassessment: %1/%2").arg(k).arg(count));
     };
     int k = 0;
     for (const QPointer<QObject>& model : models) {

@@ -136,10 +136,15 @@ void CPlot::PlaceLegend(QCustomPlot* plot, const QRectF& place)
     inset->setInsetRect(0, place);
 }
 
+QRect CPlot::LegendArea(QCustomPlot* plot)
+{
+    return plot->axisRect()->insetLayout()->rect();
+}
+
 void CPlot::KeepLegendInside(QCustomPlot* plot)
 {
     QCPLayoutInset* inset = plot->axisRect()->insetLayout();
-    const QRect area = plot->axisRect()->rect();
+    const QRect area = LegendArea(plot);
     if (inset->elementCount() == 0 || inset->insetPlacement(0) != QCPLayoutInset::ipFree || area.width() <= 0
         || area.height() <= 0)
         return;

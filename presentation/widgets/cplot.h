@@ -84,6 +84,9 @@ public:
     // the rectangle) would cut it at the edge, and below the Max, Min and Avg texts where it would
     // cover one; the place kept in the settings stays. Run after each layout of the widget.
     static void KeepLegendInside(QCustomPlot* plot);
+    // The rectangle the legend's place is a fraction of: the axis rectangle within its inset
+    // layout's margins.
+    static QRect LegendArea(QCustomPlot* plot);
     // The property that marks the statistics texts along the top of the graph.
     static constexpr const char* kStatisticsLabel = "pemtoStatisticsLabel";
     // Puts a freely placed legend at place (fractions of the axis rectangle), as far as it fits.

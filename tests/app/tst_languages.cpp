@@ -18,6 +18,7 @@
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/statusprogressbar.h"
 #include "pdf/reportrows.h"
 #include "presentation/reporttable.h"
 #include "presentation/widgets/ctable.h"
@@ -52,6 +53,7 @@
 #include <QMenuBar>
 #include <QRawFont>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +106,16 @@ private:
     bool m_installed = false;
     bool m_qtInstalled = false;
 };
+
+// A row for each interface language, its code in the column "code".
+void EveryLanguageRows()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 0; code <= 11; ++code)
+        QTest::newRow(qPrintable(Language::ResourceFor(code).isEmpty() ? QStringLiteral("English")
+                                                                       : Language::ResourceFor(code)))
+            << code;
+}
 
 QString MainText(const char* source)
 {
@@ -618,6 +630,60 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    void progressTextsWhole_data()
+    {
+        EveryLanguageRows();
+    }
+
+    // The texts of the status bar's progress bar in every language, a logger's name as long as
+    // its field holds, the window at the size it starts with: a text longer than the bar may grow
+    // wraps, and the bar is as high as its lines, so nothing of it is cut.
+    void progressTextsWhole()
+    {
+        QFETCH(int, code);
+        StartLanguage language(code);
+        MainWindow window;
+        window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
+        window.show();
+        QCoreApplication::processEvents();
+        CStatusProgressBar* bar = window.ProgressBar();
+        bar->setValue(50);
+        const QString name = QStringLiteral("Réfrigérateur N1");
+        const auto writer = [](const char* text) { return QCoreApplication::translate("CConfigWriter", text); };
+        // A failure names the logger and then what failed, as the configuration writes it.
+        const auto failure = [&](const char* head, const QStringList& reasons) {
+            return writer(head) + name + QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; ")));
+        };
+        const QStringList texts {
+            MainText("Configure Logger: ") + name,
+            writer("Verifying Logger: ") + name,
+            MainText("Configuration Failed, Logger: ") + name,
+            MainText("Configuration stored, nothing written to a logger: ") + name,
+            MainText("Ready, please disconnect logger: ") + name,
+            MainText("Reassessment: %1/%2").arg(12).arg(40),
+            failure("Verification Failed, Logger: ",
+                    { writer("header byte %1 differs from what was written").arg(123),
+                      writer("the logger PDF differs from the one written"),
+                      writer("the logger clock is %1 s ahead").arg(12) }),
+            failure("Configuration not verified, Logger: ",
+                    { writer("its drive \"%1\" (%2) went away during the configuration")
+                          .arg(QStringLiteral("LOGGER"), QStringLiteral("/media/user/LOGGER")) }),
+            failure("Configuration Failed, Logger: ",
+                    { writer("the commands that start the configuration could not be written") }),
+        };
+        for (const QString& text : texts) {
+            window.ShowOnProgressBar(text);
+            // The status bar grows with the bar once the layouts have run.
+            QTRY_VERIFY(window.statusBar()->rect().contains(QRect(bar->mapTo(window.statusBar(), QPoint(0, 0)), bar->size())));
+            QVERIFY(bar->isVisible());
+            const QRect room = bar->TextRect();
+            const QRect needed = bar->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+            QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1: needs %2x%3, has %4x%5")
+                                                           .arg(text).arg(needed.width()).arg(needed.height())
+                                                           .arg(room.width()).arg(room.height())));
+        }
+    }
+
     void glyphsForChineseAndJapanese_data()
     {
         QTest::addColumn<int>("code");
@@ -650,11 +716,7 @@ private slots:
 
     void acceleratorsUniqueInEveryMenu_data()
     {
-        QTest::addColumn<int>("code");
-        for (int code = 0; code <= 11; ++code)
-            QTest::newRow(qPrintable(Language::ResourceFor(code).isEmpty() ? QStringLiteral("English")
-                                                                           : Language::ResourceFor(code)))
-                << code;
+        EveryLanguageRows();
     }
 
     void acceleratorsUniqueInEveryMenu()

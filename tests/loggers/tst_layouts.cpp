@@ -128,8 +128,8 @@ std::vector<Field<B>> Concat(std::vector<Field<B>> a, const std::vector<Field<B>
     return a;
 }
 
-// A text field: cut to width - 1 bytes with a NUL inside the field, zero-filled, Latin-1, and
-// never touching the byte after the field.
+// A text field: cut to width - 1 bytes with a NUL inside the field, zero-filled, Latin-1 or else
+// UTF-8, and never touching the byte after the field.
 struct TextField
 {
     const char* name;
@@ -151,13 +151,27 @@ void CheckText(const TextField& f, const std::function<void(B&, const QString&)>
         QVERIFY2(block.raw[f.offset + f.width] == kSentinel, f.name);
     QVERIFY2(f.offset == 0 || block.raw[f.offset - 1] == kSentinel, f.name);
 
-    set(block, QString::fromUtf8("\xc3\xa9" "a\xe2\x82\xac"));   // é, a, euro sign
+    // Latin-1 where Latin-1 holds the text, as loggers and older files have it.
+    set(block, QString::fromUtf8("\xc3\xa9" "a")); // é, a
     QCOMPARE(block.raw[f.offset], quint8(0xE9));
     QCOMPARE(block.raw[f.offset + 1], quint8('a'));
-    QCOMPARE(block.raw[f.offset + 2], quint8('?'));
-    for (int i = 3; i < f.width; ++i)
+    QCOMPARE(block.raw[f.offset + 2], quint8(0));
+    QCOMPARE(get(block), QString::fromUtf8("\xc3\xa9" "a"));
+    // Any other letter: the whole text in UTF-8, so no letter is lost.
+    const QString euro = QString::fromUtf8("\xc3\xa9" "a\xe2\x82\xac"); // é, a, euro sign
+    set(block, euro);
+    const QByteArray utf8("\xc3\xa9" "a\xe2\x82\xac");
+    for (int i = 0; i < utf8.size(); ++i)
+        QCOMPARE(block.raw[f.offset + i], quint8(utf8.at(i)));
+    for (int i = int(utf8.size()); i < f.width; ++i)
         QVERIFY2(block.raw[f.offset + i] == 0, f.name);
-    QCOMPARE(get(block), QString::fromUtf8("\xc3\xa9" "a?"));
+    QCOMPARE(get(block), euro);
+    // A full field is cut at a whole letter: three bytes each, the rest zero.
+    set(block, QString(f.width, QChar(0x51B7)));
+    const int letters = (f.width - 1) / 3;
+    QCOMPARE(get(block), QString(letters, QChar(0x51B7)));
+    for (int i = 3 * letters; i < f.width; ++i)
+        QVERIFY2(block.raw[f.offset + i] == 0, f.name);
 }
 
 #define TEXT(B, name, off, width, Setter, Getter)                                                \

@@ -1094,6 +1094,17 @@ private slots:
         QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
         QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString(16, QLatin1Char('n')));
         QCOMPARE(ui->m_lineEditConfPassword->maxLength(), 16);
+
+        // Letters that Latin-1 lacks are kept whole, as many as the field's bytes hold (three
+        // each for these ideographs, two for the Polish letters), and the tab shows what is kept.
+        ui->m_lineEditConfDeviceDescription->setText(QString::fromUtf8("冷库三号仓冷库三号仓冷库三号仓"));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString::fromUtf8("冷库三号仓冷库三号仓"));
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.Description(), QString::fromUtf8("冷库三号仓冷库三号仓"));
+        ui->m_lineEditConfDeviceName->setText(QString::fromUtf8("Mroźnia Łódź 12"));
+        QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString::fromUtf8("Mroźnia Łódź"));
+        QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString::fromUtf8("Mroźnia Łódź"));
+        QCOMPARE(bench.Record().m_deviceName, QString::fromUtf8("Mroźnia Łódź"));
     }
 
 

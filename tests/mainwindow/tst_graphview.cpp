@@ -3,6 +3,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
+#include "app/settings/language.h"
 #include "app/widgets/cmainapp.h"
 #include "app/server/serverlinkstate.h"
 #include "loggers/models/cp1lcd.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -293,20 +295,33 @@ private slots:
 
     // Wherever the legend was put, at the window's first size it covers none of the Max, Min
     // and Avg texts (it goes below them), stays inside the graph, and has no empty row.
+    // In every language, with the fonts its texts are drawn in: the legend where it was put, or
+    // below the Min, Avg and Max texts where it would cover one, never touching one of them.
     void legendNeverHidesAStatistic_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<QRectF>("place");
         QTest::addColumn<bool>("twoLoggers");
-        QTest::newRow("first place, over Max") << QRectF(0.8, 0.0, 1.2, 0.4) << false;
-        QTest::newRow("top left, over Min") << QRectF(0.0, 0.0, 0.3, 0.2) << false;
-        QTest::newRow("top middle") << QRectF(0.38, 0.0, 0.3, 0.2) << false;
-        QTest::newRow("two loggers without a description") << QRectF(0.8, 0.0, 1.2, 0.4) << true;
+        // The first place in every language; the other places in English.
+        for (int language = 0; language <= 11; ++language) {
+            const QString code = Language::ResourceFor(language).section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::addRow("%s first place, over Max", code.isEmpty() ? "en" : qPrintable(code))
+                << language << QRectF(0.8, 0.0, 1.2, 0.4) << false;
+        }
+        QTest::newRow("en top left, over Min") << 3 << QRectF(0.0, 0.0, 0.3, 0.2) << false;
+        QTest::newRow("en top middle") << 3 << QRectF(0.38, 0.0, 0.3, 0.2) << false;
+        QTest::newRow("en two loggers without a description") << 3 << QRectF(0.8, 0.0, 1.2, 0.4) << true;
     }
     void legendNeverHidesAStatistic()
     {
+        QFETCH(int, language);
         QFETCH(QRectF, place);
         QFETCH(bool, twoLoggers);
+        QTranslator translator;
+        QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         Desk desk;
+        desk.settings().language = language;
         desk.window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
         desk.settings().showLegends = true;
         desk.settings().showLegendSerial = false;
@@ -332,8 +347,13 @@ private slots:
             if (!text || !text->property(CPlot::kStatisticsLabel).toBool())
                 continue;
             ++labels;
+            // Apart: not even the frame's line on the text's edge.
             const QRectF label = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
-            QVERIFY2(!QRectF(legend).intersects(label), qPrintable(text->text()));
+            QVERIFY2(!QRectF(legend).adjusted(-1, -1, 1, 1).intersects(label),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5; legend at %6,%7 %8x%9")
+                                    .arg(text->text()).arg(label.x()).arg(label.y()).arg(label.width())
+                                    .arg(label.height()).arg(legend.x()).arg(legend.y()).arg(legend.width())
+                                    .arg(legend.height())));
         }
         QCOMPARE(labels, twoLoggers ? 0 : 3);
         QCOMPARE(desk.plot()->legend->itemCount(), 2);

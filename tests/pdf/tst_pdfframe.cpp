@@ -521,7 +521,18 @@ void TestPdfFrame::faceForEachText_data()
     QTest::newRow("a Chinese report keeps its own face") << 0 << CPdf::FontSet::Chinese
                                                           << QString::fromUtf8("温度 25°C")
                                                           << QStringList { run("SimSun", Hex("CEC2B6C8203235A1E343")) };
-    QTest::newRow("a letter no face has") << 4 << latin << QString::fromUtf8("Ж 1")
+    // A user's text in any script: beyond the language's faces, those of every script.
+    QTest::newRow("Cyrillic in the same face, Cyrillic code page")
+        << 4 << latin << QString::fromUtf8("Ж-1") << QStringList { run("Courier", "\xC6-1") };
+    QTest::newRow("Latin accents in a Japanese report, the word whole in the Latin face")
+        << 9 << CPdf::FontSet::Japanese << QString::fromUtf8("Entrepôt Nord")
+        << QStringList { run("Courier", "Entrep\xF4t"), run("MS-Mincho", " Nord") };
+    QTest::newRow("Simplified Chinese in a Japanese report") << 9 << CPdf::FontSet::Japanese
+                                                            << QString::fromUtf8("冷库")
+                                                            << QStringList { run("SimSun", Hex("C0E4BFE2")) };
+    QTest::newRow("kana in a Latin report, in the Japanese face")
+        << 3 << latin << QString::fromUtf8("冷蔵ロガー") << QStringList { run("MS-Mincho", Hex("97E291A0838D834B815B")) };
+    QTest::newRow("a letter no face has") << 4 << latin << QString::fromUtf8("한 1")
                                           << QStringList { run("Courier", "? 1") };
 }
 

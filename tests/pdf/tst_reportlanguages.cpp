@@ -1,9 +1,17 @@
 // Every report readable in every language: each model's summary report, and the multi-selection
 // report, written from decoded files with the program's own translation installed, read back with
-// pdftotext. No label comes out as "?", and chosen labels read as the translation says.
+// pdftotext. No label comes out as "?", and chosen labels read as the translation says. A user's
+// own texts (names, serials, descriptions, file names) in any script read back whole in every
+// report, template and production document, whatever the language.
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/settings/language.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
+#include "loggers/models/recordmodel.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/openloggers.h"
@@ -90,6 +98,94 @@ QString Folded(const QString& text)
     return text.normalized(QString::NormalizationForm_KC).simplified();
 }
 
+// A user's own texts in one script, each within its header field (name and serial 16 bytes,
+// description 32, initials 10 as UTF-8 where Latin-1 cannot hold them).
+struct UserTexts
+{
+    const char* script;
+    QString name;
+    QString serial;
+    QString description;
+    QString initials;
+    QString file; // a report's file name, without its extension
+};
+
+const UserTexts& Script(int k)
+{
+    static const UserTexts scripts[] = {
+        { "Latin accents", QStringLiteral("Frigo Cèdre"), QStringLiteral("Å1234567"), QStringLiteral("Entrepôt Nord"),
+          QStringLiteral("Zoë"), QStringLiteral("Entrepôt été") },
+        { "Polish", QStringLiteral("Mroźnia Łódź"), QStringLiteral("Ł12345"), QStringLiteral("Chłodnia Żory"),
+          QStringLiteral("Łucja"), QStringLiteral("Raport Łódź") },
+        { "Cyrillic", QStringLiteral("Склад-2"), QStringLiteral("СН123"), QStringLiteral("Склад Север"),
+          QStringLiteral("Иван"), QStringLiteral("Отчёт склад") },
+        { "Vietnamese", QStringLiteral("Tủ lạnh"), QStringLiteral("SỐ1234"), QStringLiteral("Kho lạnh Đà Nẵng"),
+          QStringLiteral("Đức"), QStringLiteral("Báo cáo Hà Nội") },
+        { "Chinese", QStringLiteral("冷库温度计"), QStringLiteral("编号1234"), QStringLiteral("冷库三号仓"),
+          QStringLiteral("王伟"), QStringLiteral("冷库报告") },
+        { "Japanese", QStringLiteral("冷蔵ロガー"), QStringLiteral("シリアル12"), QStringLiteral("冷蔵庫の記録"),
+          QStringLiteral("山田"), QStringLiteral("冷蔵庫の記録") },
+    };
+    return scripts[k % int(std::size(scripts))];
+}
+
+enum class Document
+{
+    SummaryP1Lcd,
+    SummaryP1LcdRi,
+    SummaryP1Ri,
+    SummaryTuvo,
+    TemplateP1Lcd,
+    TemplateP1LcdRi,
+    TemplateP1Ri,
+    TemplateTuvo,
+    HeatTreatProtocol,
+    Statement,
+    MultiSelection,
+};
+constexpr const char* kDocumentNames[] = { "p1Lcd report",   "p1LcdRi report",   "p1Ri report",
+                                           "Tuvo report",    "p1Lcd template",   "p1LcdRi template",
+                                           "p1Ri template",  "Tuvo template",    "heat-treat protocol",
+                                           "statement",      "multi-selection" };
+
+// The user texts of one document: each field takes its own script, so every field meets every
+// script over the table.
+struct Fields
+{
+    QString name;
+    QString serial;
+    QString description;
+    QString initials;
+    QString file;
+};
+
+Fields FieldsFor(int first)
+{
+    return { Script(first).name, Script(first + 1).serial, Script(first + 2).description,
+             Script(first + 3).initials, Script(first + 4).file };
+}
+
+// A logger of the document's model with the user's texts in its header, as the Configure page
+// stores them; initials under user administration.
+CDataFileBuilder UserLogger(CDataFileBuilder::Model model, const Fields& f, const QString& serial)
+{
+    CDataFileBuilder builder(model);
+    builder.SetDeviceName(f.name);
+    builder.SetSerial(serial);
+    builder.SetDescription(f.description);
+    builder.SetRecStop(FirstSample.addSecs(4 * 60));
+    switch (model) {
+    case CDataFileBuilder::Model::P1Lcd: builder.P1Lcd().SetName1(f.initials); break;
+    case CDataFileBuilder::Model::P1LcdRi:
+        builder.P1LcdRi().SetName1(f.initials);
+        builder.P1LcdRi().SetStatusBit(P1LcdRiConfigBlock::kStatusIntHum, true);
+        break;
+    case CDataFileBuilder::Model::P1Ri: builder.P1Ri().SetName1(f.initials); break;
+    case CDataFileBuilder::Model::Tuvo: break;
+    }
+    return builder;
+}
+
 } // namespace
 
 class TestReportLanguages : public QObject
@@ -112,6 +208,8 @@ private slots:
     void readableInEveryLanguage();
     void vietnameseLettersWholeAndAlarmWordInItsBox_data();
     void vietnameseLettersWholeAndAlarmWordInItsBox();
+    void usersTextsWholeInEveryDocument_data();
+    void usersTextsWholeInEveryDocument();
 };
 
 void TestReportLanguages::readableInEveryLanguage_data()
@@ -235,6 +333,124 @@ void TestReportLanguages::vietnameseLettersWholeAndAlarmWordInItsBox()
                                                       .arg(wordBox.width()).arg(wordBox.height())));
     QVERIFY(wordBox.right() < 792 - 310); // the alarm table's frame
     QVERIFY(wordBox.top() > labelsRow);
+}
+
+// Every document in each language whose faces differ (Chinese, Polish, Japanese, Vietnamese and
+// a Latin one; the Latin languages share their faces, so the Latin row turns over all eight of
+// them from one document to the next), its user texts in a script that turns with the row, so
+// each script meets each document and each of those languages in every field (a bold title, a
+// table cell, the italic closing line, a listing's page line).
+void TestReportLanguages::usersTextsWholeInEveryDocument_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("first"); // script of the name; the other fields take the next ones
+    constexpr int kLatin[] = { 3, 1, 2, 4, 5, 6, 8, 10 };
+    for (int document = 0; document < int(std::size(kDocumentNames)); ++document) {
+        const int languages[] = { 0, 7, 9, 11, kLatin[document % int(std::size(kLatin))] };
+        for (int row = 0; row < int(std::size(languages)); ++row) {
+            const int language = languages[row];
+            const int first = document + row;
+            const QString code = Language::ResourceFor(language).section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::addRow("%s %s, description in %s", kDocumentNames[document],
+                          code.isEmpty() ? "en" : qPrintable(code), Script(first + 2).script)
+                << document << language << first;
+        }
+    }
+}
+
+void TestReportLanguages::usersTextsWholeInEveryDocument()
+{
+    QFETCH(int, document);
+    QFETCH(int, language);
+    QFETCH(int, first);
+    QTranslator translator;
+    QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const Fields f = FieldsFor(first);
+    CLoggerModel::SetUserInitialsSource([&] { return f.initials; });
+    const auto noInitials = qScopeGuard([] { CLoggerModel::SetUserInitialsSource({}); });
+
+    using Model = CDataFileBuilder::Model;
+    OpenLoggers loggers;
+    loggers.settings.language = language;
+    loggers.settings.modeUAEnable = 1;  // "Configured by:" the user's initials
+    loggers.settings.pdfstatus = 0x01;  // with the data listing pages
+    const QList<double> temperature = Ramp(5, 21.5, 0.1);
+    const QList<double> humidity = Ramp(5, 45.0);
+    const auto add = [&](Model model, const QString& serial) {
+        QList<QList<double>> values { temperature };
+        if (model == Model::Tuvo)
+            values << Ramp(5, 5.0);
+        else if (model != Model::P1Lcd)
+            values << humidity;
+        const int index = loggers.Add(UserLogger(model, f, serial), values);
+        SummaryReportProbe::SetSampleTimes(loggers.records[index], FirstSample);
+        return index;
+    };
+    const QString path = loggers.dir.filePath(f.file + QStringLiteral(".pdf"));
+    QStringList shown { f.name, f.serial, f.description, f.initials };
+    CPdf pdf(&loggers.settings, nullptr);
+    QString error;
+    switch (Document(document)) {
+    case Document::SummaryP1Lcd:
+    case Document::SummaryP1LcdRi:
+    case Document::SummaryP1Ri:
+    case Document::SummaryTuvo: {
+        const Model model[] = { Model::P1Lcd, Model::P1LcdRi, Model::P1Ri, Model::Tuvo };
+        const int index = add(model[document], f.serial);
+        QVERIFY(!SummaryReportProbe::WriteReport(loggers, index, path).isEmpty());
+        if (Document(document) == Document::SummaryTuvo)
+            shown.removeOne(f.initials); // the box logger records no user
+        break;
+    }
+    case Document::TemplateP1Lcd:
+    case Document::TemplateP1LcdRi:
+    case Document::TemplateP1Ri:
+    case Document::TemplateTuvo: {
+        // As the configuration writes it: the template, then the model's post-processing.
+        const Model model[] = { Model::P1Lcd, Model::P1LcdRi, Model::P1Ri, Model::Tuvo };
+        const Model which = model[document - int(Document::TemplateP1Lcd)];
+        LoggerEntry& record = loggers.records[add(which, f.serial)];
+        QString reason;
+        switch (which) {
+        case Model::P1Lcd: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
+        case Model::P1LcdRi: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
+        case Model::P1Ri: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
+        case Model::Tuvo:
+            QVERIFY(!pdf.CreateLoggerPdfTuvo(record, path, &reason).isEmpty() || !reason.isEmpty());
+            shown.removeOne(f.initials);
+            break;
+        }
+        QCOMPARE(reason, QString());
+        bool made = false;
+        QVERIFY(RecordModel::With(record, [&](auto& m) { made = m.CreatePdfTemplate(path, &error); }));
+        QVERIFY2(made, qPrintable(error));
+        break;
+    }
+    case Document::HeatTreatProtocol:
+        QVERIFY(pdf.CreateHeatTreatProtocol(loggers.records.at(add(Model::P1LcdRi, f.serial)), QString(), path));
+        shown.removeOne(f.initials);
+        break;
+    case Document::Statement:
+        QVERIFY(pdf.CreateStatementOfAccuracy(f.name, f.serial, QStringLiteral("15/06/25"), path, 0x0600));
+        shown = QStringList { f.name, f.serial };
+        break;
+    case Document::MultiSelection: {
+        const QList<int> selection { add(Model::P1LcdRi, f.serial), add(Model::P1LcdRi, f.serial + QLatin1Char('2')) };
+        QVERIFY(pdf.CreateMultiSelectionReport(selection, loggers.records, path).saved);
+        // The raw data's file name stands under the graph.
+        shown = QStringList { f.name, f.serial, f.serial + QLatin1Char('2'), f.file + QStringLiteral(".csv") };
+        break;
+    }
+    }
+
+    const QString text = Folded(PdfProbe::Text(path));
+    QVERIFY(!text.isEmpty());
+    const QRegularExpressionMatch unknown = QRegularExpression(QStringLiteral(".{0,30}\\?.{0,30}")).match(text);
+    QVERIFY2(!unknown.hasMatch(), qPrintable(unknown.captured()));
+    for (const QString& user : shown)
+        QVERIFY2(text.contains(Folded(user)), qPrintable(user));
 }
 
 QTEST_MAIN(TestReportLanguages)

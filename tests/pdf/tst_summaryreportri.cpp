@@ -402,16 +402,20 @@ void TestSummaryReportRi::translatedClosingLines_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("sentence"); // the translation
     QTest::addColumn<bool>("shown");       // the face in use encodes it
-    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("font");     // of the line's first run
+    QTest::addColumn<bool>("readBack");    // drawn in several faces or glyph numbers: read back as text
 
     QTest::newRow("japanese") << 9 << QString::fromUtf8("この p1Lcd の精度は ±0.3°C（-40°C ～ +80°C）です。") << true
-                              << "MS-Mincho";
+                              << "MS-Mincho" << false;
     QTest::newRow("chinese") << 0 << QString::fromUtf8("此 p1Lcd 的精度为 ±0.3°C，范围 -40°C 至 +80°C。") << true
-                             << "SimSun";
+                             << "SimSun" << false;
     QTest::newRow("vietnamese") << 11 << QString::fromUtf8("Thiết bị p1Lcd có độ chính xác ±0,3°C từ -40°C đến +80°C.")
-                                << true << "LiberationSerif-Italic";
-    QTest::newRow("cyrillic in a latin face") << 3 << QString::fromUtf8("Точность p1Lcd ±0,3°C от -40°C до +80°C.")
-                                              << false << "Times-Italic";
+                                << true << "LiberationSerif-Italic" << true;
+    // The Cyrillic words in the fixed-pitch face's Cyrillic code page, the rest in the italic face.
+    QTest::newRow("cyrillic in a latin report") << 3 << QString::fromUtf8("Точность p1Lcd ±0,3°C от -40°C до +80°C.")
+                                                << true << "Courier" << true;
+    QTest::newRow("korean, which no face draws") << 3 << QString::fromUtf8("정확도 p1Lcd ±0,3°C -40°C ~ +80°C.")
+                                                 << false << "Times-Italic" << false;
 }
 
 void TestSummaryReportRi::translatedClosingLines()
@@ -420,6 +424,7 @@ void TestSummaryReportRi::translatedClosingLines()
     QFETCH(QString, sentence);
     QFETCH(bool, shown);
     QFETCH(QString, font);
+    QFETCH(bool, readBack);
     ClosingTranslator translator({ { QStringLiteral("This p1Lcd has an accuracy of"), sentence } });
     QVERIFY(QCoreApplication::installTranslator(&translator));
     OpenLoggers loggers;
@@ -433,9 +438,12 @@ void TestSummaryReportRi::translatedClosingLines()
     QVERIFY(!path.isEmpty());
 
     TextRun line;
-    for (const TextRun& run : PdfProbe::TextRuns(path))
-        if (run.page == 1 && run.x == 39 && run.y == 32)
+    for (const TextRun& run : PdfProbe::TextRuns(path)) {
+        if (run.page == 1 && run.x == 39 && run.y == 32) {
             line = run;
+            break;
+        }
+    }
     QCOMPARE(line.font.section(QLatin1Char(','), 0, 0).section(QLatin1Char('+'), -1), font);
     QByteArray expected;
     QString text = sentence;
@@ -448,8 +456,7 @@ void TestSummaryReportRi::translatedClosingLines()
         expected = QStringEncoder("GBK")(text);
     else if (language == 9)
         expected = QStringEncoder("windows-31j")(text);
-    if (language == 11) {
-        // An embedded face's run holds glyph numbers: the line is read back as text, whole.
+    if (readBack) {
         QVERIFY2(PdfProbe::Text(path, 1, 1).contains(text), qPrintable(PdfProbe::Text(path, 1, 1)));
         return;
     }
