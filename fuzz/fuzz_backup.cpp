@@ -25,6 +25,7 @@ QString g_source;
 QString g_backup;
 QString g_target;
 QString g_working;
+QString g_anchors;
 
 void Initialize()
 {
@@ -35,6 +36,9 @@ void Initialize()
     // The run's working folder stays empty: a file that lands there was written outside the
     // folder it was meant for.
     g_working = Fuzz::Folder(QStringLiteral("backup-working"));
+    // What each store's computer knows of its folder, kept apart from the settings store's and
+    // begun anew with every input: a restore never goes back past what its computer saw.
+    g_anchors = Fuzz::Folder(QStringLiteral("backup-anchors"));
     QDir::setCurrent(g_working);
     QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
     config.setValue(QStringLiteral("UserAdmin/key"), QStringLiteral("00112233445566778899aabbccddeeff"));
@@ -120,7 +124,15 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
         }
         // What changed came from the backup, from a file whose restore name it has (a crafted
         // backup may hold two). A users file comes back with the same entries, sealed as the
-        // next generation; today's audit day grows by the record of it.
+        // next generation, with its copy beside it and the folder's seal mark; today's audit
+        // day grows by the record of it.
+        if (name == QLatin1String(".ua.bin.kept")) {
+            if (it.value() != after.value(QStringLiteral(".ua.bin")))
+                Fuzz::Fail("the kept copy is not the users file restored");
+            continue;
+        }
+        if (name == QLatin1String(".ua.seal"))
+            continue;
         const bool usersFile = name == QLatin1String(".ua.bin");
         const bool isToday = AuditDays::DayOf(name) == today;
         bool fromBackup = false;
@@ -146,7 +158,7 @@ void RunOnce(const QByteArray& input)
 {
     const quint8 choice = Fuzz::Choice(input);
     // The source folder is used only when the store makes the backup.
-    for (const QString& folder : { g_backup, g_target })
+    for (const QString& folder : { g_backup, g_target, g_anchors })
         Fuzz::EmptyFolder(folder);
     if (choice & 1)
         Fuzz::EmptyFolder(g_source);
@@ -154,6 +166,7 @@ void RunOnce(const QByteArray& input)
 
     // One store of each folder for the run, as the program keeps one: each reads its key once.
     static CUserStore source;
+    source.SetAnchorStore(g_anchors + QStringLiteral("/source"));
     source.m_dir = g_source;
     source.m_usersFile = g_source + QStringLiteral("/.ua.bin");
     if (choice & 1) {
@@ -178,6 +191,7 @@ void RunOnce(const QByteArray& input)
 
     const Files before = PrepareTarget();
     static CUserStore target;
+    target.SetAnchorStore(g_anchors + QStringLiteral("/target"));
     target.m_dir = g_target;
     target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
     if (!checked) {

@@ -6,6 +6,8 @@
 #include "useradmin/usersfile.h"
 #include "fuzz/fuzztarget.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 QString g_folder;
@@ -66,12 +68,13 @@ void Read(const QByteArray& input)
         return;
     static const QByteArray key(32, 'k');
     const quint64 generation = quint64(input.size()) << 24 | 7;
-    const QByteArray sealed = UsersFile::EncodeSealed(store.m_users, store.m_removedUsers, key, generation);
+    const QByteArray folder = QCryptographicHash::hash(input, QCryptographicHash::Md5); // 16 bytes
+    const QByteArray sealed = UsersFile::EncodeSealed(store.m_users, store.m_removedUsers, key, generation, folder);
     const UsersFile::Decoded back = UsersFile::Decode(sealed, key);
     if (back.damaged || !back.sealed || UsersFile::CheckSeal(sealed, key) != UsersFile::Seal::Valid)
         Fuzz::Fail("a sealed users file written by the store does not read back sealed");
-    if (back.generation != generation)
-        Fuzz::Fail("a sealed users file reads back with another generation");
+    if (back.generation != generation || back.folder != folder)
+        Fuzz::Fail("a sealed users file reads back with another generation or folder");
     if (UsersFile::EncodeEntries(back.entries) != once)
         Fuzz::Fail("a sealed users file read back holds other entries");
 }

@@ -17,9 +17,12 @@
 
 namespace {
 
-// The file a write lands in: a link is followed, as an editor saving over it would.
-QString TargetOf(const QString& path)
+// The file a write lands in: a link is followed, as an editor saving over it would, unless
+// links are refused (the write then fails on the link).
+QString TargetOf(const QString& path, CFileKind::Links links)
 {
+    if (links == CFileKind::Links::Refuse)
+        return path;
     const QFileInfo info(path);
     if (!info.isSymLink())
         return path;
@@ -191,14 +194,20 @@ QString CFileWriter::ErrorText(int err)
 
 // --- Staged
 
-CFileWriter::Staged::Staged(const QString& path, QFileDevice::Permissions permissions)
-    : m_target(TargetOf(path))
+CFileWriter::Staged::Staged(const QString& path, QFileDevice::Permissions permissions, Links links)
+    : m_target(TargetOf(path, links))
 {
     const QByteArray target = Native(m_target);
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    // The rename that puts the stage in place never follows a link; what stands there now is
+    // only looked at, so that a link or a pipe in its place is refused rather than replaced.
+    const bool exists = (links == Links::Refuse ? ::lstat(target.constData(), &old) : ::stat(target.constData(), &old)) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
         FailErrno(EISDIR);
+        return;
+    }
+    if (exists && links == Links::Refuse && !S_ISREG(old.st_mode)) {
+        Fail(CFileKind::ReasonFor(S_ISLNK(old.st_mode) ? CFileKind::Kind::Link : CFileKind::OfMode(old.st_mode)));
         return;
     }
     // A file marked read-only is the user's: it is not replaced (whoever runs the program).
@@ -319,9 +328,9 @@ bool CFileWriter::Staged::Commit()
 // --- whole files
 
 bool CFileWriter::Replace(const QString& path, const QByteArray& data, QString* error,
-                          QFileDevice::Permissions permissions)
+                          QFileDevice::Permissions permissions, Links links)
 {
-    Staged file(path, permissions);
+    Staged file(path, permissions, links);
     if (file.Write(data) && file.Commit())
         return true;
     if (error)
@@ -329,22 +338,84 @@ bool CFileWriter::Replace(const QString& path, const QByteArray& data, QString* 
     return false;
 }
 
-bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* error)
+namespace {
+
+// Opens a regular file for writing without waiting on a pipe and, when links are refused,
+// without following one; -1 with the reason (and errno in err) otherwise.
+int OpenForWriting(const QByteArray& target, int flags, CFileKind::Links links, QString* reason, int* err = nullptr)
+{
+    const int extra = O_NONBLOCK | O_CLOEXEC | (links == CFileKind::Links::Refuse ? O_NOFOLLOW : 0);
+    int fd = -1;
+    do {
+        fd = ::open(target.constData(), flags | extra, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (err)
+        *err = fd < 0 ? errno : 0;
+    if (fd < 0) {
+        // Opening a pipe without a reader for writing says ENXIO: it is no file either way.
+        *reason = errno == ELOOP && links == CFileKind::Links::Refuse ? CFileKind::ReasonFor(CFileKind::Kind::Link)
+            : errno == ENXIO                                          ? CFileKind::ReasonFor(CFileKind::Kind::Pipe)
+                                                                      : CFileWriter::ErrorText(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *reason = CFileWriter::ErrorText(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *reason = CFileKind::ReasonFor(CFileKind::OfMode(st.st_mode));
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
+bool CFileWriter::CutBack(const QString& path, qint64 size, QString* error, Links links)
+{
+    QString reason;
+    const int fd = OpenForWriting(Native(TargetOf(path, links)), O_WRONLY, links, &reason);
+    if (fd >= 0) {
+        if (::ftruncate(fd, off_t(size)) != 0 || ::fsync(fd) != 0)
+            reason = ErrorText(errno);
+        ::close(fd);
+    }
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
+}
+
+bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* error, Links links,
+                         QFileDevice::Permissions permissions)
 {
     const auto fail = [error](int err) {
         if (error)
             *error = ErrorText(err);
         return false;
     };
-    const QByteArray target = Native(TargetOf(path));
+    const auto refuse = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QByteArray target = Native(TargetOf(path, links));
     bool created = false;
-    int fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    QString reason;
+    int openErr = 0;
+    int fd = OpenForWriting(target, O_WRONLY | O_APPEND, links, &reason, &openErr);
+    if (fd < 0 && openErr == ENOENT) {
+        // O_EXCL never follows a link: what it makes is a new file of ours.
+        fd = OpenForWriting(target, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, links, &reason);
         created = fd >= 0;
+        if (created && permissions)
+            ::fchmod(fd, ModeOf(permissions));
     }
     if (fd < 0)
-        return fail(errno);
+        return refuse(reason);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
@@ -356,9 +427,12 @@ bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* e
         ::close(fd);
         return fail(EACCES);
     }
+    // The mode of the file opened, never of what a name may point to by the time it is set.
+    if (permissions && !created && (st.st_mode & 0777 & ~ModeOf(permissions)) != 0)
+        ::fchmod(fd, st.st_mode & 0777 & ModeOf(permissions));
     const qint64 before = st.st_size;
     int err = 0;
-    QString reason;
+    reason.clear();
     if (!WriteAll(fd, data.constData(), data.size(), -1, &err) || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0) {
         reason = ErrorText(err ? err : errno);
     } else if (st.st_size != before + data.size()) {
@@ -368,7 +442,8 @@ bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* e
         if (::close(fd) == 0)
             return true;
         reason = ErrorText(errno);
-        fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+        QString ignored;
+        fd = OpenForWriting(target, O_WRONLY, links, &ignored);
     }
     // What went in of this append is taken out again.
     if (created) {
@@ -405,7 +480,7 @@ QString CFileWriter::FailureReason(const QString& path, qint64 bytes)
 
 bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
                                 const std::function<void(QSettings&)>& fill, QString* error,
-                                QFileDevice::Permissions permissions)
+                                QFileDevice::Permissions permissions, Links links)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
@@ -448,5 +523,5 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
         if (!whole)
             return fail(FailureReason(work.path, bytes.size() + 64 * 1024));
     }
-    return Replace(path, bytes, error, permissions);
+    return Replace(path, bytes, error, permissions, links);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cfilekind.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -17,20 +19,33 @@ class QSettings;
 // empty or short file in place of a good one. Error texts are the system's reason, in words a
 // user can read ("No space left on device", "Permission denied"); callers say which file.
 // Writes onto a logger drive go through CDriveWriter, which overwrites in place.
+//
+// A folder that others can write (the shared user-administration folder) is written with
+// Links::Refuse: a symbolic link or anything but a regular file in the place of the file is
+// refused with the reason, taken from what was opened, so no write lands outside the folder and
+// nothing waits on a named pipe.
 class CFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(CFileWriter)
 public:
+    using Links = CFileKind::Links;
+
     // Replaces the file at path whole with data: written to a stage file beside it, then renamed
-    // over it in one step. A link is followed to its file; a file marked read-only is not
-    // replaced. The new file gets permissions when they are given, else those of the file it
-    // replaces (or the usual ones for a new file).
+    // over it in one step. A link is followed to its file (or refused); a file marked read-only
+    // is not replaced. The new file gets permissions when they are given, else those of the file
+    // it replaces (or the usual ones for a new file).
     static bool Replace(const QString& path, const QByteArray& data, QString* error = nullptr,
-                        QFileDevice::Permissions permissions = {});
+                        QFileDevice::Permissions permissions = {}, Links links = Links::Follow);
 
     // Appends data to the file at path, creating it when missing. A failed append cuts the file
-    // back to its old size (a file it created is removed), so it stays as it was.
-    static bool Append(const QString& path, const QByteArray& data, QString* error = nullptr);
+    // back to its old size (a file it created is removed), so it stays as it was. With
+    // permissions, a new file is made with them and an existing one keeps only those of its
+    // permissions that they hold (a file of an older version may grant more).
+    static bool Append(const QString& path, const QByteArray& data, QString* error = nullptr,
+                       Links links = Links::Follow, QFileDevice::Permissions permissions = {});
+    // Cuts the regular file at path back to size bytes (an append of one of two files that go
+    // together taken back).
+    static bool CutBack(const QString& path, qint64 size, QString* error = nullptr, Links links = Links::Follow);
 
     // Writes an INI file laid out by the settings class: fill writes its keys into a store that
     // starts with base (the file's bytes as they stand, or a checked copy of them), so keys that
@@ -39,7 +54,7 @@ public:
     // with its value before it replaces path as Replace does.
     static bool WriteSettings(const QString& path, const QByteArray& base,
                               const std::function<void(QSettings&)>& fill, QString* error = nullptr,
-                              QFileDevice::Permissions permissions = {});
+                              QFileDevice::Permissions permissions = {}, Links links = Links::Follow);
 
     // The reason a write of that many bytes fails in path's folder, found by trying one there,
     // for writers whose own handle lost it (a library writing a file by itself, the settings
@@ -52,7 +67,8 @@ public:
     class Staged
     {
     public:
-        explicit Staged(const QString& path, QFileDevice::Permissions permissions = {});
+        explicit Staged(const QString& path, QFileDevice::Permissions permissions = {},
+                        Links links = Links::Follow);
         ~Staged();
         Staged(const Staged&) = delete;
         Staged& operator=(const Staged&) = delete;

@@ -56,13 +56,42 @@ QList<QByteArray> Lines(const QByteArray& chain)
     return lines;
 }
 
-// "day <previous yyyyMMdd|-> <count> <link hex|-> <generation>", the part the code covers.
+// "yyyyMMddb,yyyyMMddm": the findings of a day line, or "-".
+QByteArray FindingsText(const QMap<QDate, char>& findings)
+{
+    QByteArray text;
+    for (auto it = findings.cbegin(); it != findings.cend(); ++it)
+        text += (text.isEmpty() ? QByteArray() : QByteArray(",")) + it.key().toString(DayFormat).toLatin1() + it.value();
+    return text.isEmpty() ? NoDay : text;
+}
+
+bool ParseFindings(const QByteArray& text, QMap<QDate, char>* findings)
+{
+    if (text == NoDay)
+        return true;
+    for (const QByteArray& item : text.split(',')) {
+        if (item.size() != 9)
+            return false;
+        const QDate day = QDate::fromString(QString::fromLatin1(item.left(8)), DayFormat);
+        const char kind = item.at(8);
+        if (!day.isValid() || (kind != AuditChain::FoundBroken && kind != AuditChain::FoundMissing))
+            return false;
+        findings->insert(day, kind);
+    }
+    return true;
+}
+
+// "day <previous yyyyMMdd|-> <count> <link hex|-> <generation>", the part the code covers; since
+// folders have an identity, followed by " <folder hex> <findings>".
 QByteArray DayLineBody(const AuditChain::DayLink& link)
 {
     const bool previous = link.previousDay.isValid() && link.previous.IsSet();
-    return DayPrefix + (previous ? link.previousDay.toString(DayFormat).toLatin1() : NoDay) + ' '
+    QByteArray body = DayPrefix + (previous ? link.previousDay.toString(DayFormat).toLatin1() : NoDay) + ' '
         + QByteArray::number(previous ? link.previous.count : 0) + ' '
         + (previous ? link.previous.link.toHex() : NoDay) + ' ' + QByteArray::number(link.generation);
+    if (!link.folder.isEmpty() || !link.findings.isEmpty())
+        body += ' ' + (link.folder.isEmpty() ? NoDay : link.folder.toHex()) + ' ' + FindingsText(link.findings);
+    return body;
 }
 
 QByteArray DayCode(const QByteArray& key, const QDate& day, const QByteArray& body)
@@ -76,17 +105,26 @@ QByteArray DayCode(const QByteArray& key, const QDate& day, const QByteArray& bo
 bool ParseDayLine(const QByteArray& line, AuditChain::DayLink* link, QByteArray* body, QByteArray* code)
 {
     const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() != 6 || parts[0] != DayPrefix.trimmed())
+    if ((parts.size() != 6 && parts.size() != 8) || parts[0] != DayPrefix.trimmed())
         return false;
     bool okCount = false;
     bool okGeneration = false;
     const int count = parts[2].toInt(&okCount);
     const quint64 generation = parts[4].toULongLong(&okGeneration);
-    *code = QByteArray::fromHex(parts[5]);
-    if (!okCount || !okGeneration || count < 0 || code->size() != LinkSize || parts[5].size() != 2 * LinkSize)
+    *code = QByteArray::fromHex(parts.last());
+    if (!okCount || !okGeneration || count < 0 || code->size() != LinkSize || parts.last().size() != 2 * LinkSize)
         return false;
     AuditChain::DayLink parsed;
     parsed.generation = generation;
+    if (parts.size() == 8) {
+        if (parts[5] != NoDay) {
+            parsed.folder = QByteArray::fromHex(parts[5]);
+            if (parsed.folder.isEmpty() || parts[5].size() != 2 * parsed.folder.size())
+                return false;
+        }
+        if (!ParseFindings(parts[6], &parsed.findings))
+            return false;
+    }
     if (parts[1] != NoDay) {
         parsed.previousDay = QDate::fromString(QString::fromLatin1(parts[1]), DayFormat);
         parsed.previous.count = count;
@@ -181,6 +219,33 @@ QList<QByteArray> Entries(const QByteArray& dayFile, const QByteArray& chain, in
         if (!Parse(lines.at(i), parsed) || parsed.offset + parsed.length > dayFile.size())
             break;
         entries.append(dayFile.mid(parsed.offset, parsed.length));
+    }
+    return entries;
+}
+
+QList<QByteArray> AuthenticEntries(const QByteArray& key, const QDate& day, const QByteArray& dayFile,
+                                   const QByteArray& chain)
+{
+    QList<QByteArray> entries;
+    QByteArray previous = Seed(day);
+    const QList<QByteArray> all = AllLines(chain);
+    if (HasDayLine(all)) {
+        DayLink link;
+        QByteArray body;
+        QByteArray code;
+        previous = ParseDayLine(all.first(), &link, &body, &code) ? code : QByteArray();
+    }
+    for (const QByteArray& line : Lines(chain)) {
+        ParsedLine parsed;
+        if (!Parse(line, parsed)) {
+            previous.clear(); // nothing after a line that does not read can follow from it
+            continue;
+        }
+        const QByteArray bytes = dayFile.mid(parsed.offset, parsed.length);
+        if (!previous.isEmpty() && parsed.offset + parsed.length <= dayFile.size()
+            && SameMac(parsed.link, Link(key, previous, bytes)))
+            entries.append(bytes);
+        previous = parsed.link;
     }
     return entries;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QMap>
 
 // Tamper evidence for the daily audit files. Beside each day file lies a chain file with one
 // line per entry: the entry's byte offset and length in the day file and an HMAC-SHA-256 over
@@ -11,8 +12,10 @@
 //
 // Days are chained to each other: a chain file starts with a day line that names the day
 // before it (the newest earlier day its writer knew), that day's entry count and last link at
-// the time, and the newest users-file generation its writer knew, under a code that seeds the
-// day's first link. A day removed, or cut short, is then evident from any later day.
+// the time, the newest users-file generation its writer knew, the folder's identity and the
+// days its writer knew to be broken or missing, under a code that seeds the day's first link.
+// A day removed, or cut short, is then evident from any later day, and so is what any computer
+// found wrong before it.
 //
 // A chain alone cannot tell that its last entries were cut together with their lines, so an
 // anchor kept outside the folder (the entry count and the last link of the day as this
@@ -27,12 +30,17 @@ struct Anchor
     bool IsSet() const { return count > 0; }
 };
 
+// What a computer found wrong with a day of the trail.
+enum Finding : char { FoundBroken = 'b', FoundMissing = 'm' };
+
 // The day line of a chain file.
 struct DayLink
 {
     QDate previousDay;       // null: the first day its writer knew of
     Anchor previous;         // that day's entries and last link as its writer found them
     quint64 generation = 0;  // the newest users-file generation its writer knew
+    QByteArray folder;       // the folder's identity; empty in lines of the version before it
+    QMap<QDate, char> findings; // days its writer knew to be broken or missing (Finding)
 };
 
 struct Result
@@ -67,6 +75,11 @@ int LineCount(const QByteArray& chain);
 // The bytes of the first count entries of a day file, as its chain file places them (count
 // from a verification, which checked the places).
 QList<QByteArray> Entries(const QByteArray& dayFile, const QByteArray& chain, int count);
+// The entries of a day file whose own link holds: the link the chain writes for each is the
+// one of its bytes after the link written before it, so an entry that was appended after an
+// earlier one was changed or cut still shows who wrote it. Verify tells whether the day is whole.
+QList<QByteArray> AuthenticEntries(const QByteArray& key, const QDate& day, const QByteArray& dayFile,
+                                   const QByteArray& chain);
 // True when the chain still holds the anchor's link at the anchor's place (or there is no
 // anchor); links are compared as written, without the key.
 bool Holds(const QByteArray& chain, const Anchor& anchor);

@@ -4,7 +4,9 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "app/settings/cappconfig.h"
+#include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
+#include "platform/cfolderlock.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/passwordhash.h"
 #include "useradmin/useradminanchors.h"
@@ -16,7 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -33,6 +35,14 @@ constexpr QFileDevice::Permissions OwnerOnlyFolder = OwnerOnlyFile | QFileDevice
 int NumberOf(const QString& text)
 {
     return text.toInt(); // 0 when it is no number
+}
+
+// The days that keep the trail from vouching for a file, when there are any.
+QString TrailProblems(const CUserStore::TrailCheck& trail)
+{
+    if (trail.IsClean())
+        return {};
+    return QLatin1Char(' ') + UserAdminRules::TrailCheckText(trail.days, trail.broken, trail.missing);
 }
 
 } // namespace
@@ -94,6 +104,9 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_key.clear();
     m_keyProblem.clear();
     m_generation = 0;
+    m_digest.clear();
+    m_folderId.clear();
+    m_verified = {};
     m_logoutCountdown = m_logoutMinutes * 60;
     m_dir = dir;
     m_usersFile = m_dir.isEmpty() ? QString() : m_dir + QLatin1Char('/') + UsersFileName;
@@ -124,10 +137,24 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     // never opened it knows as well as one that has.
     const TrailCheck trail = CheckAuditTrail();
     const bool sealedFolder = FolderSealed(trail);
+    m_folderId = KnownFolderId(&trail);
     const QString shownFile = QDir::toNativeSeparators(m_usersFile);
-    if (!QFileInfo::exists(m_usersFile)) {
+    // What this computer finds wrong with the trail goes into it for every computer, once the
+    // folder is known to be sealed (a folder of an older version is not written on opening).
+    const auto recordFindings = [this, &trail]() {
+        QString failed;
+        QString why;
+        if (!RecordTrailFindings(trail, &failed, &why))
+            qWarning().noquote() << QStringLiteral("The audit trail could not record \"%1\": %2").arg(failed, why);
+    };
+    bool missing = false;
+    QString unreadable;
+    const QByteArray bytes = ReadFileBytes(m_usersFile, nullptr, &unreadable, &missing);
+    if (missing) {
         if (sealedFolder || !AuditDays::DaysIn(m_dir).isEmpty()) {
             RefuseUsersFile(tr("The users file %1 is missing. Logins are refused.").arg(shownFile));
+            if (sealedFolder)
+                recordFindings();
             return;
         }
         // First start: the administrator's password is asked for before the file is written.
@@ -135,60 +162,146 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         m_users.append(NewEntry(UserEntry::AdminName));
         return;
     }
-    if (!LoadUsers(m_usersFile)) {
-        RefuseUsersFile(tr("The users file %1 cannot be read. Logins are refused until it can be "
-                           "read or is restored from a backup.").arg(shownFile));
+    if (!unreadable.isEmpty()) {
+        RefuseUsersFile(tr("The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored "
+                           "from a backup.").arg(shownFile, Clause(unreadable)));
+        recordFindings();
         return;
     }
+    LoadUsersBytes(bytes);
     if (m_loadSeal == int(UsersFile::Seal::Invalid)) {
         RefuseUsersFile(tr("The users file %1 was changed outside the program: its authentication code does not "
                            "match. Logins are refused.").arg(shownFile)
                         + QLatin1Char(' ')
                         + tr("A computer whose user administration key (\"[UserAdmin] key\" in %1) differs from the one that "
                              "wrote the file sees the same.").arg(QDir::toNativeSeparators(CAppConfig::FilePath())));
+        recordFindings();
         return;
     }
     if (m_loadSeal == int(UsersFile::Seal::None) && sealedFolder) {
         RefuseUsersFile(tr("The users file %1 carries no authentication code, although its folder is sealed: it was "
                            "replaced outside the program. Logins are refused.").arg(shownFile));
+        recordFindings();
         return;
     }
     if (m_loadDamaged) {
         RefuseUsersFile(tr("The users file %1 is damaged. Logins are refused until it is restored "
                            "from a backup.").arg(shownFile));
+        recordFindings();
         return;
     }
     if (m_loadSeal == int(UsersFile::Seal::None)) {
-        // A file of an older version in a folder that never held a sealed one: nothing is
-        // written until an administrator seals it. Its clear passwords are protected in
+        // A file of an older version in a folder that holds no trace of a sealed one: nothing
+        // is written until an administrator seals it. Its clear passwords are protected in
         // memory, so that they log in.
         m_sealPending = true;
         ProtectClearPasswords();
         return;
     }
-    // An older sealed copy put back: the newest generation this computer saw or the audit
-    // trail records is higher, or the trail recorded other bytes for this generation.
-    const quint64 known = std::max(Anchors().UsersGeneration(), trail.newestGeneration);
-    const QByteArray digest = QCryptographicHash::hash(ReadFileBytes(m_usersFile), QCryptographicHash::Sha256).toHex();
-    if (m_loadGeneration < known) {
-        RefuseUsersFile(tr("The users file %1 is an older copy (generation %2) than the newest one known (generation "
-                           "%3): it was put back outside the program. Logins are refused.")
-                            .arg(shownFile, QString::number(m_loadGeneration), QString::number(known)));
+    bool older = false;
+    quint64 known = 0;
+    const QString refusal = JudgeUsersFile(bytes, m_loadFolder, m_loadGeneration, trail, &older, &known);
+    if (!refusal.isEmpty()) {
+        RefuseUsersFile(refusal);
         // Recorded, so that every computer learns of the newer generation from the trail.
-        if (const auto lock = LockFolder())
-            AppendAuditEntry(UsersFileRefusedRecord(m_loadGeneration, known));
+        if (older)
+            if (const auto lock = LockFolder())
+                AppendAuditEntry(TrailRecords::UsersFileRefusedText(m_loadGeneration, known));
+        recordFindings();
         return;
     }
-    if (m_loadGeneration == trail.newestGeneration && !trail.newestDigest.isEmpty() && digest != trail.newestDigest) {
-        RefuseUsersFile(tr("The users file %1 is not the one the audit trail recorded for its generation %2. Logins "
-                           "are refused.").arg(shownFile, QString::number(m_loadGeneration)));
-        return;
-    }
-    m_generation = m_loadGeneration;
-    Anchors().SetUsersGeneration(m_generation);
-    WriteSealMark();
+    AcceptUsersFile(bytes, m_loadGeneration, m_loadFolder);
     ProtectClearPasswords();
     AnchorFolder();
+    recordFindings();
+}
+
+void CUserStore::AcceptUsersFile(const QByteArray& bytes, quint64 generation, const QByteArray& folder)
+{
+    m_generation = generation;
+    m_digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    m_verified = { m_generation, m_digest };
+    if (m_folderId.isEmpty())
+        m_folderId = folder;
+    CUserAdminAnchors anchors = Anchors();
+    anchors.SetUsersFile(m_generation, m_digest);
+    anchors.SetFolderId(m_folderId);
+    WriteSealMark();
+}
+
+QByteArray CUserStore::KnownFolderId(const TrailCheck* trail) const
+{
+    QByteArray id = Anchors().FolderId();
+    if (id.isEmpty())
+        ReadSealMark(&id);
+    if (id.isEmpty() && trail)
+        id = trail->folderId;
+    return id;
+}
+
+QByteArray CUserStore::EnsureFolderId()
+{
+    if (m_folderId.isEmpty())
+        m_folderId = KnownFolderId(nullptr);
+    if (m_folderId.isEmpty()) {
+        QByteArray id(UsersFile::FolderIdSize, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(id.data()),
+                                             reinterpret_cast<quint32*>(id.data()) + UsersFile::FolderIdSize / 4);
+        m_folderId = id;
+    }
+    return m_folderId;
+}
+
+QString CUserStore::JudgeUsersFile(const QByteArray& bytes, const QByteArray& folder, quint64 generation,
+                                   const TrailCheck& trail, bool* older, quint64* knownOut) const
+{
+    const QString shownFile = QDir::toNativeSeparators(m_usersFile);
+    // A sealed file of another folder under the same key.
+    const QByteArray folderId = KnownFolderId(&trail);
+    if (!folderId.isEmpty() && folder != folderId)
+        return tr("The users file %1 belongs to another user administration folder. Logins are refused.").arg(shownFile);
+    const TrailRecords::Point file { generation, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() };
+    const CUserAdminAnchors anchors = Anchors();
+    const TrailRecords::Point seen { anchors.UsersGeneration(), anchors.UsersDigest() };
+    // An older copy put back: this computer saw a newer file, or the trail records one.
+    const quint64 known = std::max(seen.generation, trail.newestGeneration);
+    if (file.generation < known) {
+        if (older)
+            *older = true;
+        if (knownOut)
+            *knownOut = known;
+        return tr("The users file %1 is an older copy (generation %2) than the newest one known (generation "
+                  "%3): it was put back outside the program. Logins are refused.")
+            .arg(shownFile, QString::number(file.generation), QString::number(known));
+    }
+    if (seen.generation > 0 || !seen.digest.isEmpty()) {
+        // The trail must lead from the file this computer saw to this one, generation by generation.
+        if (!TrailRecords::Connects(trail.records, seen, file))
+            return tr("The users file %1 (generation %2) does not follow from the newest one this computer saw "
+                      "(generation %3): the audit trail does not record each generation in between. Logins are "
+                      "refused.")
+                       .arg(shownFile, QString::number(file.generation), QString::number(seen.generation))
+                + TrailProblems(trail);
+        // The file this computer saw, or one the trail leads to from it.
+        if (!seen.digest.isEmpty() || file.generation > seen.generation)
+            return {};
+    }
+    // A computer that saw no file (or kept only its generation) takes the file the trail records.
+    if (file.generation == 0 && trail.newestGeneration == 0)
+        return {}; // sealed by the version before generations, which recorded none
+    if (TrailRecords::Recorded(trail.records, file))
+        return {};
+    const bool otherRecorded = std::any_of(trail.records.cbegin(), trail.records.cend(), [&file](const TrailRecords::UsersRecord& r) {
+        return r.generation == file.generation && !r.IsClaim();
+    });
+    if (otherRecorded)
+        return tr("The users file %1 is not the one the audit trail recorded for its generation %2. Logins "
+                  "are refused.").arg(shownFile, QString::number(file.generation));
+    if (seen.generation > 0)
+        return {}; // kept by the version that anchored generations without their file
+    return tr("The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.")
+               .arg(shownFile, QString::number(file.generation))
+        + TrailProblems(trail);
 }
 
 void CUserStore::RefuseUsersFile(const QString& error)
@@ -215,6 +328,13 @@ QString CUserStore::SealNotice() const
         .arg(QDir::toNativeSeparators(m_usersFile));
 }
 
+QString CUserStore::UsersWriteFailure() const
+{
+    if (m_writeErrorNamesFile)
+        return m_writeError;
+    return tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(m_usersFile), Clause(m_writeError));
+}
+
 // The seal is the administrator's recorded act: without its audit entry the file stays as it is.
 bool CUserStore::SealOlderUsersFile(int byAdministrator, QString* reason)
 {
@@ -230,7 +350,7 @@ bool CUserStore::SealOlderUsersFile(int byAdministrator, QString* reason)
     ProtectClearPasswords();
     if (!WriteUsersFile(m_usersFile, QStringLiteral("sealed"))) {
         if (reason)
-            *reason = tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(m_usersFile), m_writeError);
+            *reason = UsersWriteFailure();
         m_users = users;
         m_removedUsers = removed;
         return false;
@@ -279,14 +399,21 @@ void CUserStore::ProtectClearPasswords()
 
 bool CUserStore::LoadUsers(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    bool read = false;
+    const QByteArray bytes = ReadFileBytes(path, &read);
+    if (!read)
         return false;
-    const QByteArray bytes = file.readAll();
+    LoadUsersBytes(bytes);
+    return true;
+}
+
+void CUserStore::LoadUsersBytes(const QByteArray& bytes)
+{
     const UsersFile::Decoded decoded = UsersFile::Decode(bytes, Key());
     m_loadSeal = int(UsersFile::CheckSeal(bytes, Key()));
     m_loadDamaged = decoded.damaged;
     m_loadGeneration = decoded.generation;
+    m_loadFolder = decoded.folder;
     m_users.clear();
     m_removedUsers.clear();
     for (UserEntry e : decoded.entries) {
@@ -298,7 +425,6 @@ bool CUserStore::LoadUsers(const QString& path)
             m_users.append(e);
     }
     ResolveCurrentUser();
-    return true;
 }
 
 bool CUserStore::SaveUsers(const QString& path)
@@ -318,7 +444,7 @@ bool CUserStore::SaveUsers(const QString& path)
         }
     }
     ResolveCurrentUser();
-    const auto lock = LockFolder();
+    const auto lock = LockFolder(&m_writeError);
     if (!lock)
         return false;
     // The failed logins belong to the file, where other machines count them too: they are
@@ -332,53 +458,133 @@ bool CUserStore::SaveUsers(const QString& path)
                 e.failedLogins = it != stored.cend() ? it->failedLogins : 0;
                 e.lastFailedLogin = it != stored.cend() ? it->lastFailedLogin : QDateTime();
             }
+        // A save that changes nothing makes no new generation: there is nothing to record.
+        if (UsersFile::Encode(m_users, m_removedUsers) == UsersFile::EncodeEntries(stored))
+            return true;
     }
     return WriteUsersFile(path);
 }
 
-bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation) const
+bool CUserStore::ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation, QByteArray* bytesOut,
+                                       QString* refusal) const
 {
-    QFile file(m_usersFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
+    QString why;
+    const QByteArray bytes = ReadFileBytes(m_usersFile, nullptr, &why);
     const UsersFile::Decoded decoded = UsersFile::Decode(bytes, Key());
     *entries = decoded.entries;
     if (generation)
         *generation = decoded.generation;
-    return UsersFile::CheckSeal(bytes, Key()) == UsersFile::Seal::Valid && !decoded.damaged
-        && decoded.generation >= KnownGeneration();
+    if (bytesOut)
+        *bytesOut = bytes;
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = tr("The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored "
+                          "from a backup.").arg(QDir::toNativeSeparators(m_usersFile), Clause(why));
+        return false;
+    }
+    if (UsersFile::CheckSeal(bytes, Key()) != UsersFile::Seal::Valid || decoded.damaged) {
+        if (refusal)
+            *refusal = tr("The users file %1 is damaged. Logins are refused until it is restored from a backup.")
+                           .arg(QDir::toNativeSeparators(m_usersFile));
+        return false;
+    }
+    // The file this store last found usable needs no second look.
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    if (decoded.generation == m_verified.generation && digest == m_verified.digest && !digest.isEmpty())
+        return true;
+    const QString judged = JudgeUsersFile(bytes, decoded.folder, decoded.generation, CheckAuditTrail());
+    if (refusal)
+        *refusal = judged;
+    if (!judged.isEmpty())
+        return false;
+    m_verified = { decoded.generation, digest };
+    return true;
 }
 
 // Under the folder's lock.
 bool CUserStore::WriteUsersFile(const QString& path, const QString& how)
 {
+    m_writeError.clear();
+    m_writeErrorNamesFile = false;
     const QByteArray key = Key();
     if (key.isEmpty())
         return false;
+    if (path != m_usersFile) // a copy elsewhere, not the folder's file: nothing to follow or record
+        return WriteFile(path, UsersFile::EncodeSealed(m_users, m_removedUsers, key, KnownGeneration() + 1, EnsureFolderId()));
     // The next generation after every one known here and the one in the folder now, which
-    // another computer may have written since this one read it.
+    // another computer may have written since this one read it; the file written follows it.
     quint64 generation = KnownGeneration();
-    if (path == m_usersFile) {
-        QList<UserEntry> current;
-        quint64 inFolder = 0;
-        if (ReadVerifiedUsersFile(&current, &inFolder))
-            generation = std::max(generation, inFolder);
+    QByteArray after;
+    QByteArray current;
+    bool missing = false;
+    QString why;
+    current = ReadFileBytes(m_usersFile, nullptr, &why, &missing);
+    if (!missing && !why.isEmpty()) {
+        m_writeError = why;
+        return false;
+    }
+    if (missing) {
+        current.clear();
+        // A first start follows none; a file gone since this store read it, the one it read.
+        after = m_digest;
+    } else if (m_sealPending && how == QLatin1String("sealed")) {
+        after.clear(); // the file of an older version that is sealed follows none
+    } else {
+        QList<UserEntry> inFolder;
+        quint64 folderGeneration = 0;
+        QString refusal;
+        if (!ReadVerifiedUsersFile(&inFolder, &folderGeneration, &current, &refusal)) {
+            // A file this one cannot follow is not written over: it is for a restore to mend.
+            m_writeError = refusal;
+            m_writeErrorNamesFile = true;
+            return false;
+        }
+        generation = std::max(generation, folderGeneration);
+        after = QCryptographicHash::hash(current, QCryptographicHash::Sha256).toHex();
     }
     ++generation;
-    const QByteArray bytes = UsersFile::EncodeSealed(m_users, m_removedUsers, key, generation);
-    if (!WriteFile(path, bytes))
+    const QByteArray bytes = UsersFile::EncodeSealed(m_users, m_removedUsers, key, generation, EnsureFolderId());
+    return PutUsersFile(bytes, generation, how, after, missing ? nullptr : &current);
+}
+
+bool CUserStore::PutUsersFile(const QByteArray& bytes, quint64 generation, const QString& how,
+                              const QByteArray& afterDigest, const QByteArray* current)
+{
+    m_writeError.clear();
+    m_writeErrorNamesFile = false;
+    const QString kept = KeptCopyPath();
+    // The generation replaced is kept first, when it is the one this write follows (and so
+    // verified), so that the newest good file can always be brought back.
+    if (current && !afterDigest.isEmpty()
+        && QCryptographicHash::hash(*current, QCryptographicHash::Sha256).toHex() == afterDigest
+        && ReadFileBytes(kept) != *current && !WriteFile(kept, *current)) {
+        m_writeError = tr("A copy of the users file it replaces cannot be kept as %1: %2.")
+                           .arg(QDir::toNativeSeparators(kept), Clause(m_writeError));
+        m_writeErrorNamesFile = true;
         return false;
-    if (path == m_usersFile) {
-        m_firstStart = false;
-        m_generation = generation;
-        Anchors().SetUsersGeneration(generation);
-        WriteSealMark();
-        AnchorFolder();
-        if (!AppendAuditEntry(UsersFileRecord(how, generation, bytes)))
-            qWarning().noquote() << QStringLiteral("The users file's generation %1 could not be recorded in the audit trail.")
-                                        .arg(generation);
     }
+    if (!WriteFile(m_usersFile, bytes))
+        return false;
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    const QString record = TrailRecords::UsersFileText(how, generation, digest, afterDigest);
+    QString why;
+    if (!AppendAuditEntry(record, &why)) {
+        // A generation the trail does not record would be refused everywhere: the file it
+        // replaced goes back, and the caller learns why.
+        if (current)
+            WriteFile(m_usersFile, *current);
+        else
+            QFile::remove(m_usersFile);
+        m_writeError = UserAdminRules::RefusedUnauditedMessage(record, why);
+        m_writeErrorNamesFile = true;
+        return false;
+    }
+    if (!WriteFile(kept, bytes))
+        qWarning().noquote() << QStringLiteral("The copy %1 of the users file could not be written: %2").arg(kept, m_writeError);
+    m_writeError.clear();
+    m_firstStart = false;
+    AcceptUsersFile(bytes, generation, m_folderId);
+    AnchorFolder();
     return true;
 }
 
@@ -485,26 +691,30 @@ int CUserStore::LoginWaitSeconds(const QString& name) const
     return 0;
 }
 
-void CUserStore::RecordLoginResult(const QString& name, bool success)
+bool CUserStore::RecordLoginResult(const QString& name, bool success)
 {
+    m_writeError.clear();
     if (!m_storeError.isEmpty() || m_firstStart || m_sealPending || m_currentUser >= 0)
-        return;
-    const auto lock = LockFolder();
+        return true;
+    const auto lock = LockFolder(&m_writeError);
     if (!lock)
-        return;
+        return false;
     // Another machine may have written the file since it was read: its lists are taken, and
     // a file that no longer verifies is left alone.
     QList<UserEntry> stored;
-    if (!ReadVerifiedUsersFile(&stored))
-        return;
-    LoadUsers(m_usersFile);
+    QByteArray bytes;
+    if (!ReadVerifiedUsersFile(&stored, nullptr, &bytes))
+        return true;
+    LoadUsersBytes(bytes);
     const auto entry = std::find_if(m_users.begin(), m_users.end(), [&name](const UserEntry& e) { return e.userName == name; });
     if (entry == m_users.end() || (success && entry->failedLogins == 0))
-        return;
+        return true;
     entry->failedLogins = success ? 0 : entry->failedLogins + 1;
     entry->lastFailedLogin = success ? QDateTime() : CClock::Now();
-    if (!WriteUsersFile(m_usersFile))
-        qWarning().noquote() << QStringLiteral("The users file %1 could not be written.").arg(m_usersFile);
+    if (WriteUsersFile(m_usersFile))
+        return true;
+    qWarning().noquote() << QStringLiteral("The users file %1 could not be written: %2").arg(m_usersFile, m_writeError);
+    return false;
 }
 
 QString CUserStore::LoginFailedText(const QString& typedName) const
@@ -679,19 +889,18 @@ bool CUserStore::TickLogoutCountdown()
     return m_currentUser >= 0;
 }
 
-std::unique_ptr<QLockFile> CUserStore::LockFolder(QString* reason) const
+std::unique_ptr<CFolderLock> CUserStore::LockFolder(QString* reason) const
 {
-    auto lock = std::make_unique<QLockFile>(m_dir + QLatin1Char('/') + LockFileName);
-    lock->setStaleLockTime(StaleLockMs);
-    if (!m_dir.isEmpty() && lock->tryLock(LockWaitMs))
+    auto lock = std::make_unique<CFolderLock>(m_dir + QLatin1Char('/') + LockFileName);
+    if (!m_dir.isEmpty() && lock->TryLock(LockWaitMs, StaleLockMs))
         return lock;
-    // Only a lock that another program holds is "locked"; a folder that cannot be found or
-    // written (a share gone or read-only, a full disk) says so.
+    // A folder that cannot be found or written (a share gone or read-only) says so; otherwise
+    // the lock says who holds it, or why its file cannot be (a full disk, a folder in its place).
     QString problem = FolderProblem(m_dir);
     if (problem.isEmpty())
-        problem = lock->error() == QLockFile::LockFailedError
-            ? tr("The folder %1 is locked by another program.").arg(QDir::toNativeSeparators(m_dir))
-            : tr("The folder %1 cannot be locked.").arg(QDir::toNativeSeparators(m_dir));
+        problem = lock->ErrorString();
+    if (problem.isEmpty())
+        problem = tr("The folder %1 cannot be locked.").arg(QDir::toNativeSeparators(m_dir));
     qWarning().noquote() << problem;
     if (reason)
         *reason = problem;
@@ -717,42 +926,15 @@ bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes) const
 
 // Written whole to a stage file and renamed, so a reader on another machine never sees half a
 // file and a failed write leaves the old one; the stage takes its permissions before the first
-// byte.
+// byte. A link or anything but a regular file in the file's place is refused.
 bool CUserStore::WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) const
 {
     m_writeError.clear();
-    return CFileWriter::Replace(path, bytes, &m_writeError, permissions);
+    return CFileWriter::Replace(path, bytes, &m_writeError, permissions, CFileWriter::Links::Refuse);
 }
 
 bool CUserStore::AppendToFile(const QString& path, const QByteArray& bytes) const
 {
     m_writeError.clear();
-    const bool created = !QFileInfo::exists(path);
-    if (created) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions())) {
-            m_writeError = file.errorString();
-            return false;
-        }
-    } else {
-        RestrictFile(path);
-    }
-    if (CFileWriter::Append(path, bytes, &m_writeError))
-        return true;
-    // A file made for this append goes again: the folder stays as it was.
-    if (created)
-        QFile::remove(path);
-    return false;
-}
-
-// A file of an older version may still grant more.
-void CUserStore::RestrictFile(const QString& path) const
-{
-    const QFileDevice::Permissions wanted = FilePermissions();
-    const QFileDevice::Permissions now = QFileInfo(path).permissions()
-        & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-           | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-           | QFileDevice::ExeOther);
-    if ((now & ~wanted) != 0)
-        QFile::setPermissions(path, now & wanted);
+    return CFileWriter::Append(path, bytes, &m_writeError, CFileWriter::Links::Refuse, FilePermissions());
 }

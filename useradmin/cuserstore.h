@@ -1,6 +1,7 @@
 #pragma once
 
 #include "useradmin/auditchain.h"
+#include "useradmin/trailrecords.h"
 #include "useradmin/userentry.h"
 
 #include <QByteArray>
@@ -16,21 +17,25 @@
 #include <memory>
 
 struct AppSettings;
+class CFolderLock;
 class CUserAdminAnchors;
-class QLockFile;
 
 // The widget-free half of the user administration: the users file, logins, the password rule,
 // rights, the automatic-logout countdown, the daily audit trail and backup and restore. It
 // needs no window, so tests give it a folder of their own and pin the clock (CClock).
 //
-// The folder holds the users file ".ua.bin", one audit file per day with its chain file, the
-// seal mark ".ua.seal", and a lock file that every users-file write and audit append holds,
-// since several machines may share the folder. The users file is sealed and the chains are
-// linked under one key, the user-administration key. The folder proves itself sealed to every
-// computer with the key (its seal mark, a chained day or a users-file record of the audit
-// trail); anchors kept outside the folder (CUserAdminAnchors) add what this computer has seen.
-// Each write of the users file carries the next generation and is recorded in the audit trail
-// with it, so that an older copy put back is refused.
+// The folder holds the users file ".ua.bin", a copy of its newest generation ".ua.bin.kept",
+// one audit file per day with its chain file, the seal mark ".ua.seal", and a lock file that
+// every users-file write and audit append holds, since several machines may share the folder.
+// The users file is sealed and the chains are linked under one key, the user-administration
+// key, and the users file, the seal mark and the days carry the folder's identity under it.
+// Whoever can edit the folder's files without the key can remove what carries the key, but
+// not the fact that the folder was sealed: any trace of a sealed folder, keyed or not, or
+// anchors kept outside the folder (CUserAdminAnchors) that know it, makes it sealed. Each
+// write of the users file carries the next generation and is recorded in the audit trail with
+// it and the file it follows, so that a computer takes a newer file only when the trail leads
+// to it from the newest one it saw. Every file of the folder is opened without following a
+// link, without waiting on a pipe, and read within a size limit.
 class CUserStore : public QObject
 {
     Q_OBJECT
@@ -77,8 +82,12 @@ public:
     bool SealOlderUsersFile(int byAdministrator, QString* reason = nullptr);
     // The generation of the users file as last read or written; 0 for a file without one.
     quint64 UsersGeneration() const { return m_generation; }
+    // The folder's identity as this store knows it; empty before the folder is first sealed.
+    QByteArray FolderId() const { return m_folderId; }
 
     bool LoadUsers(const QString& path);
+    // The same from the bytes of a users file.
+    void LoadUsersBytes(const QByteArray& bytes);
     bool SaveUsers(const QString& path);
     bool AddUser(const QString& name);
     // Moves the entry to the removed users and saves. The logged-in user is never removed.
@@ -91,8 +100,9 @@ public:
     // file now counts them; 0 when now.
     int LoginWaitSeconds(const QString& name) const;
     // Counts a failed login of an existing user, or ends the count after a successful one, in
-    // the users file (read again first, so that other machines' changes are kept).
-    void RecordLoginResult(const QString& name, bool success);
+    // the users file (read again first, so that other machines' changes are kept). False, with
+    // WriteError, when the file needed writing and could not be written or recorded.
+    bool RecordLoginResult(const QString& name, bool success);
     // The audit text of a failed login: the name only when such a user exists, so that a
     // password typed into the name field is never stored.
     QString LoginFailedText(const QString& typedName) const;
@@ -136,35 +146,46 @@ public:
     // The day's file against its chain, this computer's anchor of the day and what the next
     // chained day recorded of it. A day without chain file is an older, unprotected one only
     // before the folder's chained days begin; a day file gone while its anchor or a later day
-    // names it is broken.
+    // names it is broken, and so is a day the trail records as found broken or missing.
     AuditChain::Result VerifyAuditTrail(const QDate& day) const;
 
     // The check over all days of the folder.
     struct TrailCheck
     {
         QList<QDate> broken;      // a day whose file or chain fails, or that is shorter than
-                                  // a later day or this computer recorded
-        QList<QDate> missing;     // a day that a later day or this computer names, without file
+                                  // a later day or this computer recorded, or that the trail
+                                  // records as found broken
+        QList<QDate> missing;     // a day that a later day, this computer or the trail names,
+                                  // without file
         QList<QDate> unprotected; // days of an older version, without chain
         int days = 0;             // day files found
         quint64 newestGeneration = 0; // the newest users-file generation the trail records
         QByteArray newestDigest;      // and the file's SHA-256 it recorded (hex), when it did
         bool chainedWithoutDayLine = false; // a day chained under the key before day lines
+        QList<TrailRecords::UsersRecord> records; // the users files the trail records, in order
+        QMap<QDate, char> recorded; // days the trail records as found broken or missing
+        QByteArray folderId;        // the folder's identity as the newest day line gives it
+        bool traces = false;        // anything of a sealed folder, keyed or not, is in it
         bool IsClean() const { return broken.isEmpty() && missing.isEmpty(); }
     };
     TrailCheck CheckAuditTrail() const;
+    // Writes into the trail each broken or missing day of check that it does not record yet,
+    // so that every computer shows it. False with the text that could not be written and why.
+    bool RecordTrailFindings(const TrailCheck& check, QString* failedText = nullptr, QString* reason = nullptr);
     QString AuditFilePath(const QDate& day) const;
     QString AuditChainPath(const QDate& day) const;
-    // One entry as it is written. Control characters of the user and the text become visible
-    // escapes; a line feed of the text stays but the next line starts with a tab, so that no
-    // line of a text reads as a heading or ends the entry.
+    // One entry as it is written. Control characters of the user and the text, and the format
+    // characters that reorder or hide text, become visible escapes; a line feed of the text
+    // stays but the next line starts with a tab, so that no line of a text reads as a heading
+    // or ends the entry.
     static QString AuditEntry(const QDateTime& when, const QString& user, const QString& text);
 
     // Backup and restore. A backup holds "check.txt" (the byte-sum check) and "check.sha256"
     // (a hash per counted file, the anchors of the days, and a keyed hash of the list); a
     // restore needs both to hold and the chains of the days it brings back to verify, stages
     // every file before anything is replaced, never replaces an audit file and puts the users
-    // file in place last. RestoreError says why a restore was refused.
+    // file in place last. It never brings back a users file older than the newest one the
+    // trail or this computer's anchors record. RestoreError says why a restore was refused.
     bool Backup(const QString& folder);
     static qint32 FileChecksum(const QString& path);
     bool CheckRestoreIntegrity(const QString& folder) const;
@@ -178,6 +199,13 @@ public:
     // must be those of an active administrator in the backup's users file. The store is opened
     // again afterwards.
     bool RestoreAtLogin(const QString& folder, const QString& name, const QString& password);
+    // The copy of the newest users file that every write keeps in the folder, when it can be
+    // restored at the login (the users file is refused, the copy verifies and is no older than
+    // the newest one recorded): its generation; 0 when it cannot.
+    quint64 KeptCopyGeneration() const;
+    QString KeptCopyPath() const;
+    // Restores the kept copy as RestoreAtLogin restores a backup.
+    bool RestoreKeptAtLogin(const QString& name, const QString& password);
     // Why the last write of a file of the folder (users file, audit day, backup) failed, in
     // the system's words ("No space left on device"); empty after one that succeeded.
     QString WriteError() const { return m_writeError; }
@@ -199,6 +227,7 @@ public:
 private:
     // The users file's name in the folder, which a backup carries under the same name.
     static inline const QString UsersFileName = QStringLiteral(".ua.bin");
+    static inline const QString KeptCopyName = QStringLiteral(".ua.bin.kept");
     static inline const QString SealMarkName = QStringLiteral(".ua.seal");
 
     // Why the users file is refused; also ends the first start and any pending seal.
@@ -210,22 +239,53 @@ private:
     void ResolveCurrentUser();
     void ProtectClearPasswords();
     // The folder's lock, or null with the reason (not found, cannot be written, held by
-    // another program).
-    std::unique_ptr<QLockFile> LockFolder(QString* reason = nullptr) const;
+    // another program, named what holds it).
+    std::unique_ptr<CFolderLock> LockFolder(QString* reason = nullptr) const;
     // Files of the folder are created with these permissions: the owner's alone in a local
     // folder, group access too in a shared folder that gives its group access, never others'.
     QFileDevice::Permissions FilePermissions() const;
     bool WriteFile(const QString& path, const QByteArray& bytes) const;
     bool WriteFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions) const;
-    // Appends to a file of the folder, made with FilePermissions when it is new.
+    // Appends to a file of the folder, made with FilePermissions when it is new (an older one
+    // keeps only those of its permissions).
     bool AppendToFile(const QString& path, const QByteArray& bytes) const;
-    // Under the folder's lock: writes the users file as the next generation, and in the users
-    // file of the store records it in the audit trail ("Users file <how>: ...").
+    // Under the folder's lock: writes the users file as the next generation after the one in
+    // the folder, which it must follow; in the users file of the store, through PutUsersFile.
     bool WriteUsersFile(const QString& path, const QString& how = QStringLiteral("written"));
-    // The entries of the users file as it is now, when its seal holds under the key and it is
-    // not older than the newest generation known.
-    bool ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation = nullptr) const;
-    void RestrictFile(const QString& path) const;
+    // Under the folder's lock, the one write of the folder's users file: keeps the file it
+    // replaces when that is the one it follows (afterDigest), writes it, records it in the
+    // audit trail (or puts the replaced file back when the record cannot be written), keeps a
+    // copy of it and anchors it. current: the bytes it replaces, when there were any.
+    bool PutUsersFile(const QByteArray& bytes, quint64 generation, const QString& how, const QByteArray& afterDigest,
+                      const QByteArray* current);
+    // The entries of the users file as it is now, when it may be used: its seal holds under
+    // the key, it belongs to the folder and follows from what this computer and the trail
+    // know. refusal, when given, receives why not.
+    bool ReadVerifiedUsersFile(QList<UserEntry>* entries, quint64* generation = nullptr, QByteArray* bytes = nullptr,
+                               QString* refusal = nullptr) const;
+    // Why a sealed, undamaged users file may not be used (empty when it may): of another
+    // folder, older than the newest known, not following from the newest this computer saw,
+    // or not recorded in the trail. older and known tell an older copy and what is newer.
+    QString JudgeUsersFile(const QByteArray& bytes, const QByteArray& folder, quint64 generation, const TrailCheck& trail,
+                           bool* older = nullptr, quint64* known = nullptr) const;
+    // Why a users file of a backup (or the kept copy) may not be restored: it does not verify,
+    // belongs to another folder, or is older than the newest one recorded. Empty when it may.
+    QString RestorableUsersFile(const QByteArray& users, const TrailCheck& trail) const;
+    // The newest users file a restore may not go back past: the newest that follows from what
+    // this computer saw, or the newest the trail records on a computer that saw none.
+    TrailRecords::Point RestoreFloor(const TrailCheck& trail) const;
+    // Puts the entries of a verified users file in place as the next generation, recorded as
+    // restored (under the folder's lock).
+    bool PutRestoredUsers(const QList<UserEntry>& entries, const TrailCheck& trail, QByteArray* written = nullptr,
+                          quint64* generation = nullptr);
+    // The folder's identity: this computer's anchor of it, the seal mark's, or the trail's.
+    QByteArray KnownFolderId(const TrailCheck* trail) const;
+    // The identity a write gives the folder: the known one, or a new one for a folder sealed now.
+    QByteArray EnsureFolderId();
+    // Why the last users-file write failed, as a sentence that names the file.
+    QString UsersWriteFailure() const;
+    // Takes a users file that may be used: the store's generation, anchors, seal mark.
+    void AcceptUsersFile(const QByteArray& bytes, quint64 generation, const QByteArray& folder);
     // Under the folder's lock: appends one entry and its link (AddAuditTrail takes the lock);
     // reason, when given, receives why it could not.
     bool AppendAuditEntry(const QString& text, QString* reason = nullptr);
@@ -238,18 +298,30 @@ private:
     // this version before day lines, or a users-file record of the trail (trail given).
     bool FolderSealed(const TrailCheck& trail) const;
     bool HasValidSealMark() const;
+    // The seal mark, when it is valid under the key, with the folder's identity it names
+    // (empty in a mark written before folders had one).
+    bool ReadSealMark(QByteArray* folder) const;
     void WriteSealMark() const;
+    // The names in the folder that only a sealed folder holds (seal mark, kept copy, chain
+    // files that record a sealed folder, days set aside).
+    bool TracesByName() const;
     QString UsersFileRestoreHint() const;
     CUserAdminAnchors Anchors() const;
-    static QByteArray ReadFileBytes(const QString& path, bool* ok = nullptr);
-    // The audit texts that record the users file: written (sealed, restored) as a generation
-    // with the SHA-256 of its bytes, or refused as older than the newest known.
-    static QString UsersFileRecord(const QString& how, quint64 generation, const QByteArray& bytes);
-    static QString UsersFileRefusedRecord(quint64 generation, quint64 known);
+    // A file of the folder or of a backup, read through the one bounded reader (no link, no
+    // pipe or device, nothing larger than such a file holds); ok tells a file read, reason why
+    // not and missing a file that is not there.
+    static QByteArray ReadFileBytes(const QString& path, bool* ok = nullptr, QString* reason = nullptr,
+                                    bool* missing = nullptr);
+    // The most bytes a file of that name may hold.
+    static qint64 SizeLimit(const QString& fileName);
+    // A reason as the middle of a sentence: without the full stop that some reasons end with.
+    static QString Clause(const QString& reason);
     // One day as the trail check sees it: its files against the key, this computer's anchor
     // of it and what later days recorded of it (references).
+    // The check over all days; with focusResult, also the result of the day focus in it.
+    TrailCheck CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const;
     AuditChain::Result CheckDay(const QDate& day, const QList<AuditChain::Anchor>& references,
-                                const QDate& chainedSince, QByteArray* dayFile = nullptr,
+                                const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFile = nullptr,
                                 QByteArray* chain = nullptr) const;
     // The first day of the folder from which every day must be chained.
     QDate ChainedSince() const;
@@ -259,8 +331,13 @@ private:
     // Anchors the folder once something sealed or chained is in it.
     void AnchorFolder() const;
     QString UnusableFolderMessage(const QString& problem) const;
+    // reason receives why a file of the backup could not be read; empty when the files were
+    // read and the check failed.
     bool ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
-                            QMap<QString, QByteArray>* anchors = nullptr) const;
+                            QMap<QString, QByteArray>* anchors = nullptr, QString* reason = nullptr) const;
+    // True when the users file (its bytes) holds an active administrator of that name and password.
+    static bool AdministratorIn(const QByteArray& users, const QByteArray& key, const QString& name,
+                                const QString& password);
     bool VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
                             const QStringList& days);
 
@@ -271,6 +348,7 @@ private:
     QList<QDate> m_restoreSetAside;
     QString m_anchorStore;
     mutable QString m_writeError;
+    bool m_writeErrorNamesFile = false; // WriteError is a sentence that names its file
     bool m_firstStart = false;
     bool m_restoreOffered = false;
     bool m_sealPending = false;
@@ -278,7 +356,12 @@ private:
     bool m_loadDamaged = false;
     int m_loadSeal = 0; // UsersFile::Seal of the last file loaded
     quint64 m_loadGeneration = 0;
+    QByteArray m_loadFolder;
     quint64 m_generation = 0;
+    QByteArray m_digest;   // SHA-256 (hex) of the users file as last read or written
+    QByteArray m_folderId; // the folder's identity, once known
+    // The users file last found usable since, so that it is not judged again.
+    mutable TrailRecords::Point m_verified;
     mutable QByteArray m_key;
     mutable QString m_keyProblem; // a configured key that cannot be used, and why
     // Per user, a failure time found ahead of this clock and when it was first seen here.

@@ -6,14 +6,17 @@
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "platform/cfilekind.h"
+#include "platform/cfilewriter.h"
+#include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +27,11 @@ constexpr int MinimumKeySize = 16;
 
 bool NeedsEscape(QChar c)
 {
+    const char16_t u = c.unicode();
+    // Zero-width and bidirectional format characters: they hide text or reorder how a line
+    // reads (a name that turns "Disable" into "Enable" on screen).
+    if ((u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF)
+        return true;
     switch (c.category()) {
     case QChar::Other_Control:
     case QChar::Separator_Line:      // a text view breaks lines at these as well
@@ -133,8 +141,8 @@ bool CUserStore::AppendAuditEntry(const QString& text, QString* reason)
             *reason = why;
         return false;
     };
-    const auto unwritable = [this, &fail](const QString& file) {
-        return fail(tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(file), m_writeError));
+    const auto unwritable = [this, &fail](const QString& file, const QString& why) {
+        return fail(tr("The file %1 cannot be written: %2.").arg(QDir::toNativeSeparators(file), Clause(why)));
     };
     m_writeError.clear();
     const QByteArray key = Key();
@@ -143,23 +151,35 @@ bool CUserStore::AppendAuditEntry(const QString& text, QString* reason)
                         .arg(QDir::toNativeSeparators(CFile::SettingsStorePath())));
     if (m_dir.isEmpty())
         return fail(FolderProblem(m_dir));
-    const bool existed = QFileInfo(path).isFile();
-    const qint64 offset = existed ? QFileInfo(path).size() : 0;
-    const QByteArray chain = ReadFileBytes(chainPath);
+    // The day's place is looked at for the offset its entry starts at; the append itself
+    // refuses whatever is not a regular file there by what it opens.
+    struct stat st {};
+    const bool existed = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    if (existed && !S_ISREG(st.st_mode))
+        return unwritable(path, CFileKind::ReasonFor(S_ISLNK(st.st_mode) ? CFileKind::Kind::Link : CFileKind::OfMode(st.st_mode)));
+    const qint64 offset = existed ? qint64(st.st_size) : 0;
+    // A day past what a day holds is not read by anyone, so it is not written to either.
+    if (offset > SizeLimit(path))
+        return unwritable(path, CFileKind::TooLargeReason(SizeLimit(path)));
+    bool chainMissing = false;
+    QString chainProblem;
+    const QByteArray chain = ReadFileBytes(chainPath, nullptr, &chainProblem, &chainMissing);
+    if (!chainProblem.isEmpty())
+        return unwritable(chainPath, chainProblem);
     // A new day's chain starts with its link to the day before.
     const QByteArray dayLine = chain.isEmpty() && offset == 0 ? AuditChain::DayLine(key, day, NewDayLink(day)) : QByteArray();
     const QByteArray link = AuditChain::Link(key, AuditChain::LastLink(chain.isEmpty() ? dayLine : chain, day), bytes);
     if (!AppendToFile(path, bytes))
-        return unwritable(path);
+        return unwritable(path, m_writeError);
     if (!AppendToFile(chainPath, dayLine + AuditChain::Line(offset, bytes.size(), link))) {
         const QString error = m_writeError;
         // An entry without its link would read as tampered with; take it back.
         if (existed)
-            QFile::resize(path, offset);
+            CFileWriter::CutBack(path, offset, nullptr, CFileWriter::Links::Refuse);
         else
             QFile::remove(path);
         m_writeError = error;
-        return unwritable(chainPath);
+        return unwritable(chainPath, error);
     }
     AnchorFolder();
     // The anchor moves on only over a chain that still holds it: entries cut before this one

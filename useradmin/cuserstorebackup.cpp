@@ -8,18 +8,20 @@
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
+#include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
+#include "platform/cfolderlock.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,10 +44,12 @@ QFileInfoList FilesOf(const QString& folder)
     return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Never part of a backup: it only guards writes while they happen.
-bool IsLockFile(const QString& name)
+// Never part of a backup: the locks only guard writes while they happen, and the kept copy
+// of the users file is the users file again.
+bool LeftOutOfBackups(const QString& name)
 {
-    return name.startsWith(QLatin1String(".ua.lock"));
+    return name.startsWith(QLatin1String(".ua.lock")) || name.startsWith(QLatin1String(".settings.ini.lock"))
+        || name == QLatin1String(".ua.bin.kept");
 }
 
 qint32 Checksum(const QByteArray& bytes)
@@ -64,8 +68,7 @@ QByteArray Sha256Hex(const QByteArray& bytes)
 // Any entry counts, a link that leads nowhere too.
 bool Present(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return CFileKind::Of(path, CFileKind::Links::Refuse) != CFileKind::Kind::Missing;
 }
 
 // "check.txt": one line, the complement of the total in upper-case hexadecimal.
@@ -102,16 +105,15 @@ bool CUserStore::IsCounted(const QString& backupName)
 
 qint32 CUserStore::FileChecksum(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return Checksum(file.readAll());
+    bool read = false;
+    const QByteArray bytes = ReadFileBytes(path, &read);
+    return read ? Checksum(bytes) : -1;
 }
 
 bool CUserStore::Backup(const QString& folder)
 {
     m_writeError.clear();
-    const auto lock = LockFolder(); // a consistent picture while other machines write
+    const auto lock = LockFolder(&m_writeError); // a consistent picture while other machines write
     if (!lock)
         return false;
     const QDir target(folder);
@@ -120,7 +122,7 @@ bool CUserStore::Backup(const QString& folder)
     // leaves the earlier one as it was.
     std::vector<std::unique_ptr<CFileWriter::Staged>> staged;
     const auto stage = [&](const QString& path, const QByteArray& bytes) {
-        staged.push_back(std::make_unique<CFileWriter::Staged>(path, BackupFile));
+        staged.push_back(std::make_unique<CFileWriter::Staged>(path, BackupFile, CFileWriter::Links::Refuse));
         CFileWriter::Staged& copy = *staged.back();
         if (copy.Write(bytes) && copy.Finish())
             return true;
@@ -143,9 +145,9 @@ bool CUserStore::Backup(const QString& folder)
 
     quint32 total = 0;
     QByteArray list;
-    const CUserAdminAnchors anchors(m_dir);
+    const CUserAdminAnchors anchors = Anchors();
     for (const QFileInfo& info : files) {
-        if (IsLockFile(info.fileName()))
+        if (LeftOutOfBackups(info.fileName()))
             continue;
         const QString name = BackupName(info.fileName());
         if (chosen.value(RestoreName(name)).fileName() != info.fileName())
@@ -153,11 +155,15 @@ bool CUserStore::Backup(const QString& folder)
         qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
         if (name.contains(CheckFile) || name == HashFile)
             continue;
-        // The copy and its check values come from one read of the file.
-        QFile source(info.filePath());
-        if (!source.open(QIODevice::ReadOnly))
+        // The copy and its check values come from one read of the file; a link, a pipe or a
+        // file larger than such a file holds is no file of the folder to copy.
+        QString why;
+        bool read = false;
+        const QByteArray bytes = ReadFileBytes(info.filePath(), &read, &why);
+        if (!read) {
+            m_writeError = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(info.filePath()), Clause(why.isEmpty() ? CFileWriter::ErrorText(ENOENT) : why));
             return false;
-        const QByteArray bytes = source.readAll();
+        }
         if (!stage(CFileNameSanitizer::InFolder(target.path(), name), bytes))
             return false;
         if (IsCounted(name)) {
@@ -196,20 +202,30 @@ bool CUserStore::Backup(const QString& folder)
 // of "check.txt" and the keyed list of hashes of "check.sha256", which must name exactly the
 // counted files.
 bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
-                                    QMap<QString, QByteArray>* anchors) const
+                                    QMap<QString, QByteArray>* anchors, QString* reason) const
 {
     counted.clear();
     const QDir source(folder);
     quint32 total = 0;
     bool allRead = true;
+    const auto unreadable = [reason](const QString& path, const QString& why) {
+        if (reason && reason->isEmpty())
+            *reason = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), Clause(why));
+        return false;
+    };
     for (const QFileInfo& info : FilesOf(folder)) {
         if (!IsCounted(info.fileName()))
             continue;
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            counted.insert(info.fileName(), file.readAll());
-            total += quint32(Checksum(counted.value(info.fileName())));
+        bool read = false;
+        QString why;
+        const QByteArray bytes = ReadFileBytes(info.filePath(), &read, &why);
+        if (read) {
+            counted.insert(info.fileName(), bytes);
+            total += quint32(Checksum(bytes));
         } else {
+            // A link, a pipe or a huge file among the backup's files is no file of a backup.
+            if (!why.isEmpty())
+                return unreadable(info.filePath(), why);
             allRead = false;
             total += quint32(-1);
         }
@@ -217,19 +233,25 @@ bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteAr
                                   .arg(RestoreName(info.fileName())).arg(qint32(total));
     }
 
-    QFile check(source.filePath(CheckFile));
+    bool checkRead = false;
+    QString why;
+    const QByteArray checkText = ReadFileBytes(source.filePath(CheckFile), &checkRead, &why);
+    if (!why.isEmpty())
+        return unreadable(source.filePath(CheckFile), why);
     quint32 stored = 0;
-    if (!check.open(QIODevice::ReadOnly | QIODevice::Text) || !ParseCheckValue(check.readLine(), stored))
+    if (!checkRead || !ParseCheckValue(checkText.split('\n').value(0), stored))
         return false;
     ParseReach::Enter(ParseReach::Reader::Backup);
     qDebug().noquote() << QStringLiteral("checksum: %1 - %2").arg(qint32(~stored)).arg(qint32(total));
     if (!allRead || total != ~stored)
         return false;
 
-    QFile hashes(source.filePath(HashFile));
-    if (!hashes.open(QIODevice::ReadOnly))
+    bool hashesRead = false;
+    const QByteArray text = ReadFileBytes(source.filePath(HashFile), &hashesRead, &why);
+    if (!why.isEmpty())
+        return unreadable(source.filePath(HashFile), why);
+    if (!hashesRead)
         return false;
-    const QByteArray text = hashes.readAll();
     const int macLine = text.lastIndexOf('\n' + MacPrefix) + 1;
     const QByteArray list = macLine > 0 ? text.left(macLine) : QByteArray();
     const QByteArray macText = text.mid(macLine + MacPrefix.size()).trimmed();
@@ -300,25 +322,94 @@ bool CUserStore::VerifyRestoredDays(const QMap<QString, QByteArray>& counted, co
     return true;
 }
 
+TrailRecords::Point CUserStore::RestoreFloor(const TrailCheck& trail) const
+{
+    const CUserAdminAnchors anchors = Anchors();
+    const TrailRecords::Point seen { anchors.UsersGeneration(), anchors.UsersDigest() };
+    // A computer that saw a file goes by what follows from it, not by a branch of the trail
+    // that another folder's or a forged start left; one that saw none by the trail.
+    if (seen.generation > 0 || !seen.digest.isEmpty())
+        return TrailRecords::ConnectedNewest(trail.records, seen);
+    return { trail.newestGeneration, trail.newestDigest };
+}
+
+QString CUserStore::RestorableUsersFile(const QByteArray& users, const TrailCheck& trail) const
+{
+    const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
+    if (UsersFile::CheckSeal(users, Key()) == UsersFile::Seal::Invalid || decoded.damaged)
+        return tr("The users file in the backup does not verify. Nothing was restored.");
+    const QByteArray folderId = KnownFolderId(&trail);
+    if (!decoded.folder.isEmpty() && !folderId.isEmpty() && decoded.folder != folderId)
+        return tr("The backup could not be restored: %1. Nothing was restored.")
+            .arg(tr("its users file belongs to another user administration folder"));
+    // A restore brings back no users file older than the newest one recorded: an administrator
+    // removed since would otherwise be one again.
+    const TrailRecords::Point floor = RestoreFloor(trail);
+    const QByteArray digest = QCryptographicHash::hash(users, QCryptographicHash::Sha256).toHex();
+    if (decoded.generation < floor.generation
+        || (decoded.generation == floor.generation && floor.generation > 0 && !floor.digest.isEmpty() && digest != floor.digest))
+        return tr("The backup could not be restored: %1. Nothing was restored.")
+            .arg(tr("its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore "
+                    "cannot go back past that one")
+                     .arg(QString::number(decoded.generation), QString::number(floor.generation)));
+    return {};
+}
+
+// Under the folder's lock.
+bool CUserStore::PutRestoredUsers(const QList<UserEntry>& entries, const TrailCheck& trail, QByteArray* written,
+                                  quint64* generationOut)
+{
+    // The next generation after every one known, so that every computer takes it; it follows
+    // the newest file that a restore may not go back past.
+    const TrailRecords::Point floor = RestoreFloor(trail);
+    QByteArray after = floor.digest;
+    if (after.isEmpty() && floor.generation > 0)
+        for (const TrailRecords::UsersRecord& r : trail.records)
+            if (r.generation == floor.generation && !r.IsClaim())
+                after = r.digest;
+    QList<UserEntry> current;
+    quint64 inFolder = 0;
+    QByteArray currentBytes;
+    bool missing = false;
+    currentBytes = ReadFileBytes(m_usersFile, nullptr, nullptr, &missing);
+    if (!missing) {
+        const UsersFile::Decoded decoded = UsersFile::Decode(currentBytes, Key());
+        if (UsersFile::CheckSeal(currentBytes, Key()) == UsersFile::Seal::Valid)
+            inFolder = decoded.generation;
+    }
+    const quint64 generation = std::max({ KnownGeneration(), trail.newestGeneration, floor.generation, inFolder }) + 1;
+    const QByteArray users = UsersFile::EncodeEntries(entries, Key(), generation, EnsureFolderId());
+    if (!PutUsersFile(users, generation, QStringLiteral("restored"), after, missing ? nullptr : &currentBytes))
+        return false;
+    if (written)
+        *written = users;
+    if (generationOut)
+        *generationOut = generation;
+    return true;
+}
+
 bool CUserStore::Restore(const QString& folder)
 {
     m_restoreError.clear();
     m_restoreLeftBroken.clear();
     m_restoreSetAside.clear();
-    const auto lock = LockFolder();
+    const auto lock = LockFolder(&m_restoreError);
     if (!lock)
         return false;
     // The bytes restored are the bytes verified: nothing is read twice.
     QMap<QString, QByteArray> counted;
     QMap<QString, QByteArray> backupAnchors;
-    if (!ReadVerifiedBackup(folder, counted, &backupAnchors)) {
-        m_restoreError = tr("The backup does not pass its integrity check. Nothing was restored.");
+    QString unreadable;
+    if (!ReadVerifiedBackup(folder, counted, &backupAnchors, &unreadable)) {
+        m_restoreError = unreadable.isEmpty()
+            ? tr("The backup does not pass its integrity check. Nothing was restored.")
+            : tr("The backup could not be restored: %1. Nothing was restored.").arg(unreadable);
         return false;
     }
     const TrailCheck before = CheckAuditTrail();
 
-    // A day comes back where the folder has none, or has it broken; an intact day of the
-    // folder is kept, since it may have grown after the backup.
+    // A day comes back where the folder has none, or has it broken or missing; an intact day of
+    // the folder is kept, since it may have grown after the backup.
     QStringList days;
     QMap<QString, QString> targets; // backup name -> restore path
     QList<QDate> setAside;
@@ -337,7 +428,7 @@ bool CUserStore::Restore(const QString& folder)
         if (!day.isValid())
             continue;
         const bool present = Present(AuditFilePath(day)) || Present(AuditChainPath(day));
-        if (present && !before.broken.contains(day))
+        if (present && !before.broken.contains(day) && !before.missing.contains(day))
             continue;
         if (present && !setAside.contains(day))
             setAside.append(day);
@@ -349,21 +440,16 @@ bool CUserStore::Restore(const QString& folder)
     if (!VerifyRestoredDays(counted, backupAnchors, days))
         return false;
 
-    // The users file comes back as the next generation, so that every computer takes it
-    // again, and sealed: the backup's keyed list vouches for one of an older version too.
-    quint64 generation = 0;
+    // The users file comes back as the next generation, so that every computer takes it again,
+    // and sealed: the backup's keyed list vouches for one of an older version too.
+    QList<UserEntry> restoredEntries;
     if (hasUsers) {
-        const UsersFile::Seal seal = UsersFile::CheckSeal(users, Key());
-        const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
-        if (seal == UsersFile::Seal::Invalid || decoded.damaged) {
-            m_restoreError = tr("The users file in the backup does not verify. Nothing was restored.");
+        const QString refusal = RestorableUsersFile(users, before);
+        if (!refusal.isEmpty()) {
+            m_restoreError = refusal;
             return false;
         }
-        QList<UserEntry> current;
-        quint64 inFolder = 0;
-        ReadVerifiedUsersFile(&current, &inFolder);
-        generation = std::max({ KnownGeneration(), before.newestGeneration, inFolder }) + 1;
-        users = UsersFile::EncodeEntries(decoded.entries, Key(), generation);
+        restoredEntries = UsersFile::Decode(users, Key()).entries;
     }
 
     struct Move
@@ -385,10 +471,17 @@ bool CUserStore::Restore(const QString& folder)
     };
     // A write that fails says why; what was placed is taken back.
     const auto writeFailed = [&](const QString& reason) {
-        m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(reason);
+        m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(Clause(reason));
         return undo();
     };
     const auto move = [&](const QString& from, const QString& to) {
+        // Only a regular file is moved: a link in a day's place is not the folder's.
+        const CFileKind::Kind kind = CFileKind::Of(from, CFileKind::Links::Refuse);
+        if (kind != CFileKind::Kind::Regular) {
+            writeFailed(tr("%1 could not be renamed to %2: %3")
+                            .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), Clause(CFileKind::ReasonFor(kind))));
+            return false;
+        }
         QFile file(from);
         if (file.rename(to))
             return true;
@@ -404,12 +497,6 @@ bool CUserStore::Restore(const QString& folder)
             return writeFailed(m_writeError);
     }
 
-    std::optional<CFileWriter::Staged> usersFile;
-    if (hasUsers) {
-        usersFile.emplace(m_usersFile, FilePermissions());
-        if (!usersFile->Write(users))
-            return writeFailed(usersFile->ErrorString());
-    }
     // A broken day is kept beside, under a name that says so and that no day reads.
     const QString stamp = CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     for (const QDate& day : std::as_const(setAside))
@@ -428,9 +515,9 @@ bool CUserStore::Restore(const QString& folder)
         staged.removeFirst();
         placed.append(m.to);
     }
-    // The users file goes in last, in one rename.
-    if (usersFile && !usersFile->Commit())
-        return writeFailed(usersFile->ErrorString());
+    // The users file goes in last, recorded; without its record nothing stays restored.
+    if (hasUsers && !PutRestoredUsers(restoredEntries, before))
+        return writeFailed(UsersWriteFailure());
     m_restoreSetAside = setAside;
 
     // The days brought back are anchored here as they verified.
@@ -444,11 +531,12 @@ bool CUserStore::Restore(const QString& folder)
         anchors.Anchor(day);
         anchors.SetDay(day, { AuditChain::LineCount(chain), AuditChain::LastLink(chain, day) });
     }
-    if (hasUsers) {
-        anchors.SetUsersGeneration(generation);
-        if (!AppendAuditEntry(UsersFileRecord(QStringLiteral("restored"), generation, users)))
-            qWarning().noquote() << QStringLiteral("The restored users file's generation %1 could not be recorded.")
-                                        .arg(generation);
+    // The days brought back are said in the trail, so that no computer shows them broken.
+    for (const QString& dayText : std::as_const(days)) {
+        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        QString why;
+        if (!AppendAuditEntry(TrailRecords::DayText(TrailRecords::DayState::Restored, day), &why))
+            qWarning().noquote() << QStringLiteral("The restored day %1 could not be recorded: %2").arg(dayText, why);
     }
     AnchorFolder();
 
@@ -459,26 +547,32 @@ bool CUserStore::Restore(const QString& folder)
     return true;
 }
 
+bool CUserStore::AdministratorIn(const QByteArray& users, const QByteArray& key, const QString& name,
+                                 const QString& password)
+{
+    const UsersFile::Decoded decoded = UsersFile::Decode(users, key);
+    const QDateTime now = CClock::Now();
+    return !password.isEmpty() && !decoded.damaged && UsersFile::CheckSeal(users, key) != UsersFile::Seal::Invalid
+        && std::any_of(decoded.entries.cbegin(), decoded.entries.cend(), [&](const UserEntry& e) {
+               return e.userName == name && (e.flags & UserEntry::Administrator) && (e.flags & UserEntry::Active)
+                   && !(e.flags & UserEntry::Removed) && now < e.expiry && CheckPassword(password, e.password);
+           });
+}
+
 bool CUserStore::RestoreAtLogin(const QString& folder, const QString& name, const QString& password)
 {
     m_restoreError.clear();
     if (!m_restoreOffered)
         return false;
     QMap<QString, QByteArray> counted;
-    if (!ReadVerifiedBackup(folder, counted)) {
-        m_restoreError = tr("The backup does not pass its integrity check. Nothing was restored.");
+    QString unreadable;
+    if (!ReadVerifiedBackup(folder, counted, nullptr, &unreadable)) {
+        m_restoreError = unreadable.isEmpty()
+            ? tr("The backup does not pass its integrity check. Nothing was restored.")
+            : tr("The backup could not be restored: %1. Nothing was restored.").arg(unreadable);
         return false;
     }
-    const QByteArray users = counted.value(BackupName(UsersFileName));
-    const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
-    const QDateTime now = CClock::Now();
-    const bool administrator = !password.isEmpty() && !decoded.damaged
-        && UsersFile::CheckSeal(users, Key()) != UsersFile::Seal::Invalid
-        && std::any_of(decoded.entries.cbegin(), decoded.entries.cend(), [&](const UserEntry& e) {
-               return e.userName == name && (e.flags & UserEntry::Administrator) && (e.flags & UserEntry::Active)
-                   && !(e.flags & UserEntry::Removed) && now < e.expiry && CheckPassword(password, e.password);
-           });
-    if (!administrator) {
+    if (!AdministratorIn(counted.value(BackupName(UsersFileName)), Key(), name, password)) {
         m_restoreError = tr("The name and password are not those of an administrator in the backup. Nothing was "
                             "restored.");
         return false;
@@ -492,5 +586,63 @@ bool CUserStore::RestoreAtLogin(const QString& folder, const QString& name, cons
     m_restoreError = error;
     m_restoreLeftBroken = leftBroken;
     m_restoreSetAside = setAside;
+    return true;
+}
+
+QString CUserStore::KeptCopyPath() const
+{
+    return m_dir + QLatin1Char('/') + KeptCopyName;
+}
+
+quint64 CUserStore::KeptCopyGeneration() const
+{
+    if (!m_restoreOffered || m_dir.isEmpty())
+        return 0;
+    bool read = false;
+    const QByteArray kept = ReadFileBytes(KeptCopyPath(), &read);
+    if (!read || UsersFile::CheckSeal(kept, Key()) != UsersFile::Seal::Valid
+        || !RestorableUsersFile(kept, CheckAuditTrail()).isEmpty())
+        return 0;
+    return std::max<quint64>(UsersFile::Decode(kept, Key()).generation, 1);
+}
+
+bool CUserStore::RestoreKeptAtLogin(const QString& name, const QString& password)
+{
+    m_restoreError.clear();
+    m_restoreLeftBroken.clear();
+    m_restoreSetAside.clear();
+    if (!m_restoreOffered)
+        return false;
+    const auto lock = LockFolder(&m_restoreError);
+    if (!lock)
+        return false;
+    bool read = false;
+    QString why;
+    const QByteArray kept = ReadFileBytes(KeptCopyPath(), &read, &why);
+    if (!read) {
+        m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.")
+                             .arg(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(KeptCopyPath()),
+                                                                   Clause(why.isEmpty() ? CFileWriter::ErrorText(ENOENT) : why)));
+        return false;
+    }
+    const TrailCheck trail = CheckAuditTrail();
+    QString refusal = UsersFile::CheckSeal(kept, Key()) == UsersFile::Seal::Valid
+        ? RestorableUsersFile(kept, trail)
+        : tr("The users file in the backup does not verify. Nothing was restored.");
+    if (refusal.isEmpty() && !AdministratorIn(kept, Key(), name, password))
+        refusal = tr("The name and password are not those of an administrator in the backup. Nothing was restored.");
+    if (!refusal.isEmpty()) {
+        m_restoreError = refusal;
+        return false;
+    }
+    if (!PutRestoredUsers(UsersFile::Decode(kept, Key()).entries, trail)) {
+        m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(Clause(UsersWriteFailure()));
+        return false;
+    }
+    const TrailCheck after = CheckAuditTrail();
+    QList<QDate> leftBroken = after.broken + after.missing;
+    std::sort(leftBroken.begin(), leftBroken.end());
+    OpenFolder(m_dir, m_shared);
+    m_restoreLeftBroken = leftBroken;
     return true;
 }

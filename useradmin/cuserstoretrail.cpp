@@ -4,7 +4,9 @@
 
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
+#include "useradmin/usersfile.h"
 #include "platform/cfilekind.h"
+#include "platform/cfolderlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +18,22 @@
 namespace {
 
 const QByteArray SealMarkText = QByteArrayLiteral("PemtoManager sealed user administration folder");
-constexpr qint64 FirstLineLimit = 512;
+const QByteArray SealFolderPrefix = QByteArrayLiteral("\nfolder ");
 
-// The first line of a file, enough for a day line.
+// Size limits of the folder's files: far above what a lab writes, far below what would strain
+// the memory of any computer that shares the folder.
+constexpr qint64 UsersFileLimit = 8 * 1024 * 1024;
+constexpr qint64 DayFileLimit = 64 * 1024 * 1024;
+constexpr qint64 SmallFileLimit = 64 * 1024;
+constexpr qint64 OtherFileLimit = 16 * 1024 * 1024;
+
+// The first line of a chain file, enough for a day line.
 QByteArray FirstLine(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readLine(FirstLineLimit) : QByteArray();
+    QByteArray chain;
+    CFileKind::ReadBounded(path, DayFileLimit, &chain);
+    const qsizetype end = chain.indexOf('\n');
+    return end < 0 ? chain : chain.left(end + 1);
 }
 
 // The caller's text of an entry as the day file holds it: after the heading, without the
@@ -40,35 +51,58 @@ void AddOnce(QList<QDate>& days, const QDate& day)
         days.append(day);
 }
 
+// A day text that records a users file, whether its chain still vouches for it or not: no
+// version without sealed users files wrote one (a text's own lines start with a tab).
+bool RecordsUsersFile(const QByteArray& dayFile)
+{
+    static const QRegularExpression Record(QStringLiteral("\nUsers file (?:written|sealed|restored|refused): generation \\d"));
+    return dayFile.contains("\nUsers file ") && Record.match(QString::fromUtf8(dayFile)).hasMatch();
+}
+
+QByteArray SealMarkBody(const QByteArray& folder)
+{
+    return folder.isEmpty() ? SealMarkText : SealMarkText + SealFolderPrefix + folder.toHex();
+}
+
 } // namespace
 
-// Only a regular file is read: a device or a named pipe put in the folder under a day's name
-// would never end.
-QByteArray CUserStore::ReadFileBytes(const QString& path, bool* ok)
+QString CUserStore::Clause(const QString& reason)
 {
-    QFile file(path);
-    const bool opened = CFileKind::OpenForReading(file);
+    return reason.endsWith(QLatin1Char('.')) ? reason.chopped(1) : reason;
+}
+
+qint64 CUserStore::SizeLimit(const QString& fileName)
+{
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.contains(QLatin1String("PemtoManagerAudit-")))
+        return DayFileLimit;
+    if (name.contains(QLatin1String("ua.bin")))
+        return UsersFileLimit;
+    if (name.contains(QLatin1String("ua.seal")) || name.startsWith(QLatin1String("check.")))
+        return name == QLatin1String("check.sha256") ? UsersFileLimit : SmallFileLimit;
+    return OtherFileLimit;
+}
+
+// Only a regular file is read, never through a link, and never more than such a file holds: a
+// device or a named pipe put in the folder under a day's name would never end, and a link
+// would read a file of the user's own.
+QByteArray CUserStore::ReadFileBytes(const QString& path, bool* ok, QString* reason, bool* missing)
+{
+    QByteArray bytes;
+    QString why;
+    const CFileKind::ReadProblem problem = CFileKind::ReadBounded(path, SizeLimit(path), &bytes, &why);
     if (ok)
-        *ok = opened;
-    return opened ? file.readAll() : QByteArray();
+        *ok = problem == CFileKind::ReadProblem::None;
+    if (missing)
+        *missing = problem == CFileKind::ReadProblem::Missing;
+    if (reason)
+        *reason = problem == CFileKind::ReadProblem::None || problem == CFileKind::ReadProblem::Missing ? QString() : why;
+    return bytes;
 }
 
 CUserAdminAnchors CUserStore::Anchors() const
 {
     return CUserAdminAnchors(m_dir, m_anchorStore);
-}
-
-QString CUserStore::UsersFileRecord(const QString& how, quint64 generation, const QByteArray& bytes)
-{
-    return QStringLiteral("Users file %1: generation %2, SHA-256 %3")
-        .arg(how, QString::number(generation),
-             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
-}
-
-QString CUserStore::UsersFileRefusedRecord(quint64 generation, quint64 known)
-{
-    return QStringLiteral("Users file refused: generation %1 is older than generation %2")
-        .arg(QString::number(generation), QString::number(known));
 }
 
 QDate CUserStore::ChainedSince() const
@@ -82,7 +116,8 @@ QDate CUserStore::ChainedSince() const
 }
 
 AuditChain::Result CUserStore::CheckDay(const QDate& day, const QList<AuditChain::Anchor>& references,
-                                        const QDate& chainedSince, QByteArray* dayFileOut, QByteArray* chainOut) const
+                                        const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFileOut,
+                                        QByteArray* chainOut) const
 {
     const AuditChain::Anchor anchor = Anchors().Day(day);
     const auto broken = [](int firstBroken) {
@@ -92,24 +127,33 @@ AuditChain::Result CUserStore::CheckDay(const QDate& day, const QList<AuditChain
         return result;
     };
     bool dayRead = false;
+    bool dayMissing = false;
     bool chainRead = false;
-    const QByteArray dayFile = ReadFileBytes(AuditFilePath(day), &dayRead);
-    const QByteArray chain = ReadFileBytes(AuditChainPath(day), &chainRead);
+    bool chainMissing = false;
+    const QByteArray dayFile = ReadFileBytes(AuditFilePath(day), &dayRead, nullptr, &dayMissing);
+    const QByteArray chain = ReadFileBytes(AuditChainPath(day), &chainRead, nullptr, &chainMissing);
     if (dayFileOut)
         *dayFileOut = dayFile;
     if (chainOut)
         *chainOut = chain;
     const bool named = anchor.IsSet() || !references.isEmpty();
+    // What stands under a day's name and cannot be read (a link, a pipe, a huge file) is no day.
+    if ((!dayRead && !dayMissing) || (!chainRead && !chainMissing))
+        return broken(0);
     if (!dayRead)
         return named || AuditChain::LineCount(chain) > 0 ? broken(0) : AuditChain::Result();
     if (!chainRead) {
-        if (named || (chainedSince.isValid() && day >= chainedSince))
+        // Only a day of an older version lacks its chain; one that records users files is not.
+        if (named || (chainedSince.isValid() && day >= chainedSince) || RecordsUsersFile(dayFile))
             return broken(0);
         AuditChain::Result result;
         result.state = AuditChain::Result::Unprotected;
         return result;
     }
     AuditChain::Result result = AuditChain::Verify(Key(), day, dayFile, chain, anchor);
+    // A day of another folder, however well chained under the same key.
+    if (result.linked && !result.dayLink.folder.isEmpty() && !folderId.isEmpty() && result.dayLink.folder != folderId)
+        return broken(0);
     // What a later day recorded must still be there: shorter, the day was cut; another link,
     // it was replaced.
     for (const AuditChain::Anchor& reference : references) {
@@ -127,73 +171,107 @@ AuditChain::Result CUserStore::CheckDay(const QDate& day, const QList<AuditChain
 
 AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 {
-    // Only the first chained day after this one can have named it: every writer names the
-    // newest earlier day it knows.
-    QList<AuditChain::Anchor> references;
-    for (const QDate& later : AuditDays::ChainedDaysIn(m_dir)) {
-        if (later <= day)
-            continue;
-        AuditChain::DayLink link;
-        if (!AuditChain::ReadDayLine(Key(), later, FirstLine(AuditChainPath(later)), &link))
-            continue;
-        if (link.previousDay == day)
-            references.append(link.previous);
-        break;
+    // The day as the check over all days sees it, in the same one pass: what later days
+    // recorded of it, and whether any computer found it broken or missing (cut where only that
+    // computer's anchor shows it), which makes it broken here too after the entries this
+    // computer can see.
+    AuditChain::Result result;
+    const TrailCheck check = CheckTrail(day, &result);
+    if ((result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing)
+        && (check.broken.contains(day) || check.missing.contains(day))) {
+        result.state = AuditChain::Result::Broken;
+        result.firstBroken = result.entries;
     }
-    return CheckDay(day, references, ChainedSince(), nullptr, nullptr);
+    return result;
 }
 
 CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
 {
+    return CheckTrail(QDate(), nullptr);
+}
+
+CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const
+{
     TrailCheck check;
-    if (m_dir.isEmpty() || Key().isEmpty())
+    if (m_dir.isEmpty() || Key().isEmpty()) {
+        if (focusResult)
+            *focusResult = CheckDay(focus, {}, ChainedSince(), KnownFolderId(nullptr));
         return check;
+    }
     const QList<QDate> days = AuditDays::DaysIn(m_dir);
     const QDate since = ChainedSince();
+    check.traces = TracesByName();
 
-    // What each day line says of the day before it.
+    // What each day line says of the day before it, of the folder and of the users file.
     QMap<QDate, QList<AuditChain::Anchor>> references;
     for (const QDate& day : AuditDays::ChainedDaysIn(m_dir)) {
         AuditChain::DayLink link;
         if (!AuditChain::ReadDayLine(Key(), day, FirstLine(AuditChainPath(day)), &link))
             continue;
-        check.newestGeneration = std::max(check.newestGeneration, link.generation);
+        if (link.generation > 0) {
+            TrailRecords::UsersRecord claim;
+            claim.generation = link.generation;
+            check.records.append(claim);
+        }
+        if (!link.folder.isEmpty())
+            check.folderId = link.folder;
         if (link.previousDay.isValid())
             references[link.previousDay].append(link.previous);
     }
+    const QByteArray folderId = KnownFolderId(&check);
 
-    static const QRegularExpression Written(
-        QStringLiteral("^Users file (?:written|sealed|restored): generation (\\d+), SHA-256 ([0-9a-f]{64})$"));
-    static const QRegularExpression Refused(QStringLiteral("^Users file refused: generation \\d+ is older than generation (\\d+)$"));
+    // What the trail records of its own days, in the order it was written: found broken or
+    // missing, or brought back by a restore.
+    QMap<QDate, char> recorded;
     for (const QDate& day : days) {
         ++check.days;
         QByteArray dayFile;
         QByteArray chain;
-        const AuditChain::Result result = CheckDay(day, references.value(day), since, &dayFile, &chain);
+        const AuditChain::Result result = CheckDay(day, references.value(day), since, folderId, &dayFile, &chain);
+        if (focusResult && day == focus)
+            *focusResult = result;
         if (result.state == AuditChain::Result::Broken)
             check.broken.append(day);
         else if (result.state == AuditChain::Result::Unprotected)
             check.unprotected.append(day);
         if (result.entries > 0 && !result.linked)
             check.chainedWithoutDayLine = true;
-        // Only entries whose links hold are taken at their word.
+        if (!check.traces && RecordsUsersFile(dayFile))
+            check.traces = true;
+        if (result.linked)
+            for (auto it = result.dayLink.findings.cbegin(); it != result.dayLink.findings.cend(); ++it)
+                recorded.insert(it.key(), it.value());
+        // Only entries whose links hold are taken at their word: a record of the users file
+        // wherever its own link holds (a write after an earlier entry of the day was changed
+        // is still one), what was found of the days only in the part of the day that is whole.
+        if (result.state == AuditChain::Result::Broken && !chain.isEmpty())
+            for (const QByteArray& entry : AuditChain::AuthenticEntries(Key(), day, dayFile, chain)) {
+                TrailRecords::UsersRecord record;
+                if (TrailRecords::ParseUsersFile(EntryText(entry), &record))
+                    check.records.append(record);
+            }
         for (const QByteArray& entry : AuditChain::Entries(dayFile, chain, result.entries)) {
             const QString text = EntryText(entry);
-            if (const QRegularExpressionMatch m = Written.match(text); m.hasMatch()) {
-                const quint64 generation = m.captured(1).toULongLong();
-                if (generation >= check.newestGeneration) {
-                    check.newestGeneration = generation;
-                    check.newestDigest = m.captured(2).toLatin1();
-                }
-            } else if (const QRegularExpressionMatch r = Refused.match(text); r.hasMatch()) {
-                const quint64 generation = r.captured(1).toULongLong();
-                if (generation > check.newestGeneration) {
-                    check.newestGeneration = generation;
-                    check.newestDigest.clear();
-                }
+            TrailRecords::UsersRecord record;
+            TrailRecords::DayState state;
+            QDate named;
+            if (TrailRecords::ParseUsersFile(text, &record)) {
+                if (result.state != AuditChain::Result::Broken)
+                    check.records.append(record);
+            } else if (TrailRecords::ParseDay(text, &state, &named)) {
+                if (state == TrailRecords::DayState::Restored)
+                    recorded.remove(named);
+                else
+                    recorded.insert(named, state == TrailRecords::DayState::Broken ? AuditChain::FoundBroken
+                                                                                    : AuditChain::FoundMissing);
             }
         }
     }
+    if (focusResult && !days.contains(focus))
+        *focusResult = CheckDay(focus, references.value(focus), since, folderId);
+    const TrailRecords::Point newest = TrailRecords::Newest(check.records);
+    check.newestGeneration = newest.generation;
+    check.newestDigest = newest.digest;
     // Days named by later days or anchored here, with no file left.
     for (auto it = references.cbegin(); it != references.cend(); ++it)
         if (!days.contains(it.key()))
@@ -201,8 +279,44 @@ CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
     for (const QDate& day : Anchors().Days())
         if (!days.contains(day))
             AddOnce(check.missing, day);
+    // What any computer found is shown by every computer.
+    check.recorded = recorded;
+    for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+        AddOnce(it.value() == AuditChain::FoundMissing ? check.missing : check.broken, it.key());
+    for (const QDate& day : std::as_const(check.missing))
+        check.broken.removeAll(day);
+    std::sort(check.broken.begin(), check.broken.end());
     std::sort(check.missing.begin(), check.missing.end());
     return check;
+}
+
+bool CUserStore::RecordTrailFindings(const TrailCheck& check, QString* failedText, QString* reason)
+{
+    QList<QPair<TrailRecords::DayState, QDate>> unrecorded;
+    for (const QDate& day : check.broken)
+        if (check.recorded.value(day) != AuditChain::FoundBroken)
+            unrecorded.append({ TrailRecords::DayState::Broken, day });
+    for (const QDate& day : check.missing)
+        if (check.recorded.value(day) != AuditChain::FoundMissing)
+            unrecorded.append({ TrailRecords::DayState::Missing, day });
+    if (unrecorded.isEmpty())
+        return true;
+    const QString first = TrailRecords::DayText(unrecorded.first().first, unrecorded.first().second);
+    const auto lock = LockFolder(reason);
+    if (!lock) {
+        if (failedText)
+            *failedText = first;
+        return false;
+    }
+    for (const auto& [state, day] : std::as_const(unrecorded)) {
+        const QString text = TrailRecords::DayText(state, day);
+        if (!AppendAuditEntry(text, reason)) {
+            if (failedText)
+                *failedText = text;
+            return false;
+        }
+    }
+    return true;
 }
 
 AuditChain::DayLink CUserStore::NewDayLink(const QDate& day) const
@@ -233,6 +347,17 @@ AuditChain::DayLink CUserStore::NewDayLink(const QDate& day) const
         link.previousDay = anchored;
         link.previous = anchors.Day(anchored);
     }
+    // The folder it belongs to, and every day known to be broken or missing, carried on.
+    link.folder = m_folderId.isEmpty() ? KnownFolderId(nullptr) : m_folderId;
+    if (!link.folder.isEmpty() || Anchors().IsAnchored()) {
+        const TrailCheck check = CheckAuditTrail();
+        for (const QDate& broken : check.broken)
+            if (broken < day)
+                link.findings.insert(broken, AuditChain::FoundBroken);
+        for (const QDate& missing : check.missing)
+            if (missing < day)
+                link.findings.insert(missing, AuditChain::FoundMissing);
+    }
     return link;
 }
 
@@ -243,25 +368,72 @@ quint64 CUserStore::KnownGeneration() const
 
 bool CUserStore::HasValidSealMark() const
 {
+    return ReadSealMark(nullptr);
+}
+
+// "PemtoManager sealed user administration folder", the folder's identity on a line "folder
+// <hex>" (not in marks written before folders had one), and a line with the code of both.
+bool CUserStore::ReadSealMark(QByteArray* folder) const
+{
     const QByteArray mark = ReadFileBytes(m_dir + QLatin1Char('/') + SealMarkName).trimmed();
     const int gap = mark.lastIndexOf('\n');
-    if (gap < 0 || mark.left(gap) != SealMarkText)
+    if (gap < 0)
         return false;
-    return AuditChain::SameMac(QByteArray::fromHex(mark.mid(gap + 1)),
-                               QMessageAuthenticationCode::hash(SealMarkText, Key(), QCryptographicHash::Sha256));
+    const QByteArray body = mark.left(gap);
+    QByteArray id;
+    if (body != SealMarkText) {
+        if (!body.startsWith(SealMarkText + SealFolderPrefix))
+            return false;
+        const QByteArray hex = body.mid(SealMarkText.size() + SealFolderPrefix.size());
+        id = QByteArray::fromHex(hex);
+        if (id.size() != UsersFile::FolderIdSize || hex.size() != 2 * id.size())
+            return false;
+    }
+    if (!AuditChain::SameMac(QByteArray::fromHex(mark.mid(gap + 1)),
+                             QMessageAuthenticationCode::hash(body, Key(), QCryptographicHash::Sha256)))
+        return false;
+    if (folder)
+        *folder = id;
+    return true;
 }
 
 void CUserStore::WriteSealMark() const
 {
-    if (HasValidSealMark())
+    QByteArray marked;
+    if (ReadSealMark(&marked) && marked == m_folderId)
         return;
-    const QByteArray mark = SealMarkText + '\n'
-        + QMessageAuthenticationCode::hash(SealMarkText, Key(), QCryptographicHash::Sha256).toHex() + '\n';
+    const QByteArray body = SealMarkBody(m_folderId);
+    const QByteArray mark = body + '\n' + QMessageAuthenticationCode::hash(body, Key(), QCryptographicHash::Sha256).toHex() + '\n';
     if (!WriteFile(m_dir + QLatin1Char('/') + SealMarkName, mark))
-        qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be marked sealed.").arg(m_dir);
+        qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be marked sealed: %2").arg(m_dir, m_writeError);
 }
 
+bool CUserStore::TracesByName() const
+{
+    const QStringList names = QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (name == SealMarkName || name == KeptCopyName || name.contains(QLatin1String(".broken-")))
+            return true;
+        bool chain = false;
+        const QDate day = AuditDays::DayOf(name, &chain);
+        if (!day.isValid() || !chain || !name.startsWith(QLatin1Char('.')))
+            continue;
+        // A chain that the key shows to be of a folder not sealed yet (a folder of an older
+        // version, before its administrator sealed it) is the only one that proves nothing.
+        AuditChain::DayLink link;
+        const bool unsealed = AuditChain::ReadDayLine(Key(), day, FirstLine(m_dir + QLatin1Char('/') + name), &link)
+            && link.generation == 0 && link.folder.isEmpty();
+        if (!unsealed)
+            return true;
+    }
+    return false;
+}
+
+// Absence is no proof: whatever of a sealed folder is left in it, keyed or not, and whatever
+// this computer knows of it, makes it sealed.
 bool CUserStore::FolderSealed(const TrailCheck& trail) const
 {
-    return Anchors().IsAnchored() || HasValidSealMark() || trail.newestGeneration > 0 || trail.chainedWithoutDayLine;
+    const CUserAdminAnchors anchors = Anchors();
+    return anchors.IsAnchored() || anchors.UsersGeneration() > 0 || !anchors.FolderId().isEmpty() || trail.traces
+        || HasValidSealMark() || trail.newestGeneration > 0 || trail.chainedWithoutDayLine;
 }

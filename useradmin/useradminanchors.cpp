@@ -12,6 +12,8 @@ namespace {
 const QString SinceFormat = QStringLiteral("yyyyMMdd");
 const QString SinceName = QStringLiteral("since");
 const QString GenerationName = QStringLiteral("generation");
+const QString DigestName = QStringLiteral("digest");
+const QString FolderName = QStringLiteral("folder");
 } // namespace
 
 // One name per folder, from its absolute path: a folder reached under two paths (a share
@@ -70,9 +72,29 @@ quint64 CUserAdminAnchors::UsersGeneration() const
     return CSecretStore::Load(m_prefix + GenerationName, m_store).toULongLong();
 }
 
-bool CUserAdminAnchors::SetUsersGeneration(quint64 generation)
+QByteArray CUserAdminAnchors::UsersDigest() const
 {
-    if (generation <= UsersGeneration())
+    return CSecretStore::Load(m_prefix + DigestName, m_store).toLatin1();
+}
+
+bool CUserAdminAnchors::SetUsersFile(quint64 generation, const QByteArray& digest)
+{
+    const quint64 known = UsersGeneration();
+    if (generation < known || (generation == known && (digest.isEmpty() || UsersDigest() == digest)))
         return true;
-    return CSecretStore::Store(m_prefix + GenerationName, QString::number(generation), nullptr, m_store);
+    // The digest first: a generation kept without its digest would take another file's.
+    return CSecretStore::Store(m_prefix + DigestName, QString::fromLatin1(digest), nullptr, m_store)
+        && CSecretStore::Store(m_prefix + GenerationName, QString::number(generation), nullptr, m_store);
+}
+
+QByteArray CUserAdminAnchors::FolderId() const
+{
+    return QByteArray::fromHex(CSecretStore::Load(m_prefix + FolderName, m_store).toLatin1());
+}
+
+bool CUserAdminAnchors::SetFolderId(const QByteArray& id)
+{
+    if (id.isEmpty() || FolderId() == id)
+        return true;
+    return CSecretStore::Store(m_prefix + FolderName, QString::fromLatin1(id.toHex()), nullptr, m_store);
 }

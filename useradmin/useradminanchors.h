@@ -10,7 +10,8 @@
 // outside the folder, so that whoever can edit the folder cannot edit it too: since which day
 // the folder's audit days are chained (the folder counts as anchored once this program has
 // written or checked a sealed users file or a chained entry there), per day the entry count
-// and last link it last wrote, and the newest users-file generation it has seen. Each computer
+// and last link it last wrote, the newest users file it has seen (its generation and SHA-256)
+// and the identity of the folder. Each computer
 // keeps its own anchors; storeFolder names another secret store than the settings store's
 // (tests give each simulated computer its own).
 class CUserAdminAnchors
@@ -31,8 +32,15 @@ public:
 
     // The newest generation of the users file seen here; 0 before any.
     quint64 UsersGeneration() const;
-    // Keeps the newer of the two.
-    bool SetUsersGeneration(quint64 generation);
+    // The SHA-256 (hex) of that file; empty when it was kept by a version that kept only the
+    // generation.
+    QByteArray UsersDigest() const;
+    // Keeps the newer of the two files: the generation with the file's SHA-256.
+    bool SetUsersFile(quint64 generation, const QByteArray& digest);
+
+    // The identity of the folder as this computer knows it; empty before it is known.
+    QByteArray FolderId() const;
+    bool SetFolderId(const QByteArray& id);
 
 private:
     QString m_prefix;

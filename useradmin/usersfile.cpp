@@ -15,6 +15,7 @@
 namespace {
 
 namespace Footer = UsersFile::Footer;
+namespace FooterV2 = UsersFile::FooterWithoutFolder;
 namespace FooterV1 = UsersFile::FooterWithoutGeneration;
 
 bool IsLeftOutName(const QString& name)
@@ -162,6 +163,7 @@ struct Split
     qsizetype entriesEnd = 0;
     qsizetype stateEnd = 0;
     quint64 generation = 0;
+    QByteArray folder;
 };
 
 bool SplitSealed(const QByteArray& bytes, Split* split)
@@ -178,8 +180,15 @@ bool SplitSealed(const QByteArray& bytes, Split* split)
     qsizetype footer = 0;
     if (at(Footer::Size, Footer::StateSize, Footer::Magic, Footer::MagicText, &footer)) {
         split->generation = qFromBigEndian<quint64>(bytes.constData() + footer + Footer::Generation);
+        split->folder = bytes.mid(footer + Footer::Folder, UsersFile::FolderIdSize);
         split->stateEnd = footer;
         split->entriesEnd = footer - qsizetype(qFromBigEndian<quint32>(bytes.constData() + footer + Footer::StateSize));
+        return true;
+    }
+    if (at(FooterV2::Size, FooterV2::StateSize, FooterV2::Magic, FooterV2::MagicText, &footer)) {
+        split->generation = qFromBigEndian<quint64>(bytes.constData() + footer + FooterV2::Generation);
+        split->stateEnd = footer;
+        split->entriesEnd = footer - qsizetype(qFromBigEndian<quint32>(bytes.constData() + footer + FooterV2::StateSize));
         return true;
     }
     if (at(FooterV1::Size, FooterV1::StateSize, FooterV1::Magic, FooterV1::MagicText, &footer)) {
@@ -194,7 +203,9 @@ bool SplitSealed(const QByteArray& bytes, Split* split)
 // The code ends the footer in both layouts.
 bool CodeMatches(const QByteArray& bytes, const QByteArray& key)
 {
-    static_assert(Footer::Size - Footer::Code == FooterV1::Size - FooterV1::Code, "codes of one size");
+    static_assert(Footer::Size - Footer::Code == FooterV1::Size - FooterV1::Code
+                      && Footer::Size - Footer::Code == FooterV2::Size - FooterV2::Code,
+                  "codes of one size");
     const qsizetype signedSize = bytes.size() - (Footer::Size - Footer::Code);
     return !key.isEmpty() && signedSize >= 0
         && AuditChain::SameMac(bytes.mid(signedSize), Code(bytes.left(signedSize), key));
@@ -268,25 +279,35 @@ QByteArray Encode(const QList<UserEntry>& active, const QList<UserEntry>& remove
 }
 
 QByteArray EncodeSealed(const QList<UserEntry>& active, const QList<UserEntry>& removed, const QByteArray& key,
-                        quint64 generation)
+                        quint64 generation, const QByteArray& folder)
 {
     const QByteArray state = EncodeLoginState(active, removed);
     QByteArray bytes = Encode(active, removed) + state;
+    if (folder.isEmpty()) {
+        QByteArray footer(FooterV2::Code, 0);
+        qToBigEndian<quint32>(quint32(state.size()), footer.data() + FooterV2::StateSize);
+        qToBigEndian<quint64>(generation, footer.data() + FooterV2::Generation);
+        footer.replace(FooterV2::Magic, FooterV2::MagicText.size(), FooterV2::MagicText);
+        bytes += footer;
+        return bytes + Code(bytes, key);
+    }
     QByteArray footer(Footer::Code, 0);
     qToBigEndian<quint32>(quint32(state.size()), footer.data() + Footer::StateSize);
     qToBigEndian<quint64>(generation, footer.data() + Footer::Generation);
+    footer.replace(Footer::Folder, FolderIdSize, folder.left(FolderIdSize).leftJustified(FolderIdSize, '\0'));
     footer.replace(Footer::Magic, Footer::MagicText.size(), Footer::MagicText);
     bytes += footer;
     return bytes + Code(bytes, key);
 }
 
-QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key, quint64 generation)
+QByteArray EncodeEntries(const QList<UserEntry>& entries, const QByteArray& key, quint64 generation,
+                         const QByteArray& folder)
 {
     QList<UserEntry> active;
     QList<UserEntry> removed;
     for (const UserEntry& e : entries)
         (e.flags & UserEntry::Removed ? removed : active).append(e);
-    return key.isEmpty() ? Encode(active, removed) : EncodeSealed(active, removed, key, generation);
+    return key.isEmpty() ? Encode(active, removed) : EncodeSealed(active, removed, key, generation, folder);
 }
 
 Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
@@ -300,9 +321,10 @@ Seal CheckSeal(const QByteArray& bytes, const QByteArray& key)
 Decoded Decode(const QByteArray& allBytes, const QByteArray& key)
 {
     Decoded result;
-    Split split { allBytes.size(), allBytes.size(), 0 };
+    Split split { allBytes.size(), allBytes.size(), 0, QByteArray() };
     result.sealed = Sealed(allBytes, key, &split);
     result.generation = result.sealed ? split.generation : 0;
+    result.folder = result.sealed ? split.folder : QByteArray();
     bool whole = false;
     result.damaged = !ReadEntries(allBytes.left(split.entriesEnd), &result.entries, &whole);
     if (result.sealed && !result.damaged

@@ -7,7 +7,9 @@
 #include "app/settings/settingsfilecheck.h"
 #include "mainwindow/settingsrules.h"
 #include "app/settings/settingsvalue.h"
+#include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
+#include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"
 
 #include <QDateTime>
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,6 +35,8 @@ const QString Organisation = QStringLiteral("Pemto");
 const QString Application = QStringLiteral("PemtoManager");
 const QString Group = QStringLiteral("Settings");
 const QString SharedFileName = QStringLiteral(".settings.ini");
+// The shared file lies in a folder that other computers write: a link there is refused.
+constexpr CFileKind::Links SharedLinks = CFileKind::Links::Refuse;
 const QString OldVersion = QStringLiteral("1.04.79");
 constexpr double DefaultActivationEnergy = 83.1447; // kJ/mol
 constexpr int DefaultStartButtonDelay = 12;
@@ -562,7 +565,9 @@ void CFile::ReadSharedFile(AppSettings& settings)
         return;
     }
     const QString path = SharedSettingsPath(settings);
-    if (const QString refused = SettingsFileCheck::FileProblem(path); !refused.isEmpty()) {
+    // Any machine that shares the folder may have put anything in the file's place: a link to
+    // a file of this user is refused like a pipe.
+    if (const QString refused = SettingsFileCheck::FileProblem(path, SharedLinks); !refused.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, refused);
         RefuseSharedFile(path, refused);
         return;
@@ -576,7 +581,7 @@ void CFile::ReadSharedFile(AppSettings& settings)
     // settings class parses it, and a private copy of the bytes checked is what it parses.
     QTemporaryFile copy;
     QByteArray checked;
-    const QString problem = SettingsFileCheck::CheckedCopy(path, copy, &checked);
+    const QString problem = SettingsFileCheck::CheckedCopy(path, copy, &checked, SharedLinks);
     if (!problem.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, problem);
         RefuseSharedFile(path, problem);
@@ -597,10 +602,13 @@ void CFile::ReadSharedFile(AppSettings& settings)
     // Settings of an older version are rewritten as they are read: into the shared file.
     const QByteArray rewritten = FileBytes(copy.fileName());
     if (rewritten != checked) {
-        QLockFile lock(path + QStringLiteral(".lock"));
-        lock.lock();
+        CFolderLock lock(path + QStringLiteral(".lock"));
         QString reason;
-        if (!CFileWriter::Replace(path, rewritten, &reason))
+        if (!lock.TryLock())
+            reason = lock.ErrorString();
+        else
+            CFileWriter::Replace(path, rewritten, &reason, {}, SharedLinks);
+        if (!reason.isEmpty())
             qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1: %2").arg(path, reason);
     }
 }
@@ -639,12 +647,16 @@ bool CFile::SaveSharedFile(AppSettings& settings, QString* reason)
     // The settings class merges into the file it writes and so parses it: it works on the
     // checked bytes of the file. A file the reader refuses is left as it is.
     const QString path = SharedSettingsPath(settings);
-    // Machines that share the folder take turns, as the settings class had them do.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.lock();
+    // Machines that share the folder take turns, as the settings class had them do; a lock
+    // that another holds is waited for a while, never for good.
+    CFolderLock lock(path + QStringLiteral(".lock"));
+    if (!lock.TryLock()) {
+        *reason = lock.ErrorString();
+        return false;
+    }
     QByteArray checked;
-    if (QFileInfo::exists(path)) {
-        const QString problem = SettingsFileCheck::CheckedBytes(path, &checked);
+    if (CFileKind::Of(path, SharedLinks) != CFileKind::Kind::Missing) {
+        const QString problem = SettingsFileCheck::CheckedBytes(path, &checked, SharedLinks);
         if (!problem.isEmpty()) {
             RefuseSharedFile(path, problem);
             *reason = tr("it is refused (%1); the shared settings were not saved").arg(problem);
@@ -658,8 +670,10 @@ bool CFile::WriteStoreFile(const QString& path, const QByteArray& base, AppSetti
                            QString* reason)
 {
     // The platform store's folder is made on the first save, as the settings class would.
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return CFileWriter::WriteSettings(path, base, [&](QSettings& store) { Write(store, settings, role); }, reason);
+    if (role == StoreRole::Platform)
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    return CFileWriter::WriteSettings(path, base, [&](QSettings& store) { Write(store, settings, role); }, reason, {},
+                                      role == StoreRole::Shared ? SharedLinks : CFileKind::Links::Follow);
 }
 
 void CFile::ReadSettings(QSettings& store, AppSettings& settings)

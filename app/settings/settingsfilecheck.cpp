@@ -467,9 +467,9 @@ QString Problem(const QByteArray& file)
     return {};
 }
 
-QString FileProblem(const QString& path)
+QString FileProblem(const QString& path, CFileKind::Links links)
 {
-    const QString kind = CFileKind::NotRegularReason(path);
+    const QString kind = CFileKind::NotRegularReason(path, links);
     if (!kind.isEmpty())
         return kind;
     if (QFileInfo(path).size() > MaxFileSize)
@@ -477,30 +477,36 @@ QString FileProblem(const QString& path)
     return {};
 }
 
-QString CheckedBytes(const QString& path, QByteArray* checked)
+QString CheckedBytes(const QString& path, QByteArray* checked, CFileKind::Links links)
 {
-    const QString refused = FileProblem(path);
+    const QString refused = FileProblem(path, links);
     if (!refused.isEmpty())
         return refused;
-    QFile file(path);
-    if (!CFileKind::OpenForReading(file))
-        return Texts::tr("It cannot be read.");
-    // One byte more than allowed shows a file that grew since it was looked at.
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Texts::tr("It cannot be read.");
-    if (bytes.size() > MaxFileSize)
+    // The one bounded read: what was put in the file's place since it was looked at is refused
+    // by what is opened, and a file that grew past the limit by what is read.
+    QByteArray bytes;
+    QString reason;
+    switch (CFileKind::ReadBounded(path, MaxFileSize, &bytes, &reason, links)) {
+    case CFileKind::ReadProblem::None:
+        break;
+    case CFileKind::ReadProblem::TooLarge:
         return TooLarge();
+    case CFileKind::ReadProblem::NotRegular:
+        return reason;
+    case CFileKind::ReadProblem::Missing:
+    case CFileKind::ReadProblem::Unreadable:
+        return Texts::tr("It cannot be read.");
+    }
     const QString problem = Problem(bytes);
     if (problem.isEmpty())
         *checked = bytes;
     return problem;
 }
 
-QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked)
+QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked, CFileKind::Links links)
 {
     QByteArray bytes;
-    const QString problem = CheckedBytes(path, &bytes);
+    const QString problem = CheckedBytes(path, &bytes, links);
     if (!problem.isEmpty())
         return problem;
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cfilekind.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,9 +22,10 @@ namespace SettingsFileCheck {
 constexpr qint64 MaxFileSize = 1024 * 1024;
 
 // Why the file at path is not read as a settings file at all: it is no regular file (a named
-// pipe would hang the reader) or it is larger than MaxFileSize. Empty when it may be read, and
-// for a path that does not exist. Checked before the file is copied or parsed.
-QString FileProblem(const QString& path);
+// pipe would hang the reader), a link where links are refused (a file of a folder that others
+// write), or it is larger than MaxFileSize. Empty when it may be read, and for a path that does
+// not exist. Checked before the file is copied or parsed.
+QString FileProblem(const QString& path, CFileKind::Links links = CFileKind::Links::Follow);
 
 // Empty when every serialized value of the file holds what it declares and is of a kind a
 // settings file may hold (numbers, texts, dates and times, rectangles, sizes, points, lines,
@@ -36,12 +39,13 @@ QList<QByteArray> MarkedValues(const QByteArray& file);
 
 // Reads the file at path (refused as FileProblem says) and checks it: empty, with the bytes
 // checked in bytes, when it may be parsed; otherwise the reason (also when it cannot be read).
-QString CheckedBytes(const QString& path, QByteArray* bytes);
+QString CheckedBytes(const QString& path, QByteArray* bytes, CFileKind::Links links = CFileKind::Links::Follow);
 
 // Reads the file at path, checks it and writes the bytes checked into copy (a private temporary
 // file), so that the settings class parses exactly what was checked whatever happens to the file
 // meanwhile; bytes, when given, receives them. Empty when copy holds the file; otherwise the
 // reason (also when it cannot be read).
-QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* bytes = nullptr);
+QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* bytes = nullptr,
+                    CFileKind::Links links = CFileKind::Links::Follow);
 
 } // namespace SettingsFileCheck

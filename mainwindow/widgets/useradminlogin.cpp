@@ -83,16 +83,18 @@ void MainWindow::UserAdminLogin()
         index = users->Login(name, password);
         if (index < 0) {
             m_loginThrottle.RecordFailure(CClock::Now());
-            users->RecordLoginResult(name, false);
             // The next login dialog says that the failure could not be recorded.
             const QString failed = users->LoginFailedText(name);
+            if (!users->RecordLoginResult(name, false))
+                userNotice = users->WriteError();
             QString reason;
             if (!users->AddAuditTrail(failed, &reason))
                 userNotice = UserAdminRules::UnauditedMessage(failed, reason);
             continue;
         }
         m_loginThrottle.RecordSuccess();
-        users->RecordLoginResult(name, true);
+        if (!users->RecordLoginResult(name, true))
+            CDialogService::WarningBox(ProgramTitle(), users->WriteError());
         // The users file may have been read again: the entry is found by its name.
         index = users->FindUserByName(name);
         if (index < 0 || index >= users->m_users.size())
@@ -150,21 +152,40 @@ bool MainWindow::UserAdminSealAtLogin(int index)
 void MainWindow::UserAdminRestoreAtLogin(const QString& name, const QString& password)
 {
     CUserAdmin* users = m_app->m_userAdmin;
+    // A restore that is done is audited (one that cannot be recorded is said) and reported.
+    const auto finish = [&](bool restored, const QString& how, const QString& from) {
+        if (!restored) {
+            const QString reason = users->RestoreError();
+            CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+            return;
+        }
+        m_app->GetNetworkIdentity();
+        AuditTrailAdd(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac + QStringLiteral(") at login, ") + how + name);
+        UserAdminReportRestore(from, false);
+    };
+    // The folder's own copy of its newest users file is offered first: the backups at hand may
+    // all be older than what the audit trail recorded, and a restore never goes back past it.
+    if (const quint64 kept = users->KeptCopyGeneration(); kept > 0) {
+        const int answer = CDialogService::QuestionBox(
+            ProgramTitle(),
+            tr("The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password "
+               "just typed? Choose No to restore from a backup folder instead.")
+                .arg(kept),
+            CDialogService::Yes | CDialogService::No | CDialogService::Cancel);
+        if (answer == CDialogService::Cancel)
+            return;
+        if (answer == CDialogService::Yes) {
+            finish(users->RestoreKeptAtLogin(name, password), QStringLiteral("from the kept copy, by its administrator "),
+                   users->KeptCopyPath());
+            return;
+        }
+    }
     CDialogService::FileRequest request;
     request.caption = tr("%1 Restore Path").arg(QLatin1String(PemtoProgramName));
     const QString folder = CDialogService::Get().ChooseFolder(request);
     if (folder.isEmpty())
         return;
-    if (!users->RestoreAtLogin(folder, name, password)) {
-        const QString reason = users->RestoreError();
-        CDialogService::WarningBox(ProgramTitle(), tr("Restore Failed.\nError") + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
-        return;
-    }
-    m_app->GetNetworkIdentity();
-    // The restore is done; one that cannot be recorded is said.
-    AuditTrailAdd(QStringLiteral("Restore Audit Trail: (MAC:") + m_app->m_networkMac
-                  + QStringLiteral(") at login, by the backup's administrator ") + name);
-    UserAdminReportRestore(folder, false);
+    finish(users->RestoreAtLogin(folder, name, password), QStringLiteral("by the backup's administrator "), folder);
 }
 
 // The change-password dialog of a login whose password is due. True when the entry now holds

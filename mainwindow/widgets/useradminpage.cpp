@@ -687,6 +687,12 @@ void MainWindow::UserAdminShowTrailCheck(bool warn)
     const CUserStore::TrailCheck check = users->CheckAuditTrail();
     const QString text = UserAdminRules::TrailCheckText(check.days, check.broken, check.missing);
     ui->m_labelUserAdminTrailCheck->setText(text);
-    if (warn && !check.IsClean())
-        CDialogService::WarningBox(ProgramTitle(), text);
+    if (!warn || check.IsClean())
+        return;
+    CDialogService::WarningBox(ProgramTitle(), text);
+    // What this computer found goes into the trail, for every other computer to show.
+    QString failed;
+    QString reason;
+    if (!users->RecordTrailFindings(check, &failed, &reason))
+        AnnounceUnaudited(failed, reason);
 }

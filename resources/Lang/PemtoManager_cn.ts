@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>它是符号链接，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>它大于 %1 kB，远超此类文件的大小。</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>未能通知记录仪启用新固件</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>锁文件 %1 自 %2 起被另一个程序占用。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>锁文件 %1 自 %5 起被计算机 %3 上的 %2（进程 %4）占用。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>无法写入锁文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>无法使用锁文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>其中没有锁</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Enter old password and two times the new one.</source>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>无法读取用户文件 %1。在该文件可以读取或从备份恢复之前将拒绝登录。</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>用户文件 %1 已在程序之外被更改：其认证码不匹配。将拒绝登录。</translation>
     </message>
@@ -2976,10 +3003,6 @@ Enter old password and two times the new one.</source>
         <translation>该用户名和密码不属于备份中的管理员。未恢复任何内容。</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>文件夹 %1 被另一个程序锁定。</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>无法锁定文件夹 %1。</translation>
     </message>
@@ -2994,6 +3017,38 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 无法重命名为 %2：%3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>用户文件 %1 属于另一个用户管理文件夹。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>用户文件 %1（第 %2 代）不是从本计算机见过的最新用户文件（第 %3 代）延续而来：审计追踪没有记录其间的每一代。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>审计追踪中没有记录用户文件 %1（第 %2 代）。将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>无法将被替换的用户文件的副本保存为 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>其用户文件属于另一个用户管理文件夹</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>其用户文件（第 %1 代）既不是记录的最新用户文件（第 %2 代），也不比它更新，而恢复不能回退到它之前</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>无法读取用户文件 %1：%2。在该文件可以读取或从备份恢复之前将拒绝登录。</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>它比 p2 配置（%1 字节）短。</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>该文件夹保存了其最新用户文件的副本（第 %1 代）。是否使用刚才输入的名称和密码恢复它？选择“否”则改为从备份文件夹恢复。</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>Es ist eine symbolische Verknüpfung, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Sie ist größer als %1 kB, weit mehr, als eine solche Datei enthält.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Der Logger wurde nicht angewiesen, die neue Firmware zu übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Die Sperrdatei %1 wird seit %2 von einem anderen Programm gehalten.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Die Sperrdatei %1 wird seit %5 von %2 auf dem Computer %3 (Prozess %4) gehalten.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>sie enthält keine Sperre</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Die Benutzerdatei %1 kann nicht gelesen werden. Anmeldungen werden abgelehnt, bis sie lesbar ist oder aus einer Sicherung wiederhergestellt wurde.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Die Benutzerdatei %1 wurde außerhalb des Programms geändert: ihr Authentifizierungscode stimmt nicht. Anmeldungen werden abgelehnt.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Name und Passwort sind nicht die eines Administrators in der Sicherung. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Der Ordner %1 ist von einem anderen Programm gesperrt.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Der Ordner %1 kann nicht gesperrt werden.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 konnte nicht in %2 umbenannt werden: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 gehört zu einem anderen Ordner der Benutzerverwaltung. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 (Generation %2) folgt nicht auf die neueste, die dieser Computer gesehen hat (Generation %3): Der Audit-Trail hält nicht jede Generation dazwischen fest. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Die Benutzerdatei %1 (Generation %2) ist im Audit-Trail nicht festgehalten. Anmeldungen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Eine Kopie der Benutzerdatei, die sie ersetzt, kann nicht als %1 aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>ihre Benutzerdatei gehört zu einem anderen Ordner der Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>ihre Benutzerdatei (Generation %1) ist weder die neueste festgehaltene (Generation %2) noch neuer, und eine Wiederherstellung kann nicht hinter diese zurückgehen</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Die Benutzerdatei %1 kann nicht gelesen werden: %2. Anmeldungen werden abgelehnt, bis sie lesbar ist oder aus einer Sicherung wiederhergestellt wurde.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Sie ist kürzer als eine p2-Konfiguration (%1 Byte).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>Der Ordner bewahrt eine Kopie seiner neuesten Benutzerdatei auf (Generation %1). Diese mit dem eben eingegebenen Namen und Passwort wiederherstellen? Wählen Sie Nein, um stattdessen aus einem Sicherungsordner wiederherzustellen.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

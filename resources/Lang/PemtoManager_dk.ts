@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Det er ikke en almindelig fil.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>Det er et symbolsk link, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Den er større end %1 kB, langt mere end en sådan fil indeholder.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Loggeren fik ikke besked om at tage den nye firmware i brug</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Låsefilen %1 holdes af et andet program siden %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Låsefilen %1 holdes af %2 på computeren %3 (proces %4) siden %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Låsefilen %1 kan ikke skrives: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Låsefilen %1 kan ikke bruges: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>den indeholder ingen lås</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Brugerfilen %1 kan ikke læses. Login afvises, indtil den kan læses eller er gendannet fra en sikkerhedskopi.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Brugerfilen %1 er ændret uden for programmet: dens godkendelseskode passer ikke. Login afvises.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Navn og adgangskode er ikke en administrators i sikkerhedskopien. Intet blev gendannet.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Mappen %1 er låst af et andet program.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Mappen %1 kan ikke låses.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 kunne ikke omdøbes til %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Brugerfilen %1 tilhører en anden brugeradministrationsmappe. Login afvises.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Brugerfilen %1 (generation %2) følger ikke af den nyeste, denne computer har set (generation %3): revisionssporet registrerer ikke hver generation imellem. Login afvises.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Brugerfilen %1 (generation %2) er ikke registreret i revisionssporet. Login afvises.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>En kopi af den brugerfil, den erstatter, kan ikke gemmes som %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan ikke læses: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>dens brugerfil tilhører en anden brugeradministrationsmappe</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>dens brugerfil (generation %1) er hverken den nyeste registrerede (generation %2) eller nyere, og en gendannelse kan ikke gå tilbage før den</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Brugerfilen %1 kan ikke læses: %2. Login afvises, indtil den kan læses eller er gendannet fra en sikkerhedskopi.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Den er kortere end en p2-konfiguration (%1 byte).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>Mappen gemmer en kopi af sin nyeste brugerfil (generation %1). Vil du gendanne den med det navn og den adgangskode, der lige er indtastet? Vælg Nej for i stedet at gendanne fra en sikkerhedskopimappe.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

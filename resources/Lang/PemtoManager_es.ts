@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>No es un archivo normal.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>Es un enlace simbólico, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Ocupa más de %1 kB, mucho más de lo que contiene un archivo de este tipo.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>No se ha indicado al registrador que adopte el nuevo firmware</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>El archivo de bloqueo %1 lo mantiene otro programa desde %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>El archivo de bloqueo %1 lo mantiene %2 en el equipo %3 (proceso %4) desde %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>No se puede escribir el archivo de bloqueo %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>No se puede usar el archivo de bloqueo %1: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>no contiene ningún bloqueo</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>No se puede leer el archivo de usuarios %1. Se rechazarán los inicios de sesión hasta que se pueda leer o se restaure desde una copia de seguridad.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>El archivo de usuarios %1 se modificó fuera del programa: su código de autenticación no coincide. Se rechazan los inicios de sesión.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El nombre y la contraseña no son los de un administrador de la copia de seguridad. No se restauró nada.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>La carpeta %1 está bloqueada por otro programa.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>No se puede bloquear la carpeta %1.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 no se pudo renombrar a %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 pertenece a otra carpeta de administración de usuarios. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 (generación %2) no sigue al más reciente que vio este equipo (generación %3): la pista de auditoría no registra cada generación intermedia. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>El archivo de usuarios %1 (generación %2) no está registrado en la pista de auditoría. Se rechazan los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>No se puede conservar como %1 una copia del archivo de usuarios que reemplaza: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>su archivo de usuarios pertenece a otra carpeta de administración de usuarios</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>su archivo de usuarios (generación %1) no es el más reciente registrado (generación %2) ni uno más nuevo, y una restauración no puede retroceder más allá de él</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>No se puede leer el archivo de usuarios %1: %2. Se rechazarán los inicios de sesión hasta que se pueda leer o se restaure desde una copia de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Es más corto que una configuración p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>La carpeta guarda una copia de su archivo de usuarios más reciente (generación %1). ¿Restaurarla con el nombre y la contraseña que acaba de introducir? Elija No para restaurar en su lugar desde una carpeta de copia de seguridad.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

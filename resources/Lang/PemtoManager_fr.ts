@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>C&apos;est un lien symbolique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Il dépasse %1 Ko, bien plus que ce que contient un tel fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>L&apos;enregistreur n&apos;a pas reçu l&apos;ordre d&apos;accepter le nouveau firmware</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Le fichier de verrouillage %1 est détenu par un autre programme depuis %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Le fichier de verrouillage %1 est détenu par %2 sur l&apos;ordinateur %3 (processus %4) depuis %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Le fichier de verrouillage %1 ne peut pas être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Le fichier de verrouillage %1 ne peut pas être utilisé : %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>il ne contient aucun verrou</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Le fichier des utilisateurs %1 a été modifié en dehors du programme : son code d&apos;authentification ne correspond pas. Les connexions sont refusées.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le nom et le mot de passe ne sont pas ceux d&apos;un administrateur de la sauvegarde. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Le dossier %1 est verrouillé par un autre programme.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Le dossier %1 ne peut pas être verrouillé.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 n&apos;a pas pu être renommé en %2 : %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 appartient à un autre dossier de gestion des utilisateurs. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 (génération %2) ne fait pas suite au plus récent que cet ordinateur a vu (génération %3) : la piste d&apos;audit ne consigne pas chaque génération intermédiaire. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Le fichier des utilisateurs %1 (génération %2) n&apos;est pas consigné dans la piste d&apos;audit. Les connexions sont refusées.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Une copie du fichier des utilisateurs qu&apos;il remplace ne peut pas être conservée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>son fichier des utilisateurs appartient à un autre dossier de gestion des utilisateurs</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>son fichier des utilisateurs (génération %1) n&apos;est ni le plus récent consigné (génération %2) ni plus récent, et une restauration ne peut pas revenir en deçà de celui-ci</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Le fichier des utilisateurs %1 ne peut pas être lu : %2. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Il est plus court qu&apos;une configuration p2 (%1 octets).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>Le dossier conserve une copie de son fichier des utilisateurs le plus récent (génération %1). La restaurer avec le nom et le mot de passe que vous venez de saisir ? Choisissez Non pour restaurer plutôt depuis un dossier de sauvegarde.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Non è un file normale.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>È un collegamento simbolico, non un file.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>È più grande di %1 kB, molto più di quanto contenga un file di questo tipo.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Il logger non ha ricevuto l&apos;ordine di accettare il nuovo firmware</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Il file di blocco %1 è tenuto da un altro programma dal %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Il file di blocco %1 è tenuto da %2 sul computer %3 (processo %4) dal %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere il file di blocco %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Impossibile usare il file di blocco %1: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>non contiene alcun blocco</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Impossibile leggere il file utenti %1. Gli accessi sono rifiutati finché non può essere letto o non viene ripristinato da un backup.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Il file utenti %1 è stato modificato al di fuori del programma: il suo codice di autenticazione non corrisponde. Gli accessi sono rifiutati.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Nome e password non sono quelli di un amministratore del backup. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>La cartella %1 è bloccata da un altro programma.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Impossibile bloccare la cartella %1.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>Impossibile rinominare %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Il file utenti %1 appartiene a un&apos;altra cartella di gestione utenti. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Il file utenti %1 (generazione %2) non deriva dal più recente visto da questo computer (generazione %3): l&apos;audit trail non registra ogni generazione intermedia. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Il file utenti %1 (generazione %2) non è registrato nell&apos;audit trail. Gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Impossibile conservare come %1 una copia del file utenti che sostituisce: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>il suo file utenti appartiene a un&apos;altra cartella di gestione utenti</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>il suo file utenti (generazione %1) non è il più recente registrato (generazione %2) né più recente, e un ripristino non può tornare a prima di quello</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Impossibile leggere il file utenti %1: %2. Gli accessi sono rifiutati finché non può essere letto o non viene ripristinato da un backup.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>È più corto di una configurazione p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>La cartella conserva una copia del suo file utenti più recente (generazione %1). Ripristinarla con il nome e la password appena inseriti? Scegliere No per ripristinare invece da una cartella di backup.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

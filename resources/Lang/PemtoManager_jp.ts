@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>ファイルではなくシンボリックリンクです。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>%1 kB を超えており、この種のファイルとしては大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>新しいファームウェアの適用をロガーに指示できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>ロックファイル %1 は %2 から別のプログラムによって保持されています。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>ロックファイル %1 は %5 からコンピューター %3 上の %2 (プロセス %4) によって保持されています。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>ロックファイル %1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>ロックファイル %1 を使用できません: %2。</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>ロックが含まれていません</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Enter old password and two times the new one.</source>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>ユーザーファイル %1 を読み込めません。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>ユーザーファイル %1 はプログラムの外部で変更されました: 認証コードが一致しません。ログインは拒否されます。</translation>
     </message>
@@ -2976,10 +3003,6 @@ Enter old password and two times the new one.</source>
         <translation>名前とパスワードはバックアップの管理者のものではありません。何も復元されませんでした。</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>フォルダー %1 は別のプログラムによってロックされています。</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>フォルダー %1 をロックできません。</translation>
     </message>
@@ -2994,6 +3017,38 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 の名前を %2 に変更できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>ユーザーファイル %1 は別のユーザー管理フォルダーのものです。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>ユーザーファイル %1 (世代 %2) は、このコンピューターが確認した最新のもの (世代 %3) から続いていません: 監査証跡にその間の各世代が記録されていません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>ユーザーファイル %1 (世代 %2) は監査証跡に記録されていません。ログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>置き換えられるユーザーファイルのコピーを %1 として保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>そのユーザーファイルは別のユーザー管理フォルダーのものです</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>そのユーザーファイル (世代 %1) は記録された最新のもの (世代 %2) でもそれより新しいものでもなく、復元はそれより前に戻れません</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>ユーザーファイル %1 を読み込めません: %2。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>p2 設定（%1 バイト）より短いファイルです。</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>このフォルダーには最新のユーザーファイルのコピー (世代 %1) が保存されています。今入力した名前とパスワードで復元しますか? バックアップフォルダーから復元するには「いいえ」を選択してください。</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Het is geen gewoon bestand.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>Het is een symbolische koppeling, geen bestand.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Het is groter dan %1 kB, veel meer dan zo&apos;n bestand bevat.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>De logger heeft geen opdracht gekregen om de nieuwe firmware over te nemen</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Het vergrendelingsbestand %1 wordt sinds %2 door een ander programma vastgehouden.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Het vergrendelingsbestand %1 wordt sinds %5 vastgehouden door %2 op de computer %3 (proces %4).</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Het vergrendelingsbestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Het vergrendelingsbestand %1 kan niet worden gebruikt: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>het bevat geen vergrendeling</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Het gebruikersbestand %1 kan niet worden gelezen. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Het gebruikersbestand %1 is buiten het programma gewijzigd: de authenticatiecode klopt niet. Aanmelden wordt geweigerd.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De naam en het wachtwoord zijn niet die van een beheerder in de back-up. Er is niets hersteld.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>De map %1 is vergrendeld door een ander programma.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>De map %1 kan niet worden vergrendeld.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>%1 kon niet worden hernoemd naar %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 hoort bij een andere map voor gebruikersbeheer. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 (generatie %2) volgt niet op het nieuwste dat deze computer heeft gezien (generatie %3): de audittrail legt niet elke tussenliggende generatie vast. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Het gebruikersbestand %1 (generatie %2) is niet vastgelegd in de audittrail. Aanmelden wordt geweigerd.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Een kopie van het gebruikersbestand dat het vervangt, kan niet worden bewaard als %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>het gebruikersbestand ervan hoort bij een andere map voor gebruikersbeheer</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>het gebruikersbestand ervan (generatie %1) is niet het nieuwste vastgelegde (generatie %2) of nieuwer, en een herstel kan niet verder teruggaan dan dat</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Het gebruikersbestand %1 kan niet worden gelezen: %2. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Het is korter dan een p2-configuratie (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>De map bewaart een kopie van het nieuwste gebruikersbestand (generatie %1). Deze herstellen met de zojuist ingevoerde naam en het wachtwoord? Kies Nee om in plaats daarvan uit een back-upmap te herstellen.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

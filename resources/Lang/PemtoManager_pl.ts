@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>To nie jest zwykły plik.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>To jest dowiązanie symboliczne, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Jest większy niż %1 kB, znacznie więcej, niż zawiera taki plik.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Rejestrator nie otrzymał polecenia przejęcia nowego firmware</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Plik blokady %1 jest zajęty przez inny program od %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Plik blokady %1 jest zajęty przez %2 na komputerze %3 (proces %4) od %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Nie można zapisać pliku blokady %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Nie można użyć pliku blokady %1: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>nie zawiera blokady</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Nie można odczytać pliku użytkowników %1. Logowanie jest zablokowane, dopóki nie będzie można go odczytać lub nie zostanie przywrócony z kopii zapasowej.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Plik użytkowników %1 został zmieniony poza programem: jego kod uwierzytelniający się nie zgadza. Logowanie jest zablokowane.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nazwa i hasło nie należą do administratora z kopii zapasowej. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Folder %1 jest zablokowany przez inny program.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Nie można zablokować folderu %1.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>Nie można zmienić nazwy %1 na %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Plik użytkowników %1 należy do innego folderu zarządzania użytkownikami. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Plik użytkowników %1 (generacja %2) nie wynika z najnowszego, jaki widział ten komputer (generacja %3): ścieżka audytu nie zapisuje każdej generacji pośredniej. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Plik użytkowników %1 (generacja %2) nie jest zapisany w ścieżce audytu. Logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Nie można zachować kopii zastępowanego pliku użytkowników jako %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>jej plik użytkowników należy do innego folderu zarządzania użytkownikami</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>jej plik użytkowników (generacja %1) nie jest najnowszym zapisanym (generacja %2) ani nowszym, a przywracanie nie może cofnąć się poza niego</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Nie można odczytać pliku użytkowników %1: %2. Logowanie jest zablokowane, dopóki nie będzie można go odczytać lub nie zostanie przywrócony z kopii zapasowej.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Jest krótszy niż konfiguracja p2 (%1 bajtów).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>Folder przechowuje kopię swojego najnowszego pliku użytkowników (generacja %1). Przywrócić ją przy użyciu właśnie wpisanej nazwy i hasła? Wybierz Nie, aby zamiast tego przywrócić z folderu kopii zapasowej.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Não é um ficheiro normal.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>É uma ligação simbólica, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>É maior do que %1 kB, muito mais do que um ficheiro deste tipo contém.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>O registador não recebeu ordem para adotar o novo firmware</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>O ficheiro de bloqueio %1 está a ser mantido por outro programa desde %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>O ficheiro de bloqueio %1 está a ser mantido por %2 no computador %3 (processo %4) desde %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Não é possível escrever o ficheiro de bloqueio %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Não é possível usar o ficheiro de bloqueio %1: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>não contém nenhum bloqueio</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Não é possível ler o ficheiro de utilizadores %1. Os inícios de sessão serão recusados até ser possível lê-lo ou até ser restaurado a partir de uma cópia de segurança.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>O ficheiro de utilizadores %1 foi alterado fora do programa: o seu código de autenticação não corresponde. Os inícios de sessão são recusados.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>O nome e a palavra-passe não são os de um administrador da cópia de segurança. Nada foi restaurado.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>A pasta %1 está bloqueada por outro programa.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Não é possível bloquear a pasta %1.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>Não foi possível renomear %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 pertence a outra pasta de gestão de utilizadores. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 (geração %2) não decorre do mais recente que este computador viu (geração %3): o registo de auditoria não regista cada geração intermédia. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>O ficheiro de utilizadores %1 (geração %2) não está registado no registo de auditoria. Os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Não é possível guardar como %1 uma cópia do ficheiro de utilizadores que substitui: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>o seu ficheiro de utilizadores pertence a outra pasta de gestão de utilizadores</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>o seu ficheiro de utilizadores (geração %1) não é o mais recente registado (geração %2) nem mais recente, e um restauro não pode recuar para antes dele</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Não é possível ler o ficheiro de utilizadores %1: %2. Os inícios de sessão serão recusados até ser possível lê-lo ou até ser restaurado a partir de uma cópia de segurança.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>É mais curto do que uma configuração p2 (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>A pasta guarda uma cópia do seu ficheiro de utilizadores mais recente (geração %1). Restaurá-la com o nome e a palavra-passe acabados de introduzir? Escolha Não para restaurar antes a partir de uma pasta de cópia de segurança.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

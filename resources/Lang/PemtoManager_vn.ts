@@ -494,6 +494,14 @@ p, li { white-space: pre-wrap; }
         <source>It is not a regular file.</source>
         <translation>Đây không phải tệp thông thường.</translation>
     </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>Đây là liên kết tượng trưng, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 kB, far more than such a file holds.</source>
+        <translation>Tệp lớn hơn %1 kB, vượt xa dung lượng của loại tệp này.</translation>
+    </message>
 </context>
 <context>
     <name>CFileWriter</name>
@@ -789,6 +797,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Bộ ghi chưa nhận được lệnh áp dụng firmware mới</translation>
+    </message>
+</context>
+<context>
+    <name>CFolderLock</name>
+    <message>
+        <source>The lock file %1 is held by another program since %2.</source>
+        <translation>Tệp khóa %1 đang bị một chương trình khác giữ từ %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 is held by %2 on the computer %3 (process %4) since %5.</source>
+        <translation>Tệp khóa %1 đang bị %2 trên máy tính %3 (tiến trình %4) giữ từ %5.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be written: %2.</source>
+        <translation>Không thể ghi tệp khóa %1: %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be used: %2.</source>
+        <translation>Không thể dùng tệp khóa %1: %2.</translation>
+    </message>
+    <message>
+        <source>it holds no lock</source>
+        <translation>tệp không chứa khóa nào</translation>
     </message>
 </context>
 <context>
@@ -2884,10 +2915,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
 <context>
     <name>CUserStore</name>
     <message>
-        <source>The users file %1 cannot be read. Logins are refused until it can be read or is restored from a backup.</source>
-        <translation>Không thể đọc tệp người dùng %1. Mọi đăng nhập sẽ bị từ chối cho đến khi đọc được tệp hoặc tệp được khôi phục từ bản sao lưu.</translation>
-    </message>
-    <message>
         <source>The users file %1 was changed outside the program: its authentication code does not match. Logins are refused.</source>
         <translation>Tệp người dùng %1 đã bị thay đổi bên ngoài chương trình: mã xác thực không khớp. Mọi đăng nhập bị từ chối.</translation>
     </message>
@@ -2976,10 +3003,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Tên và mật khẩu không phải của một quản trị viên trong bản sao lưu. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <source>The folder %1 is locked by another program.</source>
-        <translation>Thư mục %1 đang bị một chương trình khác khóa.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be locked.</source>
         <translation>Không thể khóa thư mục %1.</translation>
     </message>
@@ -2994,6 +3017,38 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>%1 could not be renamed to %2: %3</source>
         <translation>Không thể đổi tên %1 thành %2: %3</translation>
+    </message>
+    <message>
+        <source>The users file %1 belongs to another user administration folder. Logins are refused.</source>
+        <translation>Tệp người dùng %1 thuộc về một thư mục quản lý người dùng khác. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) does not follow from the newest one this computer saw (generation %3): the audit trail does not record each generation in between. Logins are refused.</source>
+        <translation>Tệp người dùng %1 (thế hệ %2) không nối tiếp từ tệp mới nhất mà máy tính này đã thấy (thế hệ %3): nhật ký kiểm tra không ghi lại từng thế hệ ở giữa. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The users file %1 (generation %2) is not recorded in the audit trail. Logins are refused.</source>
+        <translation>Tệp người dùng %1 (thế hệ %2) không được ghi trong nhật ký kiểm tra. Mọi đăng nhập bị từ chối.</translation>
+    </message>
+    <message>
+        <source>A copy of the users file it replaces cannot be kept as %1: %2.</source>
+        <translation>Không thể giữ bản sao của tệp người dùng bị thay thế dưới tên %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Không thể đọc %1: %2</translation>
+    </message>
+    <message>
+        <source>its users file belongs to another user administration folder</source>
+        <translation>tệp người dùng của nó thuộc về một thư mục quản lý người dùng khác</translation>
+    </message>
+    <message>
+        <source>its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore cannot go back past that one</source>
+        <translation>tệp người dùng của nó (thế hệ %1) không phải là tệp mới nhất đã ghi (thế hệ %2) hay mới hơn, và việc khôi phục không thể quay lại trước tệp đó</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
+        <translation>Không thể đọc tệp người dùng %1: %2. Mọi đăng nhập sẽ bị từ chối cho đến khi đọc được tệp hoặc tệp được khôi phục từ bản sao lưu.</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5011,10 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     <message>
         <source>It is shorter than a p2 configuration (%1 bytes).</source>
         <translation>Tệp ngắn hơn một cấu hình p2 (%1 byte).</translation>
+    </message>
+    <message>
+        <source>The folder keeps a copy of its newest users file (generation %1). Restore it with the name and password just typed? Choose No to restore from a backup folder instead.</source>
+        <translation>Thư mục này giữ một bản sao tệp người dùng mới nhất của nó (thế hệ %1). Khôi phục bản sao đó bằng tên và mật khẩu vừa nhập? Chọn Không để khôi phục từ một thư mục sao lưu.</translation>
     </message>
     <message>
         <source>Its marker belongs to another logger family than its model byte: it is not read as either.</source>

@@ -140,11 +140,11 @@ Outcome Restore(Disk& disk)
 {
     const auto store = UsersOf(disk);
     const QString backup = disk.Path(QStringLiteral("backup"));
-    if (!store->SaveUsers(store->m_usersFile) || !store->AddAuditTrail(QStringLiteral("Login"))
-        || !QDir().mkpath(backup) || !store->Backup(backup))
+    // A backup of the newest users file: an older one is never restored.
+    if (!store->SaveUsers(store->m_usersFile) || !store->AddAuditTrail(QStringLiteral("Login")))
         return {};
     store->m_users.first().lastName = QStringLiteral("Admin with a longer name");
-    if (!store->SaveUsers(store->m_usersFile))
+    if (!store->SaveUsers(store->m_usersFile) || !QDir().mkpath(backup) || !store->Backup(backup))
         return {};
     disk.Settle();
     return Disk::Full(120, [&](QString* reason) {
@@ -414,10 +414,9 @@ private slots:
     void savedCopyOnAFullFileSystem()
     {
         QTemporaryDir dir;
-        const QByteArray mountPoint = QFile::encodeName(dir.path());
-        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        const SmallDisk disk(dir.path());
+        if (!disk.Mounted())
             QSKIP("no small file system can be mounted here");
-        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
         Cp1Lcd model(nullptr);
         QVERIFY(model.ReadLoggerFile(HandFile::Builder().Build()));
         LoggerEntry record;
@@ -426,13 +425,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("H0000010.pmd"));
         QVERIFY(RecordModel::SaveCopy(record, path));
         // The rest of the disk is taken.
-        const int filler = ::open(QFile::encodeName(dir.filePath(QStringLiteral("filler"))).constData(),
-                                  O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        QVERIFY(filler >= 0);
-        const QByteArray block(1024, 'f');
-        while (::write(filler, block.constData(), size_t(block.size())) > 0) {
-        }
-        ::close(filler);
+        QVERIFY(disk.Fill());
         const QMap<QString, QByteArray> before = FolderSnapshot(dir.path());
 
         QString reason;

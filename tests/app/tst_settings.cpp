@@ -15,6 +15,7 @@
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -997,6 +998,83 @@ private slots:
         QCOMPARE(Load().curveWidth, 7);
         QVERIFY(!saveOnFullDisk(nullptr));
         QCOMPARE(said.size(), 2);
+    }
+
+    // The shared settings file's lock: one another computer holds is waited for a while, never
+    // for good, and named; a stale one is taken over; a folder or a link in its place is
+    // refused at once. The shared file itself is never followed out of the folder.
+    void sharedSettingsLock_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("lock held by another computer") << "recent lock" << false
+                                                       << "is held by PemtoManager on the computer lab-pc-7 (process 4242) since";
+        QTest::newRow("lock left by another computer a minute ago") << "stale lock" << true << "";
+        QTest::newRow("a folder in the lock's place") << "folder lock" << false << "cannot be used: It is a folder, not a file.";
+        QTest::newRow("a link in the lock's place") << "linked lock" << false << "cannot be used: It is a symbolic link, not a file.";
+        QTest::newRow("the shared file a link to a file outside") << "linked file" << false << "It is a symbolic link, not a file.";
+    }
+
+    void sharedSettingsLock()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, saved);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        QTemporaryDir home;
+        StoreSharedMode(folder.path());
+        const QString file = folder.filePath(QStringLiteral(".settings.ini"));
+        const QString lock = file + QStringLiteral(".lock");
+        const QString outside = home.filePath(QStringLiteral("own.ini"));
+        TestEnv::WriteFile(outside, "[Settings]\ncurveWidth=5\n");
+        QVERIFY(QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QFileDevice::Permissions mode = QFile::permissions(outside);
+        if (place.endsWith(QLatin1String(" lock")) && place != QLatin1String("folder lock") && place != QLatin1String("linked lock")) {
+            TestEnv::WriteFile(lock, "4242\nPemtoManager\nlab-pc-7\n\n\n");
+            QFile stamp(lock);
+            QVERIFY(stamp.open(QIODevice::ReadWrite));
+            const qint64 ago = place == QLatin1String("recent lock") ? 1000 : 60000;
+            QVERIFY(stamp.setFileTime(QDateTime::currentDateTime().addMSecs(-ago), QFileDevice::FileModificationTime));
+        } else if (place == QLatin1String("folder lock")) {
+            QVERIFY(QDir().mkdir(lock));
+        } else if (place == QLatin1String("linked lock")) {
+            QVERIFY(QFile::link(outside, lock));
+        } else {
+            QVERIFY(QFile::link(outside, file));
+        }
+        CFile::TakeNotices();
+        AppSettings s = Load();
+        if (place == QLatin1String("linked file")) {
+            QCOMPARE(s.curveWidth, 2); // this computer's own, not the linked file's
+            const QList<CFile::Notice> notices = CFile::TakeNotices();
+            QVERIFY(std::any_of(notices.cbegin(), notices.cend(), [&](const CFile::Notice& n) { return n.text.contains(said); }));
+        }
+        s.curveWidth = 7;
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        if (!saved)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved to")));
+        QCOMPARE(CFile().SaveSettings(s, &error), saved);
+        QCOMPARE(FileBytes(outside), QByteArray("[Settings]\ncurveWidth=5\n"));
+        QCOMPARE(QFile::permissions(outside), mode);
+        if (saved) {
+            QVERIFY(FileBytes(file).contains("curveWidth=7"));
+            QVERIFY(!QFileInfo::exists(lock));
+            return;
+        }
+        QVERIFY2(error.contains(said), qPrintable(error));
+        // Waited for a while when another holds it, at once otherwise, and never for good.
+        QVERIFY(place == QLatin1String("recent lock") ? timer.elapsed() >= 4900 : timer.elapsed() < 1000);
+        QVERIFY(timer.elapsed() < 10000);
+        if (place != QLatin1String("linked file"))
+            QVERIFY2(error.contains(QDir::toNativeSeparators(lock)), qPrintable(error));
+        // What stood there stays.
+        if (place.startsWith(QLatin1String("linked")))
+            QVERIFY(QFileInfo(place == QLatin1String("linked file") ? file : lock).isSymLink());
+        if (place == QLatin1String("folder lock"))
+            QVERIFY(QFileInfo(lock).isDir());
     }
 
     void deletedProfilesStayDeleted()

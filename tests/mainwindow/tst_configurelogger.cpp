@@ -14,6 +14,8 @@
 #include "loggers/models/ctuvo.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
+#include "platform/cfolderlock.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/machinemounts.h"
@@ -38,6 +40,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 #include <memory>
 
@@ -439,7 +443,7 @@ private slots:
     }
 
     // Under user administration a logger is programmed only once the trail holds its entry: on
-    // a full disk (the day's file answers as /dev/full does) nothing is written to the logger,
+    // a full disk (room for the folder's lock, not for the day's chain) nothing is written to the logger,
     // and the user is told why. With the trail writable the same configuration goes through.
     void configureRefusedUnaudited_data()
     {
@@ -455,13 +459,14 @@ private slots:
         CUserAdmin* users = bench.window.App()->m_userAdmin;
         const QString day = users->AuditFilePath(CClock::Today());
         QFile::remove(day);
-        if (!trailWritable)
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), day));
         bench.window.UpdateWindow();
-        if (!trailWritable)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No space left on device")));
-
+        std::optional<FileSizeLimit> disk;
+        if (!trailWritable) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(FileSizeLimit::Reason()));
+            disk.emplace(CFolderLock::Contents().size() + 8);
+        }
         QCOMPARE(bench.window.ConfigureLogger(true), trailWritable);
+        disk.reset();
         if (trailWritable) {
             QCOMPARE(bench.drive->ConfigWrites(), 1);
             QVERIFY(users->ReadAuditTrail(CClock::Today()).contains(QStringLiteral("Una User\nConfigure: SN-42\n")));
@@ -471,14 +476,15 @@ private slots:
         QCOMPARE(bench.dialogs.messages.size(), 1);
         const QString text = bench.dialogs.MessageTexts().first();
         QVERIFY2(text.startsWith(QStringLiteral("The audit trail could not be written, so this was not done:\nConfigure: SN-42\n\n")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("No space left on device")), qPrintable(text));
+        QVERIFY2(text.contains(FileSizeLimit::Reason()), qPrintable(text));
         QCOMPARE(bench.drive->ConfigWrites(), 0);
         QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
         QVERIFY(!QFile::exists(bench.drive->FilePath(QStringLiteral("CMD.TXT"))));
         QVERIFY(bench.drive->Pdf().isEmpty());
         QVERIFY(!bench.Bar()->format().startsWith(QLatin1String("Configure Logger")));
         QVERIFY(bench.Record().m_recordCount > 0);
-        QVERIFY(QFile::remove(day));
+        // The day made for the entry went again with it.
+        QVERIFY(!QFileInfo::exists(day));
     }
 
     // A logger pulled out while its record is still shown: the message names the missing drive,

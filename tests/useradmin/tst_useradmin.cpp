@@ -6,6 +6,7 @@
 #include "useradmin/passwordhash.h"
 #include "useradmin/usersfile.h"
 #include "platform/csecretstore.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/userentries.h"
 #include "useradmin/widgets/cuseradmin.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -264,12 +266,21 @@ void TestUserAdmin::usersFileGoldenBytes()
             + Date(e.passwordRenewal) + U16(e.flags);
     const QByteArray entries = expected;
     // The seal: an empty login-state block (no failures), its length, the generation (the
-    // first), the mark and the code over everything before the code, under the
-    // user-administration key.
-    expected += U32(0) + U32(4) + U64(1) + QByteArray("PMUAMAC2");
+    // first), the folder's identity, the mark and the code over everything before the code,
+    // under the user-administration key.
+    QCOMPARE(m_ua->FolderId().size(), 16);
+    expected += U32(0) + U32(4) + U64(1) + m_ua->FolderId() + QByteArray("PMUAMAC3");
     expected += QMessageAuthenticationCode::hash(expected, StoreKey(), QCryptographicHash::Sha256);
     QCOMPARE(ReadFile(path).toHex(), expected.toHex());
     QCOMPARE(UsersFile::Decode(expected).generation, quint64(1));
+    QCOMPARE(UsersFile::Decode(expected).folder, m_ua->FolderId());
+
+    // A file of the layout before folder identities still reads, sealed, with none.
+    QByteArray withoutFolder = entries + U32(0) + U32(4) + U64(3) + QByteArray("PMUAMAC2");
+    withoutFolder += QMessageAuthenticationCode::hash(withoutFolder, StoreKey(), QCryptographicHash::Sha256);
+    QCOMPARE(UsersFile::CheckSeal(withoutFolder, StoreKey()), UsersFile::Seal::Valid);
+    QCOMPARE(UsersFile::Decode(withoutFolder, StoreKey()).generation, quint64(3));
+    QVERIFY(UsersFile::Decode(withoutFolder, StoreKey()).folder.isEmpty());
 
     // A file of the layout before generations still reads, sealed, as generation 0.
     QByteArray before = entries + U32(0) + U32(4) + QByteArray("PMUAMAC1");
@@ -667,6 +678,14 @@ void TestUserAdmin::auditEscapes_data()
         << "X\\x0D\n\t\n\t01/01/26 10:00:00 - User: Eve\n\tLogin";
     QTest::newRow("line separator") << "Eve" << QStringLiteral("a\u2028b\tc") << "a\\u2028b\\x09c";
     QTest::newRow("control in a name") << "Eve\n01/01/26" << "Login" << "Login";
+    // Format characters reorder or hide what a line says: shown as what they are.
+    QTest::newRow("right-to-left override in a text")
+        << "Eve" << QStringLiteral("User: bob Change admin access level: \u202EelbasiD\u202C")
+        << "User: bob Change admin access level: \\u202EelbasiD\\u202C";
+    QTest::newRow("zero-width, marks, embeddings, isolates, byte-order mark")
+        << "Eve" << QStringLiteral("a\u200Bb\u200Fc\u202Ad\u202Ee\u2066f\u2069g\uFEFFh")
+        << "a\\u200Bb\\u200Fc\\u202Ad\\u202Ee\\u2066f\\u2069g\\uFEFFh";
+    QTest::newRow("override in a name") << QStringLiteral("E\u202Eve") << "Login" << "Login";
 }
 
 void TestUserAdmin::auditEscapes()
@@ -679,7 +698,9 @@ void TestUserAdmin::auditEscapes()
     LogInAs(e);
     QVERIFY(m_ua->AddAuditTrail(text));
     const QString file = m_ua->ReadAuditTrail(Start.date());
-    const QString name = QString(firstName).replace(QLatin1Char('\n'), QStringLiteral("\\x0A"));
+    const QString name = QString(firstName)
+                             .replace(QLatin1Char('\n'), QStringLiteral("\\x0A"))
+                             .replace(QChar(0x202E), QStringLiteral("\\u202E"));
     QCOMPARE(file, QStringLiteral("01/01/26 10:00:00 - User: %1 Stone\n%2\n\n").arg(name, written));
     // One heading, and the only empty line ends the entry.
     static const QRegularExpression Heading(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d - User: "),
@@ -699,15 +720,15 @@ void TestUserAdmin::auditUnwritable()
     QVERIFY(!QFileInfo::exists(m_ua->AuditChainPath(Start.date())));
 }
 
-// A write that fails: the day file or its chain on a full disk (/dev/full answers every write
-// so), or the folder gone as a share that went away. The reason names the cause, nothing of
-// the failed entry stays, and the entry written before is intact.
+// A write that fails: the day file or its chain on a full disk (no file may grow past what the
+// disk has room for), or the folder gone as a share that went away. The reason names the
+// cause, nothing of the failed entry stays, and the entry written before is intact.
 void TestUserAdmin::auditWriteFailuresSayWhy_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("day file on a full disk") << "day" << "No space left on device";
-    QTest::newRow("chain on a full disk") << "chain" << "No space left on device";
+    QTest::newRow("day file on a full disk") << "day" << FileSizeLimit::Reason();
+    QTest::newRow("chain on a full disk") << "chain" << FileSizeLimit::Reason();
     QTest::newRow("folder gone") << "folder" << "cannot be found";
 }
 
@@ -716,31 +737,29 @@ void TestUserAdmin::auditWriteFailuresSayWhy()
     QFETCH(QString, failure);
     QFETCH(QString, reason);
     const QDate day = Start.date();
-    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
+    // A long first entry for the day's row, so that the folder's lock still fits on its disk;
+    // the chain's row fails on the chain, whose day line makes it the larger file.
+    QVERIFY(m_ua->AddAuditTrail(failure == QLatin1String("day") ? QStringLiteral("Login ") + QString(300, QLatin1Char('.'))
+                                                                : QStringLiteral("Login")));
     const QByteArray dayBefore = ReadFile(m_ua->AuditFilePath(day));
     const QByteArray chainBefore = ReadFile(m_ua->AuditChainPath(day));
-    const QString full = QStringLiteral("/dev/full");
-    if (failure == QLatin1String("day")) {
-        QVERIFY(QFile::remove(m_ua->AuditFilePath(day)));
-        QVERIFY(QFile::link(full, m_ua->AuditFilePath(day)));
-    } else if (failure == QLatin1String("chain")) {
-        QVERIFY(QFile::remove(m_ua->AuditChainPath(day)));
-        QVERIFY(QFile::link(full, m_ua->AuditChainPath(day)));
-    } else {
+    if (failure == QLatin1String("folder"))
         QVERIFY(QDir(m_dir).removeRecursively());
-    }
     // The folder's lock says why it cannot be had, then the entry that was lost.
     if (failure == QLatin1String("folder"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The folder .* ") + reason));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written.*") + reason));
     QString why;
-    QVERIFY(!m_ua->AddAuditTrail(QStringLiteral("Download: 1M00042"), &why));
+    {
+        std::optional<FileSizeLimit> disk;
+        if (failure != QLatin1String("folder"))
+            disk.emplace((failure == QLatin1String("day") ? dayBefore : chainBefore).size() + 8);
+        QVERIFY(!m_ua->AddAuditTrail(QStringLiteral("Download: 1M00042"), &why));
+    }
     QVERIFY2(why.contains(reason), qPrintable(why));
     QVERIFY(!why.contains(QStringLiteral("locked")));
-    if (failure == QLatin1String("chain"))
+    if (failure != QLatin1String("folder")) {
         QCOMPARE(ReadFile(m_ua->AuditFilePath(day)), dayBefore);
-    if (failure == QLatin1String("day")) {
-        // The entry before is what the chain still holds.
         QCOMPARE(ReadFile(m_ua->AuditChainPath(day)), chainBefore);
     }
 }
@@ -868,6 +887,7 @@ void TestUserAdmin::checksums()
 void TestUserAdmin::backupAndRestore()
 {
     AddStaff();
+    QVERIFY(m_ua->AddUser(QStringLiteral("dora")));
     QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Login")));
     CClock::SetNow(Start.addDays(1));
     QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Logout")));
@@ -885,11 +905,11 @@ void TestUserAdmin::backupAndRestore()
     QVERIFY(ReadFile(backup + QStringLiteral("/check.txt")) != "stale");
     QVERIFY(m_ua->CheckRestoreIntegrity(backup));
 
-    // Afterwards: a new user, day 1 lost, day 2 grown. The restore brings back the users file
-    // and day 1, and keeps day 2 as it now is.
+    // Afterwards: day 1 lost, day 2 grown. The restore brings back the users file and day 1,
+    // and keeps day 2 as it now is. (A users file older than the newest one recorded never
+    // comes back: the backup is of the newest.)
     const QByteArray users = ReadFile(m_ua->m_usersFile);
     const QByteArray day1 = ReadFile(m_ua->AuditFilePath(Start.date()));
-    QVERIFY(m_ua->AddUser(QStringLiteral("dora")));
     QFile::remove(m_ua->AuditFilePath(Start.date()));
     QFile::remove(m_ua->AuditChainPath(Start.date()));
     QVERIFY(m_ua->AddAuditTrail(QStringLiteral("More")));
@@ -899,7 +919,7 @@ void TestUserAdmin::backupAndRestore()
     // The users of the backup, as the next generation, recorded in today's day.
     const QByteArray restored = ReadFile(m_ua->m_usersFile);
     QCOMPARE(UsersFile::EncodeEntries(UsersFile::Decode(restored).entries), UsersFile::EncodeEntries(UsersFile::Decode(users).entries));
-    QCOMPARE(UsersFile::Decode(restored).generation, UsersFile::Decode(users).generation + 2);
+    QCOMPARE(UsersFile::Decode(restored).generation, UsersFile::Decode(users).generation + 1);
     QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date())), day1);
     const QByteArray day2After = ReadFile(m_ua->AuditFilePath(Start.date().addDays(1)));
     QVERIFY(day2After.startsWith(day2));
@@ -934,7 +954,10 @@ void TestUserAdmin::backupBesideAStrayCopy()
     QFile::remove(m_ua->AuditFilePath(Start.date()));
     QFile::remove(m_ua->AuditChainPath(Start.date()));
     QVERIFY(m_ua->Restore(backup));
-    QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date())), day);
+    // The day as the backup held it, and then the record that the restore brought it back.
+    const QByteArray restored = ReadFile(m_ua->AuditFilePath(Start.date()));
+    QVERIFY(restored.startsWith(day));
+    QVERIFY(restored.mid(day.size()).endsWith("\nAudit day restored: 2026-01-01\n\n"));
 }
 
 // A file of the shared folder whose name starts with a colon (a name the toolkit would take for

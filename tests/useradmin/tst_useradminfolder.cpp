@@ -3,6 +3,8 @@
 // the key, can no longer forge or roll back.
 #include "app/cclock.h"
 #include "app/settings/cappconfig.h"
+#include "platform/cfolderlock.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/userentries.h"
 #include "useradmin/auditdays.h"
@@ -12,15 +14,25 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,6 +80,131 @@ int Mode(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
+// What an operation left: whether it ended in time, whether it did what was asked, what it
+// said, and how long it took.
+struct Outcome
+{
+    bool ended = false;
+    bool done = false;
+    QString said;
+    qint64 ms = 0;
+};
+
+// Runs work in a child process, so that an operation that hangs on a pipe or reads a huge file
+// fails the test at the deadline instead of ending the run; what it said comes back through a
+// pipe. The child shares the folder, so what it wrote is there to look at afterwards.
+Outcome Within(int deadlineMs, const std::function<QPair<bool, QString>()>& work)
+{
+    Outcome outcome;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return outcome;
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const QPair<bool, QString> result = work();
+        const QByteArray out = QByteArray(result.first ? "1" : "0") + result.second.toUtf8();
+        qint64 done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::write(fds[1], out.constData() + done, size_t(out.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray got;
+    bool open = true;
+    while (open) {
+        const qint64 left = deadlineMs - timer.elapsed();
+        if (left <= 0)
+            break;
+        pollfd p { fds[0], POLLIN, 0 };
+        if (::poll(&p, 1, int(left)) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            open = false;
+        else
+            got.append(buffer, n);
+    }
+    ::close(fds[0]);
+    if (open)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    outcome.ms = timer.elapsed();
+    outcome.ended = !open && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !got.isEmpty();
+    outcome.done = got.startsWith('1');
+    outcome.said = QString::fromUtf8(got.mid(1));
+    return outcome;
+}
+
+// What is put in the place of a file: a link to a file outside the folder, a named pipe, a
+// device (one that never ends when read) or a file of 64 GiB that takes no room on the disk.
+enum class Special { Link, Pipe, Device, Huge };
+
+const QMap<Special, QString>& SpecialNames()
+{
+    static const QMap<Special, QString> names { { Special::Link, QStringLiteral("a link to a file outside") },
+                                                { Special::Pipe, QStringLiteral("a named pipe") },
+                                                { Special::Device, QStringLiteral("a device") },
+                                                { Special::Huge, QStringLiteral("a huge file") } };
+    return names;
+}
+
+// False when this machine does not let it be made (a device needs the right to make one).
+bool Place(const QString& path, Special special, const QString& outside)
+{
+    const QByteArray native = QFile::encodeName(path);
+    ::unlink(native.constData());
+    switch (special) {
+    case Special::Link:
+        return ::symlink(QFile::encodeName(outside).constData(), native.constData()) == 0;
+    case Special::Pipe:
+        return ::mkfifo(native.constData(), 0600) == 0;
+    case Special::Device:
+        return ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+    case Special::Huge: {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool made = fd >= 0 && ::ftruncate(fd, off_t(64) << 30) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return made;
+    }
+    }
+    return false;
+}
+
+// What stands at path: its kind, and where it points for a link.
+QString Standing(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link to ") + QFile::symLinkTarget(path);
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISCHR(st.st_mode))
+        return QStringLiteral("device");
+    return QStringLiteral("file of %1 bytes").arg(qint64(st.st_size));
+}
+
+// A lock file of another computer, as its program wrote it, changed msecsAgo ago.
+void ForeignLock(const QString& path, qint64 msecsAgo)
+{
+    TestEnv::WriteFile(path, "4242\nPemtoManager\nlab-pc-7\n\n\n");
+    const QDateTime when = QDateTime::currentDateTime().addMSecs(-msecsAgo);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
 } // namespace
 
 class TestUserAdminFolder : public QObject
@@ -76,15 +213,19 @@ class TestUserAdminFolder : public QObject
 
 private:
     QTemporaryDir* m_tmp = nullptr;
+    QString m_root; // where the computers keep their anchors: the test's own folder
+    // For the table of special files: one folder for every row, with the day's work done once
+    // and copied back before each row (anchors name the folder by its path).
+    std::unique_ptr<QTemporaryDir> m_stable;
     QString m_dir;
-    QString m_hash; // of "Any1xx", made once: hashing is slow on purpose
+    QString m_hash; // of "Any1xx"
 
     // A computer using the shared folder: a store with anchors of its own. The same name is
     // the same computer opening the folder again.
     std::unique_ptr<CUserStore> Computer(const QString& name)
     {
         auto store = std::make_unique<CUserStore>();
-        store->SetAnchorStore(m_tmp->filePath(QStringLiteral("anchors-") + name));
+        store->SetAnchorStore(m_root + QStringLiteral("/anchors-") + name);
         store->OpenFolder(m_dir, true);
         return store;
     }
@@ -97,6 +238,71 @@ private:
         QVERIFY(store.SaveUsers(store.m_usersFile));
     }
     QString UsersPath() const { return m_dir + QStringLiteral("/.ua.bin"); }
+    QString Path(const QString& name) const { return m_dir + QLatin1Char('/') + name; }
+    QString BackupPath() const { return m_root + QStringLiteral("/backup"); }
+    // A backup of the folder as it is now.
+    void MakeBackup(CUserStore& store, const QString& folder)
+    {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY2(store.Backup(folder), qPrintable(store.WriteError()));
+    }
+    // Every file of the folder but the users file removed, as one who can edit the folder but
+    // holds no key could leave it; keep names those that stay.
+    void RemoveAllBut(const QStringList& keep)
+    {
+        for (const QString& name : QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name != QLatin1String(".ua.bin") && !keep.contains(name))
+                QVERIFY(QFile::remove(Path(name)));
+    }
+    // Copies the files of a folder (hidden ones too, and those of its sub-folders) into another.
+    static bool CopyFolder(const QString& from, const QString& to)
+    {
+        if (!QDir().mkpath(to))
+            return false;
+        const QDir source(from);
+        for (const QFileInfo& info : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = to + QLatin1Char('/') + info.fileName();
+            if (info.isDir() ? !CopyFolder(info.filePath(), target) : !QFile::copy(info.filePath(), target))
+                return false;
+        }
+        return true;
+    }
+    // The folder, its backup and the anchors of computer "a" after Workday, in the same place
+    // for every row of the table: made for the first row and copied back for each one after.
+    void WorkdayOnce()
+    {
+        const QStringList places { QStringLiteral("share"), QStringLiteral("backup"), QStringLiteral("anchors-a") };
+        const bool made = m_stable != nullptr;
+        if (!made)
+            m_stable = std::make_unique<QTemporaryDir>();
+        m_root = m_stable->filePath(QStringLiteral("row"));
+        m_dir = m_root + QStringLiteral("/share");
+        QVERIFY(QDir(m_root).removeRecursively() && QDir().mkpath(m_dir));
+        if (!made) {
+            QVERIFY(Workday());
+            for (const QString& place : places)
+                QVERIFY(CopyFolder(m_root + QLatin1Char('/') + place, m_stable->filePath(QStringLiteral("made/")) + place));
+            QVERIFY(QDir(m_root).removeRecursively());
+        }
+        for (const QString& place : places)
+            QVERIFY(CopyFolder(m_stable->filePath(QStringLiteral("made/")) + place, m_root + QLatin1Char('/') + place));
+        CClock::SetNow(Day1.addDays(1));
+    }
+    // A day's work on a computer: the staff in the users file, yesterday's entry and a backup
+    // of the folder then, today's entry.
+    std::unique_ptr<CUserStore> Workday()
+    {
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        if (!a->AddAuditTrail(QStringLiteral("Login")))
+            return nullptr;
+        MakeBackup(*a, BackupPath());
+        CClock::SetNow(Day1.addDays(1));
+        if (!a->AddAuditTrail(QStringLiteral("Download: 1")))
+            return nullptr;
+        TestEnv::WriteFile(Path(QStringLiteral(".settings.ini")), "[Settings]\nappVersion=1.26.02\n");
+        return a;
+    }
     void RemoveDay(const QDate& day)
     {
         QFile::remove(m_dir + QLatin1Char('/') + AuditDays::DayFileName(day));
@@ -116,13 +322,14 @@ private slots:
     void initTestCase()
     {
         TestEnv::ResetSettings();
-        m_hash = PasswordHash::Make(QStringLiteral("Any1xx"));
+        m_hash = UserEntries::FastHash(QStringLiteral("Any1xx"));
     }
 
     void init()
     {
         CClock::SetNow(Day1);
         m_tmp = new QTemporaryDir;
+        m_root = m_tmp->path();
         m_dir = m_tmp->filePath(QStringLiteral("share"));
         QVERIFY(QDir().mkpath(m_dir));
         SetKey(KeyHex);
@@ -137,16 +344,18 @@ private slots:
     }
 
     // A users file whose seal was stripped (bob made administrator) is refused by the computer
-    // that wrote it and by one that never opened the folder: the folder proves itself sealed.
-    // Only when every trace under the key has gone too does a new computer take the folder for
-    // one of an older version, and even then it writes nothing until an administrator seals.
+    // that wrote it and by one that never opened the folder: the folder proves itself sealed by
+    // whatever of a sealed folder is left, keyed or not. Only when every trace has gone too does
+    // a new computer take the folder for one of an older version, and even then it writes
+    // nothing until an administrator seals.
     void strippedSeal_data()
     {
         QTest::addColumn<QString>("removed");
         QTest::addColumn<bool>("newRefuses");
         QTest::newRow("seal stripped") << "" << true;
         QTest::newRow("seal stripped, seal mark removed") << "mark" << true;
-        QTest::newRow("seal stripped, mark and the audit trail removed") << "mark days" << false;
+        QTest::newRow("seal stripped, mark, kept copy and chains removed, day texts kept") << "mark kept chains" << true;
+        QTest::newRow("seal stripped, mark, kept copy and the audit trail removed") << "mark kept days" << false;
     }
 
     void strippedSeal()
@@ -162,12 +371,18 @@ private slots:
         WriteBytes(UsersPath(), bytes);
         if (removed.contains(QLatin1String("mark")))
             QVERIFY(QFile::remove(m_dir + QStringLiteral("/.ua.seal")));
+        if (removed.contains(QLatin1String("kept")))
+            QVERIFY(QFile::remove(a->KeptCopyPath()));
+        if (removed.contains(QLatin1String("chains")))
+            QVERIFY(QFile::remove(a->AuditChainPath(Day1.date())));
         if (removed.contains(QLatin1String("days")))
             RemoveDay(Day1.date());
 
-        for (const QString& computer : { QStringLiteral("a"), QStringLiteral("new") }) {
+        // The new computer first: once the one that wrote the folder has opened it, what it
+        // found missing is in the folder, and a second new computer refuses too.
+        for (const QString& computer : { QStringLiteral("new"), QStringLiteral("a"), QStringLiteral("new2") }) {
             const auto store = Computer(computer);
-            const bool refuses = computer == QLatin1String("a") || newRefuses;
+            const bool refuses = computer != QLatin1String("new") || newRefuses;
             if (refuses) {
                 QVERIFY2(store->StoreError().contains(QLatin1String("no authentication code"))
                              && store->StoreError().contains(QLatin1String("Restore from backup")),
@@ -231,8 +446,9 @@ private slots:
         const QByteArray second = ReadFile(UsersPath());
         QCOMPARE(UsersFile::Decode(second).generation, quint64(2));
         QCOMPARE(Texts(*a, Day1.date()),
-                 QStringList({ QStringLiteral("Users file written: generation 1, SHA-256 ") + Sha256(first),
-                               QStringLiteral("Users file written: generation 2, SHA-256 ") + Sha256(second) }));
+                 QStringList({ QStringLiteral("Users file written: generation 1, SHA-256 %1, after none").arg(Sha256(first)),
+                               QStringLiteral("Users file written: generation 2, SHA-256 %1, after SHA-256 %2")
+                                   .arg(Sha256(second), Sha256(first)) }));
         // Another computer writes the next generation after the newest in the folder.
         auto b = Computer(QStringLiteral("b"));
         QVERIFY(b->AddUser(QStringLiteral("eve")));
@@ -400,7 +616,11 @@ private slots:
         const auto fresh = Computer(QStringLiteral("new"));
         QVERIFY2(fresh->StoreError().isEmpty(), qPrintable(fresh->StoreError()));
         QCOMPARE(fresh->UsersGeneration(), quint64(2));
-        QVERIFY(Texts(*fresh, Day1.date().addDays(1)).last().startsWith(QLatin1String("Users file restored: generation 2, SHA-256 ")));
+        const QStringList texts = Texts(*fresh, Day1.date().addDays(1));
+        QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^Users file restored: generation 2, SHA-256 [0-9a-f]{64}, "
+                                                                 "after SHA-256 [0-9a-f]{64}$"))).size(), 1);
+        // A day brought back is said so, and no longer shows broken anywhere.
+        QCOMPARE(texts.contains(QStringLiteral("Audit day restored: 2026-02-02")), mended);
     }
 
     // While the users file is refused, an administrator of a backup restores it at the login;
@@ -451,13 +671,357 @@ private slots:
         QCOMPARE(UsersFile::Decode(sealed).generation, quint64(1));
         QVERIFY(PasswordHash::IsHash(UsersFile::Decode(sealed).entries[1].password));
         QCOMPARE(Texts(*a, Day1.date()), QStringList({ QStringLiteral("User: admin Seal users file"),
-                                                       QStringLiteral("Users file sealed: generation 1, SHA-256 ") + Sha256(sealed) }));
+                                                       QStringLiteral("Users file sealed: generation 1, SHA-256 %1, after none")
+                                                           .arg(Sha256(sealed)) }));
         const auto b = Computer(QStringLiteral("b"));
         QVERIFY(b->StoreError().isEmpty() && !b->SealPending());
         QCOMPARE(b->Login(QStringLiteral("carl"), QStringLiteral("Carl1x")), 1);
         // From now on a stripped seal is refused everywhere.
         WriteBytes(UsersPath(), older);
         QVERIFY(!Computer(QStringLiteral("new"))->StoreError().isEmpty());
+    }
+
+    // What one who can edit, delete, copy and link the folder's files, but holds no key, does
+    // to take over the users file; each on a computer that never opened the folder and on one
+    // that did (anchored). Only a folder emptied of every file fools a new computer, as the
+    // README says; the anchored one refuses that too.
+    void attacksWithoutTheKey_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<QString>("computer");
+        QTest::addColumn<QString>("refusal"); // empty: the forged file is taken
+        const QString noCode = QStringLiteral("carries no authentication code");
+        const QString otherFolder = QStringLiteral("belongs to another user administration folder");
+        for (const QString& computer : { QStringLiteral("new"), QStringLiteral("anchored") }) {
+            const QByteArray on = " on a " + computer.toLatin1() + " computer";
+            QTest::newRow(QByteArray("seal stripped, mark, copy and chains removed" + on).constData()) << "strip" << computer << noCode;
+            QTest::newRow(QByteArray("a sealed file of another folder" + on).constData()) << "other folder" << computer << otherFolder;
+            QTest::newRow(QByteArray("another folder's file, the keyed files removed" + on).constData())
+                << "other folder, keyed files removed" << computer
+                << (computer == QLatin1String("new") ? QStringLiteral("is not recorded in the audit trail") : otherFolder);
+            QTest::newRow(QByteArray("a newer file, the chains removed" + on).constData()) << "newer, chains removed" << computer
+                << (computer == QLatin1String("new") ? QStringLiteral("is not recorded in the audit trail")
+                                                     : QStringLiteral("does not follow from the newest one this computer saw"));
+            QTest::newRow(QByteArray("emptied, forged, sealed and raised on a new computer" + on).constData()) << "forged start" << computer
+                << (computer == QLatin1String("new") ? QString() : otherFolder);
+        }
+    }
+
+    void attacksWithoutTheKey()
+    {
+        QFETCH(QString, attack);
+        QFETCH(QString, computer);
+        QFETCH(QString, refusal);
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        QVERIFY(a->AddAuditTrail(QStringLiteral("Login")));
+        QVERIFY(a->AddUser(QStringLiteral("dora"))); // generation 2
+        QList<UserEntry> forged = a->m_users;
+        forged[2].flags = 0xC001; // carl, a viewer, made administrator
+        if (attack == QLatin1String("strip")) {
+            WriteBytes(UsersPath(), UsersFile::Encode(forged, {}));
+            RemoveAllBut({ AuditDays::DayFileName(Day1.date()) });
+        } else if (attack.startsWith(QLatin1String("other folder"))) {
+            // The same staff in another folder, carl an administrator there, a higher generation.
+            const QString other = m_tmp->filePath(QStringLiteral("other"));
+            QVERIFY(QDir().mkpath(other));
+            CUserStore b;
+            b.SetAnchorStore(m_tmp->filePath(QStringLiteral("anchors-other")));
+            b.OpenFolder(other, true);
+            b.m_users = forged;
+            for (int i = 0; i < 4; ++i) {
+                b.m_users[1].lastName = QStringLiteral("Stone %1").arg(i);
+                QVERIFY(b.SaveUsers(b.m_usersFile));
+            }
+            QVERIFY(QFile::remove(UsersPath()) && QFile::copy(other + QStringLiteral("/.ua.bin"), UsersPath()));
+            if (attack.contains(QLatin1String("removed")))
+                RemoveAllBut({ AuditDays::DayFileName(Day1.date()) });
+        } else if (attack == QLatin1String("newer, chains removed")) {
+            // Another computer writes generations 3 and 4; their records go with the chains.
+            auto c = Computer(QStringLiteral("c"));
+            QVERIFY(c->AddUser(QStringLiteral("eve")) && c->AddUser(QStringLiteral("fay")));
+            QFile::remove(Path(AuditDays::ChainFileName(Day1.date())));
+        } else if (attack == QLatin1String("forged start")) {
+            // Every file removed; a new computer takes the forged file for one of an older
+            // version, carl seals it and raises its generation past every anchor.
+            WriteBytes(UsersPath(), UsersFile::Encode(forged, {}));
+            RemoveAllBut({});
+            auto n = Computer(QStringLiteral("forger"));
+            QVERIFY(n->SealPending());
+            QVERIFY(n->SealOlderUsersFile(2));
+            for (int i = 0; i < 4; ++i) {
+                n->m_users[1].lastName = QStringLiteral("Stone %1").arg(i);
+                QVERIFY(n->SaveUsers(n->m_usersFile));
+            }
+            QCOMPARE(n->UsersGeneration(), quint64(5));
+        }
+        const QByteArray attacked = ReadFile(UsersPath());
+        const auto store = Computer(computer == QLatin1String("new") ? QStringLiteral("new") : QStringLiteral("a"));
+        if (refusal.isEmpty()) {
+            QCOMPARE(store->StoreError(), QString());
+            QCOMPARE(store->Login(QStringLiteral("carl"), QStringLiteral("Any1xx")), 2);
+            return;
+        }
+        QVERIFY2(store->StoreError().contains(refusal) && store->StoreError().contains(QLatin1String("Restore from backup")),
+                 qPrintable(store->StoreError()));
+        QVERIFY(store->RestoreOffered() && !store->SealPending());
+        QCOMPARE(store->Login(QStringLiteral("carl"), QStringLiteral("Any1xx")), -1);
+        QVERIFY(!store->SaveUsers(store->m_usersFile));
+        QCOMPARE(ReadFile(UsersPath()), attacked);
+    }
+
+    // A removed administrator breaks one byte of the users file and restores an old backup in
+    // which he is one, from the login dialog: refused on every computer, since a restore cannot
+    // go back past the newest users file recorded. The copy of that file the folder keeps
+    // restores, and he stays removed.
+    void restoreCannotGoBack_data()
+    {
+        QTest::addColumn<QString>("computer");
+        QTest::newRow("a new computer") << "new";
+        QTest::newRow("the anchored computer") << "a";
+    }
+
+    void restoreCannotGoBack()
+    {
+        QFETCH(QString, computer);
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        const QString old = m_tmp->filePath(QStringLiteral("old"));
+        MakeBackup(*a, old); // bob an administrator, generation 1
+        a->m_currentUser = 0;
+        QVERIFY(a->SetCurrentUser(0));
+        QVERIFY(a->RemoveUser(1)); // generation 2
+        const QByteArray newest = ReadFile(UsersPath());
+        QCOMPARE(ReadFile(a->KeptCopyPath()), newest);
+        QByteArray broken = newest;
+        broken[40] = char(broken.at(40) ^ 1);
+        WriteBytes(UsersPath(), broken);
+
+        auto store = Computer(computer);
+        QVERIFY(store->RestoreOffered());
+        QVERIFY(!store->RestoreAtLogin(old, QStringLiteral("bob"), QStringLiteral("Any1xx")));
+        QCOMPARE(store->RestoreError(), QStringLiteral("The backup could not be restored: its users file (generation 1) is not the "
+                                                       "newest one recorded (generation 2) or newer, and a restore cannot go "
+                                                       "back past that one. Nothing was restored."));
+        QCOMPARE(ReadFile(UsersPath()), broken);
+        // The page's restore holds to the same, and the kept copy is offered instead.
+        QVERIFY(!store->Restore(old));
+        QCOMPARE(store->KeptCopyGeneration(), quint64(2));
+        QVERIFY(!store->RestoreKeptAtLogin(QStringLiteral("bob"), QStringLiteral("Any1xx")));
+        QVERIFY2(store->RestoreKeptAtLogin(QStringLiteral("admin"), QStringLiteral("Any1xx")), qPrintable(store->RestoreError()));
+        QCOMPARE(store->StoreError(), QString());
+        QCOMPARE(store->UsersGeneration(), quint64(3));
+        QCOMPARE(store->FindUserByName(QStringLiteral("bob")), 2); // in the removed list
+        QCOMPARE(store->Login(QStringLiteral("bob"), QStringLiteral("Any1xx")), -1);
+        QCOMPARE(Computer(computer == QLatin1String("a") ? QStringLiteral("new") : QStringLiteral("a"))->StoreError(), QString());
+    }
+
+    // Every write of the users file is recorded with the file it follows; one whose record
+    // cannot be written is taken back and its caller learns why, as of every other unaudited
+    // action. The copy the folder keeps is the newest file, and before a write the one it
+    // replaces.
+    void unrecordedWriteIsTakenBack()
+    {
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        const QByteArray first = ReadFile(UsersPath());
+        QVERIFY(a->AddUser(QStringLiteral("dora")));
+        const QByteArray second = ReadFile(UsersPath());
+        QCOMPARE(Texts(*a, Day1.date()),
+                 QStringList({ QStringLiteral("Users file written: generation 1, SHA-256 %1, after none").arg(Sha256(first)),
+                               QStringLiteral("Users file written: generation 2, SHA-256 %1, after SHA-256 %2")
+                                   .arg(Sha256(second), Sha256(first)) }));
+        QCOMPARE(ReadFile(a->KeptCopyPath()), second);
+        // Today's chain cannot take a line: a folder stands in its place.
+        const QString chain = a->AuditChainPath(Day1.date());
+        QVERIFY(QFile::remove(chain) && QDir().mkdir(chain));
+        QVERIFY(!a->AddUser(QStringLiteral("eve")));
+        QVERIFY2(a->WriteError().startsWith(QLatin1String("The audit trail could not be written, so this was not done:\nUsers "
+                                                          "file written: generation 3, SHA-256 "))
+                     && a->WriteError().contains(QDir::toNativeSeparators(chain)),
+                 qPrintable(a->WriteError()));
+        QCOMPARE(ReadFile(UsersPath()), second);
+        QCOMPARE(ReadFile(a->KeptCopyPath()), second);
+        QCOMPARE(a->UsersGeneration(), quint64(2));
+    }
+
+    // A day that one computer found missing (its anchor names it) is written into the trail:
+    // every other computer shows it, although the day line another computer wrote first names
+    // the day before it.
+    void findingsReachEveryComputer()
+    {
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        auto b = Computer(QStringLiteral("b"));
+        QVERIFY(a->AddAuditTrail(QStringLiteral("Login")));
+        CClock::SetNow(Day1.addDays(1));
+        QVERIFY(a->AddAuditTrail(QStringLiteral("Download: 2")));
+        RemoveDay(Day1.date().addDays(1));
+        CClock::SetNow(Day1.addDays(2));
+        QVERIFY(b->AddAuditTrail(QStringLiteral("Login"))); // its day line names the first day
+        QVERIFY(Computer(QStringLiteral("new"))->CheckAuditTrail().IsClean());
+        // The computer that wrote the day opens the folder: what it finds goes into the trail.
+        QCOMPARE(Computer(QStringLiteral("a"))->CheckAuditTrail().missing, QList<QDate>({ Day1.date().addDays(1) }));
+        QCOMPARE(Texts(*a, Day1.date().addDays(2)).last(), QStringLiteral("Audit day missing: 2026-02-03"));
+        for (const QString& computer : { QStringLiteral("b"), QStringLiteral("new") }) {
+            QCOMPARE(Computer(computer)->CheckAuditTrail().missing, QList<QDate>({ Day1.date().addDays(1) }));
+            QCOMPARE(Computer(computer)->VerifyAuditTrail(Day1.date().addDays(1)).state, AuditChain::Result::Broken);
+        }
+        // Carried on by the next day's line, should the day that records it go too.
+        CClock::SetNow(Day1.addDays(3));
+        QVERIFY(b->AddAuditTrail(QStringLiteral("Login")));
+        RemoveDay(Day1.date().addDays(2));
+        QVERIFY(Computer(QStringLiteral("new2"))->CheckAuditTrail().missing.contains(Day1.date().addDays(1)));
+    }
+
+    // Every file of the folder, and of a backup, with something else in its place, through
+    // every operation: refused or done, within the deadline, never through the link, and what
+    // stood there stays. A refusal names the file.
+    void specialFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inBackup");
+        QTest::addColumn<int>("special");
+        QTest::addColumn<QString>("operation");
+        const QString day1 = AuditDays::DayFileName(Day1.date());
+        const QString day2 = AuditDays::DayFileName(Day1.date().addDays(1));
+        const QStringList folderFiles { QStringLiteral(".ua.bin"), QStringLiteral(".ua.bin.kept"), QStringLiteral(".ua.seal"),
+                                        QStringLiteral(".ua.lock"), day1, AuditDays::ChainFileName(Day1.date()), day2,
+                                        AuditDays::ChainFileName(Day1.date().addDays(1)), QStringLiteral(".settings.ini"),
+                                        QStringLiteral(".settings.ini.lock") };
+        const QStringList backupFiles { QStringLiteral("ua.bin"), QStringLiteral("check.txt"), QStringLiteral("check.sha256"),
+                                        day1.mid(1) };
+        const QStringList operations { QStringLiteral("open"), QStringLiteral("open on a new computer"), QStringLiteral("login"),
+                                       QStringLiteral("save"), QStringLiteral("audit"), QStringLiteral("backup"),
+                                       QStringLiteral("restore") };
+        for (auto it = SpecialNames().cbegin(); it != SpecialNames().cend(); ++it) {
+            for (const QString& name : folderFiles)
+                for (const QString& operation : operations)
+                    QTest::addRow("%s as %s: %s", qPrintable(name), qPrintable(it.value()), qPrintable(operation))
+                        << name << false << int(it.key()) << operation;
+            for (const QString& name : backupFiles)
+                QTest::addRow("backup's %s as %s: restore", qPrintable(name), qPrintable(it.value()))
+                    << name << true << int(it.key()) << QStringLiteral("restore");
+        }
+    }
+
+    void specialFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, inBackup);
+        QFETCH(int, special);
+        QFETCH(QString, operation);
+        WorkdayOnce();
+        const QString outside = m_root + QStringLiteral("/private.txt");
+        TestEnv::WriteFile(outside, "a file of the user's own\n");
+        QVERIFY(QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const QString path = inBackup ? BackupPath() + QLatin1Char('/') + name : Path(name);
+        if (!Place(path, Special(special), outside))
+            QSKIP("this machine does not let such a file be made");
+        const QString standing = Standing(path);
+        const QString copies = m_root + QStringLiteral("/new-backup");
+        QVERIFY(QDir().mkpath(copies));
+
+        const Outcome outcome = Within(5000, [&]() -> QPair<bool, QString> {
+            auto store = Computer(operation.endsWith(QLatin1String("new computer")) ? QStringLiteral("new") : QStringLiteral("a"));
+            const QString opened = store->StoreError();
+            if (operation.startsWith(QLatin1String("open")))
+                return { opened.isEmpty(), opened };
+            if (operation == QLatin1String("login")) {
+                const int index = store->Login(QStringLiteral("bob"), QStringLiteral("Any1xx"));
+                const bool recorded = store->RecordLoginResult(QStringLiteral("bob"), index >= 0);
+                return { index >= 0 && recorded && store->LoginWaitSeconds(QStringLiteral("bob")) == 0,
+                         opened + QLatin1Char(' ') + store->WriteError() };
+            }
+            if (operation == QLatin1String("save")) {
+                store->SetCurrentUser(0);
+                return { store->AddUser(QStringLiteral("dora")), opened + QLatin1Char(' ') + store->WriteError() };
+            }
+            if (operation == QLatin1String("audit")) {
+                QString reason;
+                return { store->AddAuditTrail(QStringLiteral("Download: 2"), &reason), reason };
+            }
+            if (operation == QLatin1String("backup"))
+                return { store->Backup(copies), store->WriteError() };
+            return { store->Restore(BackupPath()), store->RestoreError() };
+        });
+        QVERIFY2(outcome.ended, qPrintable(QStringLiteral("not ended after %1 ms").arg(outcome.ms)));
+        QCOMPARE(ReadFile(outside), QByteArray("a file of the user's own\n"));
+        QCOMPARE(Mode(outside), 0640);
+        // Nothing else of the user's was written beside the folders.
+        QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList({ QStringLiteral("private.txt") }));
+        if (Special(special) != Special::Huge) // a huge regular file may be written over or set aside
+            QCOMPARE(Standing(path), standing);
+        if (!outcome.done) {
+            const QDate day = AuditDays::DayOf(name);
+            QVERIFY2(outcome.said.contains(name) || (day.isValid() && outcome.said.contains(day.toString(QStringLiteral("dd/MM/yyyy")))),
+                     qPrintable(outcome.said));
+        }
+    }
+
+    // The folder's lock: one another computer holds is waited for, then refused with who holds
+    // it; a stale one is taken over; one that cannot be written says why, not "locked".
+    void folderLock_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("held by another computer") << "recent" << false << "is held by PemtoManager on the computer lab-pc-7 (process 4242) since";
+        QTest::newRow("left by another computer a minute ago") << "stale" << true << "";
+        QTest::newRow("a folder in its place") << "folder" << false << "cannot be used: It is a folder, not a file.";
+        QTest::newRow("no room for it") << "full" << false << FileSizeLimit::Reason();
+    }
+
+    void folderLock()
+    {
+        QFETCH(QString, lock);
+        QFETCH(bool, written);
+        QFETCH(QString, said);
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        const QString lockPath = Path(QStringLiteral(".ua.lock"));
+        if (lock == QLatin1String("recent"))
+            ForeignLock(lockPath, 1000);
+        else if (lock == QLatin1String("stale"))
+            ForeignLock(lockPath, 60000);
+        else if (lock == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(lockPath));
+        const QByteArray day = ReadFile(a->AuditFilePath(Day1.date()));
+        QString reason;
+        QElapsedTimer timer;
+        timer.start();
+        bool added = false;
+        if (lock == QLatin1String("full")) {
+            const FileSizeLimit disk(8); // the lock's few lines do not fit
+            added = a->AddAuditTrail(QStringLiteral("Download: 1"), &reason);
+        } else {
+            added = a->AddAuditTrail(QStringLiteral("Download: 1"), &reason);
+        }
+        QCOMPARE(added, written);
+        QVERIFY2(reason.contains(said) && !reason.contains(QLatin1String("cannot be locked")), qPrintable(reason));
+        if (!written) {
+            QVERIFY2(reason.contains(QDir::toNativeSeparators(lockPath)), qPrintable(reason));
+            QCOMPARE(ReadFile(a->AuditFilePath(Day1.date())), day);
+            // Waited for a while when another holds it, at once otherwise.
+            QVERIFY(lock == QLatin1String("recent") ? timer.elapsed() >= CFolderLock::WaitMs - 100 : timer.elapsed() < 1000);
+        }
+    }
+
+    // The same lock on a real disk that is full, where this machine lets a small one be mounted.
+    void folderLockOnAFullDisk()
+    {
+        QTemporaryDir mount;
+        const SmallDisk disk(mount.path());
+        if (!disk.Mounted())
+            QSKIP("no small file system can be mounted here");
+        m_dir = mount.path();
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        QVERIFY(disk.Fill());
+        QString reason;
+        QVERIFY(!a->AddAuditTrail(QStringLiteral("Download: 1"), &reason));
+        QVERIFY2(reason.contains(QStringLiteral("No space left on device")) && !reason.contains(QLatin1String("cannot be locked")),
+                 qPrintable(reason));
     }
 
     void keyLength_data()

@@ -5,6 +5,7 @@
 #include "dialogs/widgets/csettings.h"
 #include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/userlogindesk.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -445,7 +446,7 @@ private slots:
     }
 
     // Every change of the page waits for its entry in the audit trail: with the day's file on a
-    // full disk (it answers as /dev/full does), the change is refused with the reason, the
+    // full disk (no file may grow past the day's size), the change is refused with the reason, the
     // users, in memory and in the file, stay as they were, the page shows them so again, and a
     // message stays in its field to be added later.
     void changesRefusedUnaudited_data()
@@ -477,9 +478,8 @@ private slots:
         const QStringList rows = page.Rows();
         const QString day = page.users->AuditFilePath(Start.date());
         const QByteArray trail = TestEnv::ReadFile(day);
-        QVERIFY(QFile::remove(day));
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), day));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No space left on device")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(FileSizeLimit::Reason()));
+        auto disk = std::make_unique<FileSizeLimit>(trail.size() + 8);
 
         if (change == QLatin1String("new")) {
             ui->m_pushButtonUserAdminNew->click();
@@ -522,15 +522,15 @@ private slots:
             QCOMPARE(ui->m_plainTextEditUserAdminMessage->toPlainText(), QStringLiteral("hello"));
         }
 
+        disk.reset();
         QCOMPARE(page.desk.dialogs.messages.size(), 1);
         const QString text = page.desk.dialogs.MessageTexts().first();
         QCOMPARE(text.section(QStringLiteral("\n\n"), 0, 0),
                  QStringLiteral("The audit trail could not be written, so this was not done:\n") + audit);
-        QVERIFY2(text.endsWith(QStringLiteral("No space left on device.")), qPrintable(text));
+        QVERIFY2(text.endsWith(FileSizeLimit::Reason() + QLatin1Char('.')), qPrintable(text));
         QCOMPARE(Describe(*page.users), users);
         QCOMPARE(page.Rows(), rows);
-        QVERIFY(QFile::remove(day));
-        TestEnv::WriteFile(day, trail);
+        QCOMPARE(TestEnv::ReadFile(day), trail);
         QCOMPARE(Describe(*page.Stored()), stored);
         QVERIFY(page.NewAudit().isEmpty());
         AppSettings settings;
@@ -657,7 +657,7 @@ private slots:
         QTest::newRow("administrator, trail cannot be written")
             << "admin" << false << false << QStringList()
             << QStringList({ "The audit trail could not be written, so this was not done:\nUser administration switched off\n\n"
-                             "The file %1 cannot be written: Is a directory." });
+                             "The file %1 cannot be written: It is a folder, not a file." });
         QTest::newRow("viewer") << "anna" << true << false
                                 << QStringList({ "Refused, no right: User administration switched off" })
                                 << QStringList({ "Only an administrator may do this." });

@@ -350,7 +350,7 @@ private slots:
             QCOMPARE(desk.exits, QList<int>({ 0 }));
             QCOMPARE(desk.dialogs.messages.size(), 2);
             QCOMPARE(desk.dialogs.messages[1].text,
-                     QStringLiteral("The users file %1 could not be sealed.\nThe file %2 cannot be written: Is a directory.")
+                     QStringLiteral("The users file %1 could not be sealed.\nThe file %2 cannot be written: It is a folder, not a file.")
                          .arg(LoginDesk::UsersFile(), trailFile));
             QCOMPARE(TestEnv::ReadFile(LoginDesk::UsersFile()), older);
             return;
@@ -379,8 +379,18 @@ private slots:
 
     // While the users file is refused, the login dialog offers the restore from a backup to an
     // administrator of that backup; the user then logs in as usual.
+    // While the users file is refused, the login dialog restores: first offered the copy of
+    // the newest users file the folder keeps, then a backup folder.
+    void restoreAtLogin_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("from a backup folder") << false;
+        QTest::newRow("from the copy the folder keeps") << true;
+    }
+
     void restoreAtLogin()
     {
+        QFETCH(bool, kept);
         Prepare(true);
         WriteUsers({ User("admin", "Admin-pass1", UserEntry::Administrator, "0"), User("bob", BobPassword, UserEntry::Viewer, "1") });
         QTemporaryDir backup;
@@ -403,16 +413,24 @@ private slots:
             Type(dialog, "m_lineEditPassword", QStringLiteral("Admin-pass1"));
             return CUserAdminPass::RestoreRequested;
         };
-        desk.dialogs.fileAnswers << backup.path();
+        desk.dialogs.answers << (kept ? CDialogService::Yes : CDialogService::No);
+        if (!kept)
+            desk.dialogs.fileAnswers << backup.path();
         desk.Login("bob", BobPassword);
         MainWindow window;
         QVERIFY(offered);
         QVERIFY2(notice.contains(QLatin1String("Restore from backup...")), qPrintable(notice));
-        QCOMPARE(desk.dialogs.fileRequests.size(), 1);
-        QCOMPARE(desk.dialogs.MessageTexts(), QStringList({ "Restore done.\n" + backup.path() + "\nSuccess" }));
+        QCOMPARE(desk.dialogs.fileRequests.size(), kept ? 0 : 1);
+        const QString question = QStringLiteral("The folder keeps a copy of its newest users file (generation 1). Restore it "
+                                                "with the name and password just typed? Choose No to restore from a backup "
+                                                "folder instead.");
+        const QString from = kept ? QDir::toNativeSeparators(CUserStore::LocalFolder() + QStringLiteral("/.ua.bin.kept")) : backup.path();
+        QCOMPARE(desk.dialogs.MessageTexts(), QStringList({ question, "Restore done.\n" + from + "\nSuccess" }));
         QCOMPARE(window.App()->m_userAdmin->GetCurrentUserName(), QStringLiteral("bob"));
+        QCOMPARE(window.App()->m_userAdmin->UsersGeneration(), quint64(2));
         QVERIFY(AuditTexts().contains(QStringLiteral("Restore Audit Trail: (MAC:") + window.App()->m_networkMac
-                                      + QStringLiteral(") at login, by the backup's administrator admin")));
+                                      + (kept ? QStringLiteral(") at login, from the kept copy, by its administrator admin")
+                                              : QStringLiteral(") at login, by the backup's administrator admin"))));
     }
 
     void logout_data()
