@@ -33,18 +33,19 @@ void RestoreWholeRecording(Block& header, const CLoggerModel& model)
     header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(model.m_fullStop));
 }
 
-// Narrows the header to the window: valuesPerRecord values a record, the times moved with it.
+// Narrows the header to the window: valuesPerRecord values a record, intervalsPerRecord
+// intervals apart (records that carry a light word lie two apart), the times moved with it.
 // A window reaching past the last record of the recording ends at that record: the count never
 // takes in values the recording does not hold.
 template <class Block>
-void NarrowToWindow(Block& header, int valuesPerRecord)
+void NarrowToWindow(Block& header, int valuesPerRecord, int intervalsPerRecord = 1)
 {
     const quint32 start = header.ReassessmentStart();
     const qint64 records = valuesPerRecord > 0 ? header.NbRecords() / valuesPerRecord : 0;
     const qint64 stop = qMin<qint64>(header.ReassessmentStop(), records - 1);
     const qint64 count = qint64(valuesPerRecord) * qMax<qint64>(stop - start + 1, 0);
     header.SetNbRecords(quint16(qBound<qint64>(0, count, qint64(0xFFFF))));
-    const qint64 interval = header.Interval();
+    const qint64 interval = qint64(header.Interval()) * intervalsPerRecord;
     const QDateTime newStart =
         CBcdDateTime::Bcd2DateTime(header.RecStartTime()).addSecs(qint64(start) * interval);
     header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(newStart));
@@ -350,7 +351,7 @@ void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
 {
     m_windowStart = -1;
     if (CheckWindow(Pemto) && !whole) {
-        NarrowToWindow(Pemto, Pemto.ValuesPerRecord());
+        NarrowToWindow(Pemto, Pemto.ValuesPerRecord(), SampleTimeWords());
         m_windowStart = Pemto.ReassessmentStart();
     }
 }

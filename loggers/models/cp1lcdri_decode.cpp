@@ -208,7 +208,9 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             kinds.append(KindLight);
         const int step = SampleTimeWords();
         m_tripRecordWords = step;
-        auto position = [&](quint32 i) { return dataStart + 2 * wrapped(first + i, Pemto.RecNbLoop()); };
+        // The window counts records; a record here is step words.
+        const qint64 firstWord = first * step;
+        auto position = [&](quint32 i) { return dataStart + 2 * wrapped(firstWord + i, Pemto.RecNbLoop()); };
         // The words of the record at word index i; a record is read only when all its words are
         // there.
         auto readRecord = [&](quint32 i, quint16& word, quint16& light) {

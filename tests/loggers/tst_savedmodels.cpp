@@ -693,6 +693,31 @@ private slots:
         QCOMPARE(again.size(), 512 + 200 + trailer.size());
     }
 
+    // A light logger's window counts records of a temperature and a light word, two intervals
+    // apart: the recording read off the drive, its window set to records 1 to 3 and saved, the
+    // copy opens with the readings 23, 19, 17 at 10:02, 10:04 and 10:06.
+    void lightLoggersWindowIsItsRecords()
+    {
+        CDataFileBuilder builder(CDataFileBuilder::Model::P1LcdRi, QStringLiteral("p1LcdRiL"));
+        builder.SetRecStart(kStart).SetInterval(60).SetRecStop(kStart.addSecs(480));
+        builder.SetValues({ 20, 300, 23, 310, 19, 320, 17, 330, 21, 341 });
+        Shown<Cp1LcdRi> read;
+        QVERIFY(read.model.ReadLoggerFile(builder.Build()));
+        read.Decode();
+        QCOMPARE(read.List(0), (QList<double> { 20, 23, 19, 17, 21 }));
+        QCOMPARE(read.Seconds(kStart), (QList<double> { 0, 120, 240, 360, 480 }));
+
+        Window(read.model, 1, 3);
+        QVERIFY(read.model.SaveLoggerFile(Path("LIGHTWIN.pmd")));
+        Shown<Cp1LcdRi> opened;
+        QVERIFY(opened.model.LoadPmdFile(Path("LIGHTWIN.pmd"), false));
+        opened.Decode();
+        QCOMPARE(opened.List(0), (QList<double> { 23, 19, 17 }));
+        QCOMPARE(opened.Seconds(kStart), (QList<double> { 120, 240, 360 }));
+        QCOMPARE(CBcdDateTime::Bcd2DateTime(opened.model.Pemto.RecStartTime()), kStart.addSecs(120));
+        QCOMPARE(CBcdDateTime::Bcd2DateTime(opened.model.Pemto.RecStopTime()), kStart.addSecs(360));
+    }
+
     // A copy as earlier versions wrote it (header, samples, trailer of a time and a byte-string
     // note), with a password and levels of two decimals: it opens with all of it, and saved
     // again it comes out byte for byte.
