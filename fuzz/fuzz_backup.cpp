@@ -1,11 +1,14 @@
 // A backup of a user-administration folder being restored. Input: files, each a name line and
 // its bytes, separated by the separator line. The last byte picks the case: the files as a
 // backup folder holds them (check files included, as they come), or a folder of the store's
-// files that the store backs up itself, with one byte of the backup changed or not. A restore
-// either fails and leaves the folder as it was, or brings back exactly what the backup held
-// (replacing an audit day the folder has only when it was broken, which then stays beside
-// under a ".broken-" name), records the users file it put back in today's audit day, and
-// removes nothing; nothing is written outside the folder, the working folder included.
+// files that the store backs up itself, with one byte of the backup changed or not. Every input
+// is read as a restore reads a backup, from the files kept in memory: its check files, the
+// chains of its days and its users file; a backup the store made passes, unless what it holds
+// does not verify. A share of the inputs goes through folders: a restore either fails and
+// leaves the folder as it was, or brings back exactly what the backup held (replacing an audit
+// day the folder has only when it was broken, which then stays beside under a ".broken-"
+// name), records the users file it put back in today's audit day, and removes nothing; nothing
+// is written outside the folder, the working folder included.
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/settings/cappconfig.h"
@@ -13,6 +16,8 @@
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
 #include "fuzz/fuzztarget.h"
+
+#include <utility>
 
 #include <QDir>
 #include <QMap>
@@ -26,6 +31,7 @@ QString g_backup;
 QString g_target;
 QString g_working;
 QString g_anchors;
+QString g_reader;
 
 void Initialize()
 {
@@ -39,6 +45,9 @@ void Initialize()
     // What each store's computer knows of its folder, kept apart from the settings store's and
     // begun anew with every input: a restore never goes back past what its computer saw.
     g_anchors = Fuzz::Folder(QStringLiteral("backup-anchors"));
+    // The folder of the store that reads backups kept in memory: never written, and without
+    // anchors, so that every input is read alike.
+    g_reader = Fuzz::Folder(QStringLiteral("backup-reader"));
     QDir::setCurrent(g_working);
     QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
     config.setValue(QStringLiteral("UserAdmin/key"), QStringLiteral("00112233445566778899aabbccddeeff"));
@@ -65,14 +74,93 @@ QString FileName(const QByteArray& line)
     return name;
 }
 
-void WriteFiles(const QString& folder, const QList<QByteArray>& parts)
+// The files a folder holds once the parts are written into it, by name.
+Files FilesOf(const QList<QByteArray>& parts)
 {
+    Files files;
     for (const QByteArray& part : parts) {
         const qsizetype end = part.indexOf('\n');
         const QString name = FileName(part.left(end < 0 ? part.size() : end));
         if (!name.isEmpty() && !name.startsWith(QLatin1String(".ua.lock")))
-            Fuzz::WriteFile(CFileNameSanitizer::InFolder(folder, name), end < 0 ? QByteArray() : part.mid(end + 1));
+            files.insert(name, end < 0 ? QByteArray() : part.mid(end + 1));
     }
+    return files;
+}
+
+void WriteFiles(const QString& folder, const Files& files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        Fuzz::WriteFile(CFileNameSanitizer::InFolder(folder, it.key()), it.value());
+}
+
+// One byte of one file changed, as the choice picks them; the name of the file changed.
+QString ChangeOneByte(Files& files, quint8 choice)
+{
+    if (files.isEmpty())
+        return {};
+    const QString name = files.keys().at((choice >> 2) % files.size());
+    QByteArray& bytes = files[name];
+    if (bytes.isEmpty())
+        return {};
+    bytes[(choice >> 4) % bytes.size()] = char(bytes.at((choice >> 4) % bytes.size()) ^ 1);
+    return name;
+}
+
+// The backup the store makes of a folder's files, as its folder would hold it.
+Files BackupOf(const CUserStore& store, const Files& folder)
+{
+    QList<QPair<QString, QByteArray>> copies;
+    for (const auto& [fileName, name] : CUserStore::BackupSelection(folder.keys()))
+        copies.append({ name, folder.value(fileName) });
+    Files backup;
+    for (const auto& [name, bytes] : copies)
+        backup.insert(name, bytes);
+    for (const auto& [name, bytes] : store.BackupCheckFiles(copies))
+        backup.insert(name, bytes);
+    return backup;
+}
+
+CUserStore::BackupSource InMemory(const Files& files)
+{
+    CUserStore::BackupSource source;
+    source.folder = QStringLiteral("backup");
+    source.names = files.keys();
+    source.path = [](const QString& name) { return name; };
+    source.read = [&files](const QString& name, bool* read, QString* why) {
+        if (read)
+            *read = files.contains(name);
+        if (why)
+            why->clear();
+        return files.value(name);
+    };
+    return source;
+}
+
+// What a restore reads of a backup before it looks at the folder it restores into, as into a
+// folder that has none of its days and has seen no users file: the check files over the
+// counted files, the chain of every day it holds, its users file. Empty when it would restore;
+// otherwise why not.
+QString ReadBackup(CUserStore& reader, const Files& backup)
+{
+    QMap<QString, QByteArray> counted;
+    QMap<QString, QByteArray> anchors;
+    QString unreadable;
+    if (!reader.ReadVerifiedBackup(InMemory(backup), counted, &anchors, &unreadable))
+        return QStringLiteral("The backup does not pass its integrity check.");
+    // As the restore goes through the files: the last one restored as the users file is the one.
+    QStringList days;
+    const QByteArray* users = nullptr;
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
+        const QString name = CUserStore::RestoreName(it.key());
+        if (name == QLatin1String(".ua.bin"))
+            users = &it.value();
+        const QDate day = AuditDays::DayOf(name);
+        if (day.isValid() && !days.contains(day.toString(QStringLiteral("yyMMdd"))))
+            days.append(day.toString(QStringLiteral("yyMMdd")));
+    }
+    if (!reader.VerifyRestoredDays(counted, anchors, days))
+        return reader.RestoreError();
+    return users ? reader.RestorableUsersFile(*users, CUserStore::TrailCheck()) : QString();
 }
 
 // The folder restored into already holds a users file and one audit day: what it holds before
@@ -153,16 +241,15 @@ void CheckRestore(bool restored, const Files& before, const Files& backup)
     }
 }
 
-template <bool checked>
-void RunOnce(const QByteArray& input)
+// Through folders: the store backs the source folder up, or the backup folder holds the files,
+// and the store of the target folder restores it.
+void RestoreFolders(const Files& files, quint8 choice)
 {
-    const quint8 choice = Fuzz::Choice(input);
     // The source folder is used only when the store makes the backup.
     for (const QString& folder : { g_backup, g_target, g_anchors })
         Fuzz::EmptyFolder(folder);
     if (choice & 1)
         Fuzz::EmptyFolder(g_source);
-    const QList<QByteArray> parts = Fuzz::Split(input, 8);
 
     // One store of each folder for the run, as the program keeps one: each reads its key once.
     static CUserStore source;
@@ -170,23 +257,17 @@ void RunOnce(const QByteArray& input)
     source.m_dir = g_source;
     source.m_usersFile = g_source + QStringLiteral("/.ua.bin");
     if (choice & 1) {
-        WriteFiles(g_source, parts);
+        WriteFiles(g_source, files);
         if (!source.Backup(g_backup))
             return;
         if (choice & 2) {
-            // One byte of one backed-up file changed.
-            const Files files = FilesIn(g_backup);
-            if (!files.isEmpty()) {
-                const QString name = files.keys().at((choice >> 2) % files.size());
-                QByteArray bytes = files.value(name);
-                if (!bytes.isEmpty()) {
-                    bytes[(choice >> 4) % bytes.size()] = char(bytes.at((choice >> 4) % bytes.size()) ^ 1);
-                    Fuzz::WriteFile(CFileNameSanitizer::InFolder(g_backup, name), bytes);
-                }
-            }
+            Files backup = FilesIn(g_backup);
+            const QString changed = ChangeOneByte(backup, choice);
+            if (!changed.isEmpty())
+                Fuzz::WriteFile(CFileNameSanitizer::InFolder(g_backup, changed), backup.value(changed));
         }
     } else {
-        WriteFiles(g_backup, parts);
+        WriteFiles(g_backup, files);
     }
 
     const Files before = PrepareTarget();
@@ -194,10 +275,6 @@ void RunOnce(const QByteArray& input)
     target.SetAnchorStore(g_anchors + QStringLiteral("/target"));
     target.m_dir = g_target;
     target.m_usersFile = g_target + QStringLiteral("/.ua.bin");
-    if (!checked) {
-        target.Restore(g_backup);
-        return;
-    }
     const Files backup = FilesIn(g_backup);
     const bool restored = target.Restore(g_backup);
     // A backup the store made restores, unless what it holds does not verify (a users file or
@@ -205,17 +282,35 @@ void RunOnce(const QByteArray& input)
     if ((choice & 3) == 1 && !restored && !target.RestoreError().contains(QLatin1String("does not verify")))
         Fuzz::Fail("a backup the store made does not restore", target.RestoreError());
     CheckRestore(restored, before, backup);
+    const QStringList stray = Fuzz::FileNames(g_working);
+    if (!stray.isEmpty())
+        Fuzz::Fail("a file written outside its folder", stray.join(QLatin1Char(' ')));
 }
 
 template <bool checked>
 void Run(const QByteArray& input)
 {
-    RunOnce<checked>(input);
+    const quint8 choice = Fuzz::Choice(input);
+    const Files files = FilesOf(Fuzz::Split(input, 8));
+    static CUserStore reader;
+    reader.SetAnchorStore(g_reader + QStringLiteral("-anchors"));
+    reader.m_dir = g_reader;
+    reader.m_usersFile = g_reader + QStringLiteral("/.ua.bin");
+    Files backup = files;
+    if (choice & 1) {
+        backup = BackupOf(reader, files);
+        if (choice & 2)
+            ChangeOneByte(backup, choice);
+    }
+    const QString refusal = ReadBackup(reader, backup);
     if (!checked)
         return;
-    const QStringList stray = Fuzz::FileNames(g_working);
-    if (!stray.isEmpty())
-        Fuzz::Fail("a file written outside its folder", stray.join(QLatin1Char(' ')));
+    if ((choice & 3) == 1 && !refusal.isEmpty() && !refusal.contains(QLatin1String("does not verify")))
+        Fuzz::Fail("a backup the store made does not read back", refusal);
+    // A restore through folders costs some fifty readings of the backup in memory: one input in
+    // 256 goes through them, so that it adds no more than a fifth to the reading.
+    if (Fuzz::Sampled(input, 256))
+        RestoreFolders(files, choice);
 }
 
 } // namespace

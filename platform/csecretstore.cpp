@@ -83,10 +83,14 @@ QByteArray Mac(const QByteArray& key, const QByteArray& data)
     return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
-// Read only: a store that does not exist yet is not made by looking into it.
+// Read only: a store that does not exist yet is not made by looking into it. Null when it does
+// not exist: nothing is kept there, and the settings class need not be made to say so.
 std::unique_ptr<QSettings> OpenSecrets(const QString& folder)
 {
-    return std::make_unique<QSettings>(SecretsPath(folder), QSettings::IniFormat);
+    const QString path = SecretsPath(folder);
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 // Changes the secrets file through the one writer: the file is replaced only once the new one
@@ -135,7 +139,10 @@ bool CSecretStore::Store(const QString& name, const QString& secret, QString* er
 QString CSecretStore::Load(const QString& name, const QString& folder)
 {
     const QString in = FolderOr(folder);
-    const QByteArray sealed = QByteArray::fromBase64(OpenSecrets(in)->value(name).toString().toLatin1());
+    const auto secrets = OpenSecrets(in);
+    if (!secrets)
+        return {};
+    const QByteArray sealed = QByteArray::fromBase64(secrets->value(name).toString().toLatin1());
     if (sealed.size() < NonceSize + MacSize)
         return {};
     const QByteArray key = Key(in, false);
@@ -154,7 +161,8 @@ QString CSecretStore::Load(const QString& name, const QString& folder)
 
 bool CSecretStore::Contains(const QString& name, const QString& folder)
 {
-    return OpenSecrets(FolderOr(folder))->contains(name);
+    const auto secrets = OpenSecrets(FolderOr(folder));
+    return secrets && secrets->contains(name);
 }
 
 void CSecretStore::Remove(const QString& name, const QString& folder)
@@ -166,7 +174,10 @@ void CSecretStore::Remove(const QString& name, const QString& folder)
 QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
 {
     QStringList names;
-    for (const QString& name : OpenSecrets(FolderOr(folder))->childKeys())
+    const auto secrets = OpenSecrets(FolderOr(folder));
+    if (!secrets)
+        return names;
+    for (const QString& name : secrets->childKeys())
         if (name.startsWith(prefix))
             names.append(name);
     return names;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct AppSettings;
@@ -213,6 +214,38 @@ public:
     static QString RestoreName(const QString& backupName);
     static bool IsCounted(const QString& backupName);
 
+    // A backup as a restore reads it, wherever its files are: the names of its plain files as
+    // its folder lists them (sorted), the path each one is named by in a message, and how its
+    // bytes are read (read false when they cannot be; why then says why, unless it is missing).
+    struct BackupSource
+    {
+        QString folder;
+        QStringList names;
+        std::function<QString(const QString& name)> path;
+        std::function<QByteArray(const QString& name, bool* read, QString* why)> read;
+    };
+    // The backup in a folder, read through the one bounded reader.
+    static BackupSource BackupFolder(const QString& folder);
+    // Of a folder's plain files (names sorted), the ones a backup copies, each with the name it
+    // has in the backup, in the order they are copied.
+    static QList<QPair<QString, QString>> BackupSelection(const QStringList& folderNames);
+    // The two check files of a backup of these copies (name in the backup and bytes, in the
+    // order copied), with this computer's anchors of the folder: "check.txt", "check.sha256".
+    QList<QPair<QString, QByteArray>> BackupCheckFiles(const QList<QPair<QString, QByteArray>>& copies) const;
+    // Reads every counted file of a backup once and checks it against both check files; reason
+    // receives why a file of the backup could not be read, and is empty when the files were read
+    // and the check failed. counted: the counted files' bytes by name; anchors: what the backup
+    // carries of its computer's anchors ("since" and each day).
+    bool ReadVerifiedBackup(const BackupSource& source, QMap<QString, QByteArray>& counted,
+                            QMap<QString, QByteArray>* anchors = nullptr, QString* reason = nullptr) const;
+    // Each day (yyMMdd) a restore brings back must verify: its chain under the key and the
+    // anchor the backup holds for it. False, with RestoreError, when one does not.
+    bool VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
+                            const QStringList& days);
+    // Why a users file of a backup (or the kept copy) may not be restored: it does not verify,
+    // belongs to another folder, or is older than the newest one recorded. Empty when it may.
+    QString RestorableUsersFile(const QByteArray& users, const TrailCheck& trail) const;
+
     QList<UserEntry> m_users;        // active users, in file order
     QList<UserEntry> m_removedUsers; // removed users, kept for the record
     QString m_dir;
@@ -268,9 +301,6 @@ private:
     // or not recorded in the trail. older and known tell an older copy and what is newer.
     QString JudgeUsersFile(const QByteArray& bytes, const QByteArray& folder, quint64 generation, const TrailCheck& trail,
                            bool* older = nullptr, quint64* known = nullptr) const;
-    // Why a users file of a backup (or the kept copy) may not be restored: it does not verify,
-    // belongs to another folder, or is older than the newest one recorded. Empty when it may.
-    QString RestorableUsersFile(const QByteArray& users, const TrailCheck& trail) const;
     // The newest users file a restore may not go back past: the newest that follows from what
     // this computer saw, or the newest the trail records on a computer that saw none.
     TrailRecords::Point RestoreFloor(const TrailCheck& trail) const;
@@ -331,15 +361,9 @@ private:
     // Anchors the folder once something sealed or chained is in it.
     void AnchorFolder() const;
     QString UnusableFolderMessage(const QString& problem) const;
-    // reason receives why a file of the backup could not be read; empty when the files were
-    // read and the check failed.
-    bool ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
-                            QMap<QString, QByteArray>* anchors = nullptr, QString* reason = nullptr) const;
     // True when the users file (its bytes) holds an active administrator of that name and password.
     static bool AdministratorIn(const QByteArray& users, const QByteArray& key, const QString& name,
                                 const QString& password);
-    bool VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
-                            const QStringList& days);
 
     QString m_currentUserName; // the login is held by name, so a removal cannot hand it on
     QString m_storeError;

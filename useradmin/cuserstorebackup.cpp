@@ -130,42 +130,82 @@ bool CUserStore::Backup(const QString& folder)
         return false;
     };
 
+    const QFileInfoList files = FilesOf(m_dir); // listed once: the folder is locked
+    QStringList names;
+    QMap<QString, QString> paths;
+    for (const QFileInfo& info : files) {
+        names.append(info.fileName());
+        paths.insert(info.fileName(), info.filePath());
+    }
+    QList<QPair<QString, QByteArray>> copies;
+    for (const auto& [fileName, name] : BackupSelection(names)) {
+        const QString path = paths.value(fileName);
+        qDebug().noquote() << QStringLiteral("Backup: %1").arg(fileName);
+        // The copy and its check values come from one read of the file; a link, a pipe or a
+        // file larger than such a file holds is no file of the folder to copy.
+        QString why;
+        bool read = false;
+        const QByteArray bytes = ReadFileBytes(path, &read, &why);
+        if (!read) {
+            m_writeError = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), Clause(why.isEmpty() ? CFileWriter::ErrorText(ENOENT) : why));
+            return false;
+        }
+        if (!stage(CFileNameSanitizer::InFolder(target.path(), name), bytes))
+            return false;
+        copies.append({ name, bytes });
+    }
+    for (const auto& [name, bytes] : BackupCheckFiles(copies))
+        if (!stage(target.filePath(name), bytes))
+            return false;
+    // Check files of the earlier backup go first and the new ones come last, so a backup cut
+    // short while its files are put in place never passes a check.
+    QFile::remove(target.filePath(CheckFile));
+    QFile::remove(target.filePath(HashFile));
+    for (const auto& copy : staged) {
+        if (!copy->Commit()) {
+            m_writeError = copy->ErrorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<QPair<QString, QString>> CUserStore::BackupSelection(const QStringList& folderNames)
+{
     // Two files can come back under one name: a stray copy of a backup put into the folder
     // beside the file it copies takes the same backup name (the second would overwrite the
     // first's copy and be counted twice), one with a dot more another backup name restored to
     // the same file (the second would not be put back). Either backup never restores: of the
     // files that come back under one name, the one that has that name is kept.
-    const QFileInfoList files = FilesOf(m_dir); // listed once: the folder is locked
-    QMap<QString, QFileInfo> chosen; // by the name restored
-    for (const QFileInfo& info : files) {
-        const QString restored = RestoreName(BackupName(info.fileName()));
-        if (!chosen.contains(restored) || restored == info.fileName())
-            chosen.insert(restored, info);
+    QMap<QString, QString> chosen; // by the name restored
+    QStringList backupNames;
+    QStringList restoredNames;
+    for (const QString& fileName : folderNames) {
+        backupNames.append(BackupName(fileName));
+        const QString& restored = restoredNames.emplace_back(RestoreName(backupNames.back()));
+        if (!chosen.contains(restored) || restored == fileName)
+            chosen.insert(restored, fileName);
     }
+    QList<QPair<QString, QString>> selection;
+    for (qsizetype i = 0; i < folderNames.size(); ++i) {
+        const QString& fileName = folderNames.at(i);
+        if (LeftOutOfBackups(fileName) || chosen.value(restoredNames.at(i)) != fileName)
+            continue;
+        const QString& name = backupNames.at(i);
+        // The check files are made anew.
+        if (name.contains(CheckFile) || name == HashFile)
+            continue;
+        selection.append({ fileName, name });
+    }
+    return selection;
+}
 
+QList<QPair<QString, QByteArray>> CUserStore::BackupCheckFiles(const QList<QPair<QString, QByteArray>>& copies) const
+{
     quint32 total = 0;
     QByteArray list;
     const CUserAdminAnchors anchors = Anchors();
-    for (const QFileInfo& info : files) {
-        if (LeftOutOfBackups(info.fileName()))
-            continue;
-        const QString name = BackupName(info.fileName());
-        if (chosen.value(RestoreName(name)).fileName() != info.fileName())
-            continue;
-        qDebug().noquote() << QStringLiteral("Backup: %1").arg(info.fileName());
-        if (name.contains(CheckFile) || name == HashFile)
-            continue;
-        // The copy and its check values come from one read of the file; a link, a pipe or a
-        // file larger than such a file holds is no file of the folder to copy.
-        QString why;
-        bool read = false;
-        const QByteArray bytes = ReadFileBytes(info.filePath(), &read, &why);
-        if (!read) {
-            m_writeError = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(info.filePath()), Clause(why.isEmpty() ? CFileWriter::ErrorText(ENOENT) : why));
-            return false;
-        }
-        if (!stage(CFileNameSanitizer::InFolder(target.path(), name), bytes))
-            return false;
+    for (const auto& [name, bytes] : copies) {
         if (IsCounted(name)) {
             total += quint32(Checksum(bytes));
             list += Sha256Hex(bytes) + "  " + name.toUtf8() + '\n';
@@ -182,30 +222,33 @@ bool CUserStore::Backup(const QString& folder)
     if (since.isValid())
         list += SincePrefix + since.toString(DayFormat).toLatin1() + '\n';
     const QByteArray mac = QMessageAuthenticationCode::hash(list, Key(), QCryptographicHash::Sha256);
-    if (!stage(target.filePath(CheckFile), QByteArray::number(~total, 16).toUpper())
-        || !stage(target.filePath(HashFile), list + MacPrefix + mac.toHex() + '\n'))
-        return false;
-    // Check files of the earlier backup go first and the new ones come last, so a backup cut
-    // short while its files are put in place never passes a check.
-    QFile::remove(target.filePath(CheckFile));
-    QFile::remove(target.filePath(HashFile));
-    for (const auto& copy : staged) {
-        if (!copy->Commit()) {
-            m_writeError = copy->ErrorString();
-            return false;
-        }
+    return { { CheckFile, QByteArray::number(~total, 16).toUpper() }, { HashFile, list + MacPrefix + mac.toHex() + '\n' } };
+}
+
+CUserStore::BackupSource CUserStore::BackupFolder(const QString& folder)
+{
+    BackupSource source;
+    source.folder = folder;
+    QMap<QString, QString> paths;
+    for (const QFileInfo& info : FilesOf(folder)) {
+        source.names.append(info.fileName());
+        paths.insert(info.fileName(), info.filePath());
     }
-    return true;
+    // A listed file by the path the listing gave, any other by its name in the folder.
+    source.path = [paths, dir = QDir(folder)](const QString& name) { return paths.value(name, dir.filePath(name)); };
+    source.read = [path = source.path](const QString& name, bool* read, QString* why) {
+        return ReadFileBytes(path(name), read, why);
+    };
+    return source;
 }
 
 // Reads every counted file of a backup once and checks it against both check files: the sum
 // of "check.txt" and the keyed list of hashes of "check.sha256", which must name exactly the
 // counted files.
-bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteArray>& counted,
+bool CUserStore::ReadVerifiedBackup(const BackupSource& source, QMap<QString, QByteArray>& counted,
                                     QMap<QString, QByteArray>* anchors, QString* reason) const
 {
     counted.clear();
-    const QDir source(folder);
     quint32 total = 0;
     bool allRead = true;
     const auto unreadable = [reason](const QString& path, const QString& why) {
@@ -213,31 +256,30 @@ bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteAr
             *reason = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), Clause(why));
         return false;
     };
-    for (const QFileInfo& info : FilesOf(folder)) {
-        if (!IsCounted(info.fileName()))
+    for (const QString& name : source.names) {
+        if (!IsCounted(name))
             continue;
         bool read = false;
         QString why;
-        const QByteArray bytes = ReadFileBytes(info.filePath(), &read, &why);
+        const QByteArray bytes = source.read(name, &read, &why);
         if (read) {
-            counted.insert(info.fileName(), bytes);
+            counted.insert(name, bytes);
             total += quint32(Checksum(bytes));
         } else {
             // A link, a pipe or a huge file among the backup's files is no file of a backup.
             if (!why.isEmpty())
-                return unreadable(info.filePath(), why);
+                return unreadable(source.path(name), why);
             allRead = false;
             total += quint32(-1);
         }
-        qDebug().noquote() << QStringLiteral("CheckRestoreIntegrity: %1 - %2")
-                                  .arg(RestoreName(info.fileName())).arg(qint32(total));
+        qDebug().noquote() << QStringLiteral("CheckRestoreIntegrity: %1 - %2").arg(RestoreName(name)).arg(qint32(total));
     }
 
     bool checkRead = false;
     QString why;
-    const QByteArray checkText = ReadFileBytes(source.filePath(CheckFile), &checkRead, &why);
+    const QByteArray checkText = source.read(CheckFile, &checkRead, &why);
     if (!why.isEmpty())
-        return unreadable(source.filePath(CheckFile), why);
+        return unreadable(source.path(CheckFile), why);
     quint32 stored = 0;
     if (!checkRead || !ParseCheckValue(checkText.split('\n').value(0), stored))
         return false;
@@ -247,9 +289,9 @@ bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteAr
         return false;
 
     bool hashesRead = false;
-    const QByteArray text = ReadFileBytes(source.filePath(HashFile), &hashesRead, &why);
+    const QByteArray text = source.read(HashFile, &hashesRead, &why);
     if (!why.isEmpty())
-        return unreadable(source.filePath(HashFile), why);
+        return unreadable(source.path(HashFile), why);
     if (!hashesRead)
         return false;
     const int macLine = text.lastIndexOf('\n' + MacPrefix) + 1;
@@ -291,7 +333,7 @@ bool CUserStore::ReadVerifiedBackup(const QString& folder, QMap<QString, QByteAr
 bool CUserStore::CheckRestoreIntegrity(const QString& folder) const
 {
     QMap<QString, QByteArray> counted;
-    return ReadVerifiedBackup(folder, counted);
+    return ReadVerifiedBackup(BackupFolder(folder), counted);
 }
 
 // Each audit day that a restore brings back must verify: its chain under the key and the
@@ -300,9 +342,9 @@ bool CUserStore::CheckRestoreIntegrity(const QString& folder) const
 bool CUserStore::VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
                                     const QStringList& days)
 {
-    const QDate since = QDate::fromString(QString::fromLatin1(anchors.value(QStringLiteral("since"))), DayFormat).addYears(100);
+    const QDate since = AuditDays::DayOfText(QString::fromLatin1(anchors.value(QStringLiteral("since"))));
     for (const QString& dayText : days) {
-        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QDate day = AuditDays::DayOfText(dayText);
         const QString base = QStringLiteral("PemtoManagerAudit-") + dayText;
         const QString chainName = base + QStringLiteral(".chain");
         const QByteArray dayFile = counted.value(base + QStringLiteral(".txt"));
@@ -400,7 +442,7 @@ bool CUserStore::Restore(const QString& folder)
     QMap<QString, QByteArray> counted;
     QMap<QString, QByteArray> backupAnchors;
     QString unreadable;
-    if (!ReadVerifiedBackup(folder, counted, &backupAnchors, &unreadable)) {
+    if (!ReadVerifiedBackup(BackupFolder(folder), counted, &backupAnchors, &unreadable)) {
         m_restoreError = unreadable.isEmpty()
             ? tr("The backup does not pass its integrity check. Nothing was restored.")
             : tr("The backup could not be restored: %1. Nothing was restored.").arg(unreadable);
@@ -526,14 +568,14 @@ bool CUserStore::Restore(const QString& folder)
         const QString chainName = QStringLiteral("PemtoManagerAudit-") + dayText + QStringLiteral(".chain");
         if (!counted.contains(chainName))
             continue;
-        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QDate day = AuditDays::DayOfText(dayText);
         const QByteArray& chain = counted[chainName];
         anchors.Anchor(day);
         anchors.SetDay(day, { AuditChain::LineCount(chain), AuditChain::LastLink(chain, day) });
     }
     // The days brought back are said in the trail, so that no computer shows them broken.
     for (const QString& dayText : std::as_const(days)) {
-        const QDate day = QDate::fromString(dayText, DayFormat).addYears(100);
+        const QDate day = AuditDays::DayOfText(dayText);
         QString why;
         if (!AppendAuditEntry(TrailRecords::DayText(TrailRecords::DayState::Restored, day), &why))
             qWarning().noquote() << QStringLiteral("The restored day %1 could not be recorded: %2").arg(dayText, why);
@@ -566,7 +608,7 @@ bool CUserStore::RestoreAtLogin(const QString& folder, const QString& name, cons
         return false;
     QMap<QString, QByteArray> counted;
     QString unreadable;
-    if (!ReadVerifiedBackup(folder, counted, nullptr, &unreadable)) {
+    if (!ReadVerifiedBackup(BackupFolder(folder), counted, nullptr, &unreadable)) {
         m_restoreError = unreadable.isEmpty()
             ? tr("The backup does not pass its integrity check. Nothing was restored.")
             : tr("The backup could not be restored: %1. Nothing was restored.").arg(unreadable);
