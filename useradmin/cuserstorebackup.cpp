@@ -86,9 +86,21 @@ bool ParseCheckValue(const QByteArray& line, quint32& value)
 
 QString CUserStore::BackupName(const QString& name)
 {
-    QString result = name;
-    return result.replace(QLatin1String(".PemtoManager"), QLatin1String("PemtoManager"))
-        .replace(QLatin1String(".ua"), QLatin1String("ua"));
+    // ".PemtoManager" and ".ua" lose their dot wherever they stand. Neither can overlap itself or
+    // the other, and a dot taken away never makes another, so one pass over the dots does both.
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype dot = name.indexOf(u'.'); dot >= 0; dot = name.indexOf(u'.', dot + 1)) {
+        const QStringView rest = QStringView(name).mid(dot + 1);
+        if (rest.startsWith(u"PemtoManager") || rest.startsWith(u"ua")) {
+            result += QStringView(name).mid(from, dot - from);
+            from = dot + 1;
+        }
+    }
+    if (from == 0)
+        return name;
+    result += QStringView(name).mid(from);
+    return result;
 }
 
 QString CUserStore::RestoreName(const QString& backupName)

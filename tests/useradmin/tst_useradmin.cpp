@@ -852,6 +852,9 @@ void TestUserAdmin::backupNames_data()
     QTest::newRow("audit chain") << ".PemtoManagerAudit-260101.chain" << "PemtoManagerAudit-260101.chain" << true;
     QTest::newRow("shared settings") << ".settings.ini" << ".settings.ini" << false;
     QTest::newRow("check value") << "check.txt" << "check.txt" << false;
+    // Every ".ua" and ".PemtoManager" loses its dot, a doubled dot only its last.
+    QTest::newRow("check value beside dotted names") << "..ua.PemtoManager.ua-check.txt" << ".uaPemtoManagerua-check.txt"
+                                                     << false;
 }
 
 void TestUserAdmin::backupNames()
