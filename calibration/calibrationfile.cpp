@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -199,32 +198,29 @@ private:
 // parse or that hold no key of a calibration file.
 bool Parse(const QByteArray& bytes, QHash<QString, QVariant>* values, QString* error)
 {
-    const QString problem = SettingsFileCheck::Problem(bytes);
+    QHash<QString, QVariant> all;
+    bool sectionsFormed = false;
+    const QString problem = SettingsFileCheck::Values(bytes, &all, &sectionsFormed);
     if (!problem.isEmpty()) {
         *error = problem;
         return false;
     }
     ParseReach::Enter(ParseReach::Reader::CalibrationFile);
-    // The settings class reads files only: a private copy of exactly these bytes.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        *error = Texts::tr("no private copy of it could be written");
-        return false;
-    }
-    copy.close();
-    const QSettings ini(copy.fileName(), QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) {
+    if (!sectionsFormed) {
         *error = Texts::tr("it is no calibration file");
         return false;
     }
-    const QStringList keys = ini.allKeys();
-    for (const QString& key : keys)
-        if (key.startsWith(SettingsGroup + u'/') || key.startsWith(TableGroup + u'/'))
-            values->insert(key, ini.value(key));
-    if (values->isEmpty()) {
+    // Keys of other groups stay: the reader looks keys up by their group.
+    const QString settings = SettingsGroup + u'/';
+    const QString table = TableGroup + u'/';
+    const bool calibration = std::any_of(all.keyBegin(), all.keyEnd(), [&](const QString& key) {
+        return key.startsWith(settings) || key.startsWith(table);
+    });
+    if (!calibration) {
         *error = Texts::tr("it holds no calibration");
         return false;
     }
+    *values = std::move(all);
     return true;
 }
 
