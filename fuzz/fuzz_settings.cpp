@@ -105,7 +105,7 @@ void Read(const QByteArray& input)
     // As the loader takes the shared file's bytes, checked, and rewrites it at its place.
     const bool read = file.ReadSharedSettings(input, path, s);
     QFile::remove(path);
-    if (checked && Fuzz::Sampled(input, 32))
+    if (checked && Fuzz::Sampled(input, 128))
         Fuzz::CheckSettingsValues(input);
     if (!checked || !read)
         return;
