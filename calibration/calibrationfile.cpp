@@ -58,6 +58,19 @@ QString Key(const char* base, const QString& channel, int index)
     return QLatin1String(base) + channel + QString::number(index);
 }
 
+// The same into a text kept for it: a file is read by some two hundred look-ups.
+const QString& KeyInto(QString& key, const char* base, const QString& channel, int index)
+{
+    key.resize(0);
+    key += QLatin1String(base);
+    key += channel;
+    if (index >= 0 && index < 10)
+        key += QChar(u'0' + index);
+    else
+        key += QString::number(index);
+    return key;
+}
+
 // The text of a value as the file spells it: an unquoted comma makes the INI reader split it.
 QString Spelled(const QVariant& value)
 {
@@ -141,7 +154,7 @@ public:
         const int required = m_whole ? std::clamp(announced, 0, FilePoints) : 0;
         for (const ArrayKey<Set>& a : arrays)
             for (int i = 0; i < FilePoints; ++i)
-                (set.*a.array)[i] = Number(Key(a.base, channel, i), i < required);
+                (set.*a.array)[i] = Number(KeyInto(m_name, a.base, channel, i), i < required);
     }
 
     // A second channel: its count always (a whole file must give it), its points and the
@@ -164,8 +177,8 @@ public:
     {
         table.nbPoint = Count(TableGroup, QStringLiteral("calNbPoint"));
         for (int i = 0; i < table.nbPoint && i < CalTable::Size; ++i) {
-            table.ref[i] = Number(TableGroup, Key("calRef", QString(), i), m_whole);
-            table.logg[i] = Number(TableGroup, Key("calLogg", QString(), i), m_whole);
+            table.ref[i] = Number(TableGroup, KeyInto(m_name, "calRef", QString(), i), m_whole);
+            table.logg[i] = Number(TableGroup, KeyInto(m_name, "calLogg", QString(), i), m_whole);
         }
     }
 
@@ -181,7 +194,11 @@ public:
 private:
     QVariant Value(const QString& group, const QString& key, bool required)
     {
-        const auto it = m_values.constFind(group + u'/' + key);
+        m_full.resize(0);
+        m_full += group;
+        m_full += u'/';
+        m_full += key;
+        const auto it = m_values.constFind(m_full);
         if (it != m_values.constEnd())
             return *it;
         if (required)
@@ -192,6 +209,9 @@ private:
     const QHash<QString, QVariant>& m_values;
     const bool m_whole;
     QString m_error;
+    // Key texts reused from look-up to look-up.
+    QString m_name;
+    QString m_full;
 };
 
 // Every key of the two groups; false, with the reason, for bytes the settings class must not

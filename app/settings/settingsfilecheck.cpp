@@ -635,6 +635,9 @@ QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* s
     if (sectionsFormed)
         *sectionsFormed = formed;
 
+    // About a key a line: the table is sized once for the files we write (a file of blank
+    // lines does not size it for a million).
+    values->reserve(values->size() + qMin<qsizetype>(file.count('\n') + 1, 4096));
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         // Only the top level and the group's own section can hold keys of the group.
         if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
