@@ -597,56 +597,46 @@ QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* s
     if (!problem.isEmpty())
         return problem;
     // The file is cut into sections first; a section named twice is read as one, its parts in
-    // the order of the file. Sections are then read in the order of their names.
-    struct Section
+    // the order of the file. Sections are then read in the order of their names. A section's
+    // lines are cut as in the whole file (a header only ever begins a line), so each key line
+    // is kept as it was found.
+    struct Line
     {
-        QByteArrayView first;
-        QByteArray joined; // when the section has more than one part
+        qsizetype start;
+        qsizetype length;
+        qsizetype equals;
     };
-    QMap<QString, Section> sections;
-    const auto add = [&sections](const QString& name, QByteArrayView part) {
-        const auto it = sections.find(name);
-        if (it == sections.end()) {
-            sections.insert(name, Section { part, {} });
-            return;
-        }
-        if (it->joined.isEmpty())
-            it->joined = it->first.toByteArray();
-        if (!it->joined.isEmpty())
-            it->joined.append('\n');
-        it->joined.append(part);
-        it->first = it->joined;
-    };
+    QMap<QString, QList<Line>> sections;
     bool formed = true;
     qsizetype pos = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     qsizetype lineStart = 0;
     qsizetype lineLen = 0;
     qsizetype equalsPos = -1;
-    QString current;
-    qsizetype currentStart = pos;
+    QString name;
+    QList<Line>* lines = &sections[name];
     while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
-        if (file.at(lineStart) != '[')
-            continue;
-        add(current, QByteArrayView(file).sliced(currentStart, lineStart - currentStart));
-        formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), current) && formed;
-        currentStart = pos;
+        if (file.at(lineStart) == '[') {
+            formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && formed;
+            lines = &sections[name];
+        } else if (equalsPos >= 0) {
+            lines->append(Line { lineStart, lineLen, equalsPos });
+        }
     }
-    add(current, QByteArrayView(file).sliced(qMin(currentStart, file.size())));
     if (sectionsFormed)
         *sectionsFormed = formed;
 
     // About a key a line: the table is sized once for the files we write (a file of blank
     // lines does not size it for a million).
     values->reserve(values->size() + qMin<qsizetype>(file.count('\n') + 1, 4096));
+    const QByteArrayView data(file);
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         // Only the top level and the group's own section can hold keys of the group.
         if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
             continue;
-        const QByteArrayView data = it->first;
-        qsizetype at = 0;
-        while (NextLine(data, at, lineStart, lineLen, equalsPos)) {
-            if (equalsPos < 0)
-                continue;
+        for (const Line& line : it.value()) {
+            lineStart = line.start;
+            lineLen = line.length;
+            equalsPos = line.equals;
             QString key = it.key();
             const QByteArrayView rawKey = data.sliced(lineStart, equalsPos - lineStart).trimmed();
             if (Plain(rawKey, "%\\"))
