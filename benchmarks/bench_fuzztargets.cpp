@@ -14,29 +14,30 @@
 
 namespace {
 
-double Seconds(Fuzz::RunFunction run, const QList<QByteArray>& inputs)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (const QByteArray& input : inputs)
-        run(input);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The target's run and its bare parse in turns over the same inputs, so that a machine whose
-// load changes slows both alike: executions a second of each, and what the run adds to the
-// parse in per cent.
+// The target's run and its bare parse in turns, input by input, so that a machine whose load
+// changes slows both alike: executions a second of each, and what the run adds to the parse in
+// per cent.
 void Measure(benchmark::State& state, const Fuzz::Target* target, const QList<QByteArray>& inputs)
 {
-    double harness = 0;
-    double parse = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration harness {};
+    Clock::duration parse {};
     for (auto _ : state) {
-        harness += Seconds(target->run, inputs);
-        parse += Seconds(target->parse, inputs);
+        for (const QByteArray& input : inputs) {
+            const auto start = Clock::now();
+            target->run(input);
+            const auto between = Clock::now();
+            target->parse(input);
+            harness += between - start;
+            parse += Clock::now() - between;
+        }
     }
     const double executions = double(state.iterations()) * double(inputs.size());
-    state.counters["harness_per_s"] = executions / harness;
-    state.counters["parse_per_s"] = executions / parse;
-    state.counters["overhead_pct"] = 100.0 * (harness / parse - 1.0);
+    const double harnessSeconds = std::chrono::duration<double>(harness).count();
+    const double parseSeconds = std::chrono::duration<double>(parse).count();
+    state.counters["harness_per_s"] = executions / harnessSeconds;
+    state.counters["parse_per_s"] = executions / parseSeconds;
+    state.counters["overhead_pct"] = 100.0 * (harnessSeconds / parseSeconds - 1.0);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +56,19 @@ const QString AmbientChannel = QStringLiteral("Ambient");
 QString Key(const char* base, const QString& channel, int index)
 {
     return QLatin1String(base) + channel + QString::number(index);
+}
+
+// The same into a text kept for it: a file is read by some two hundred look-ups.
+const QString& KeyInto(QString& key, const char* base, const QString& channel, int index)
+{
+    key.resize(0);
+    key += QLatin1String(base);
+    key += channel;
+    if (index >= 0 && index < 10)
+        key += QChar(u'0' + index);
+    else
+        key += QString::number(index);
+    return key;
 }
 
 // The text of a value as the file spells it: an unquoted comma makes the INI reader split it.
@@ -142,7 +154,7 @@ public:
         const int required = m_whole ? std::clamp(announced, 0, FilePoints) : 0;
         for (const ArrayKey<Set>& a : arrays)
             for (int i = 0; i < FilePoints; ++i)
-                (set.*a.array)[i] = Number(Key(a.base, channel, i), i < required);
+                (set.*a.array)[i] = Number(KeyInto(m_name, a.base, channel, i), i < required);
     }
 
     // A second channel: its count always (a whole file must give it), its points and the
@@ -165,8 +177,8 @@ public:
     {
         table.nbPoint = Count(TableGroup, QStringLiteral("calNbPoint"));
         for (int i = 0; i < table.nbPoint && i < CalTable::Size; ++i) {
-            table.ref[i] = Number(TableGroup, Key("calRef", QString(), i), m_whole);
-            table.logg[i] = Number(TableGroup, Key("calLogg", QString(), i), m_whole);
+            table.ref[i] = Number(TableGroup, KeyInto(m_name, "calRef", QString(), i), m_whole);
+            table.logg[i] = Number(TableGroup, KeyInto(m_name, "calLogg", QString(), i), m_whole);
         }
     }
 
@@ -182,7 +194,11 @@ public:
 private:
     QVariant Value(const QString& group, const QString& key, bool required)
     {
-        const auto it = m_values.constFind(group + u'/' + key);
+        m_full.resize(0);
+        m_full += group;
+        m_full += u'/';
+        m_full += key;
+        const auto it = m_values.constFind(m_full);
         if (it != m_values.constEnd())
             return *it;
         if (required)
@@ -193,38 +209,38 @@ private:
     const QHash<QString, QVariant>& m_values;
     const bool m_whole;
     QString m_error;
+    // Key texts reused from look-up to look-up.
+    QString m_name;
+    QString m_full;
 };
 
 // Every key of the two groups; false, with the reason, for bytes the settings class must not
 // parse or that hold no key of a calibration file.
 bool Parse(const QByteArray& bytes, QHash<QString, QVariant>* values, QString* error)
 {
-    const QString problem = SettingsFileCheck::Problem(bytes);
+    QHash<QString, QVariant> all;
+    bool sectionsFormed = false;
+    const QString problem = SettingsFileCheck::Values(bytes, &all, &sectionsFormed);
     if (!problem.isEmpty()) {
         *error = problem;
         return false;
     }
     ParseReach::Enter(ParseReach::Reader::CalibrationFile);
-    // The settings class reads files only: a private copy of exactly these bytes.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        *error = Texts::tr("no private copy of it could be written");
-        return false;
-    }
-    copy.close();
-    const QSettings ini(copy.fileName(), QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) {
+    if (!sectionsFormed) {
         *error = Texts::tr("it is no calibration file");
         return false;
     }
-    const QStringList keys = ini.allKeys();
-    for (const QString& key : keys)
-        if (key.startsWith(SettingsGroup + u'/') || key.startsWith(TableGroup + u'/'))
-            values->insert(key, ini.value(key));
-    if (values->isEmpty()) {
+    // Keys of other groups stay: the reader looks keys up by their group.
+    const QString settings = SettingsGroup + u'/';
+    const QString table = TableGroup + u'/';
+    const bool calibration = std::any_of(all.keyBegin(), all.keyEnd(), [&](const QString& key) {
+        return key.startsWith(settings) || key.startsWith(table);
+    });
+    if (!calibration) {
         *error = Texts::tr("it holds no calibration");
         return false;
     }
+    *values = std::move(all);
     return true;
 }
 

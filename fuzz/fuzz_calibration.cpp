@@ -112,6 +112,9 @@ template <bool checked>
 void Read(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 3);
+    // The reader takes the file's bytes as the settings class would read the file.
+    if (checked && Fuzz::Sampled(input, 128))
+        Fuzz::CheckSettingsValues(parts.at(0));
     const bool ambient = Fuzz::Choice(input) & 1;
     {
         AppSettings s;
@@ -134,7 +137,7 @@ void Read(const QByteArray& input)
             && checked && reply.sensorId.trimmed() != QLatin1String("1M00042"))
             Fuzz::Fail("a calibration reply taken for another sensor", reply.sensorId);
         // Writing is far slower than reading: a share of the inputs is saved and read back.
-        if (checked && read && Fuzz::Sampled(input, 16)) {
+        if (checked && read && Fuzz::Sampled(input, 64)) {
             CFile file;
             SaveAndReadBack(file, s);
         }

@@ -1,5 +1,6 @@
 // The shared settings file (".settings.ini" of a shared user-administration folder), which any
-// machine that shares the folder may have written: read over the local settings, then, for a
+// machine that shares the folder may have written: its bytes read over the local settings as the
+// loader reads them, compared with the settings class's reading of the same file, then, for a
 // share of the inputs, written and read back. The rules of the reader hold whatever the file says, and a record written and
 // read back writes the same file again.
 #include "app/settings/appsettings.h"
@@ -84,33 +85,28 @@ QByteArray Written(CFile& file, AppSettings& s, QString* path)
 template <bool checked>
 void Read(const QByteArray& input)
 {
-    // As the loader takes the shared file: checked before the settings class parses it.
-    if (!SettingsFileCheck::Problem(input).isEmpty())
-        return;
     const QString path = NextPath();
-    if (!Fuzz::WriteFile(path, input))
-        return;
     CFile file;
     const AppSettings local = Local();
     AppSettings s = local;
-    bool read = false;
-    {
-        // As the loader takes the shared file: only one that holds settings.
-        QSettings store(path, QSettings::IniFormat);
-        const QString version = store.value(QStringLiteral("Settings/appVersion")).toString();
-        read = !version.isEmpty();
-        // A file of the old version is rewritten as it is read: a whole write, which grows with
-        // the profile list. Like the write-back below, only a share of such inputs is read (one
-        // in 4, one in 4 for every further 64 profiles), so that the rewrite takes a fixed share
-        // of the run; everything else such a file reaches, a file of this version reaches too.
-        if (read && version == QLatin1String(OldVersion)) {
-            const qint64 listed = std::clamp<qint64>(store.value(QStringLiteral("Settings/profilesCount")).toLongLong(), 0, 1000);
-            read = Fuzz::Sampled(input, 4 * quint32(1 + listed / 64));
+    // A file of the old version is rewritten as it is read: a whole write, which grows with the
+    // profile list. Like the write-back below, only a share of such inputs is read (one in 4,
+    // one in 4 for every further 64 profiles), so that the rewrite takes a fixed share of the
+    // run; everything else such a file reaches, a file of this version reaches too.
+    if (input.contains(OldVersion)) {
+        QHash<QString, QVariant> values;
+        if (SettingsFileCheck::Values(input, &values).isEmpty()
+            && values.value(QStringLiteral("Settings/appVersion")).toString() == QLatin1String(OldVersion)) {
+            const qint64 listed = std::clamp<qint64>(values.value(QStringLiteral("Settings/profilesCount")).toLongLong(), 0, 1000);
+            if (!Fuzz::Sampled(input, 4 * quint32(1 + listed / 64)))
+                return;
         }
-        if (read)
-            file.ReadSettings(store, s);
     }
+    // As the loader takes the shared file's bytes, checked, and rewrites it at its place.
+    const bool read = file.ReadSharedSettings(input, path, s);
     QFile::remove(path);
+    if (checked && Fuzz::Sampled(input, 128))
+        Fuzz::CheckSettingsValues(input);
     if (!checked || !read)
         return;
     CheckRules(s, local);
@@ -128,10 +124,7 @@ void Read(const QByteArray& input)
     if (!SettingsFileCheck::Problem(once).isEmpty())
         Fuzz::Fail("a settings file the program wrote is refused", QString::fromUtf8(once));
     AppSettings back = s;
-    {
-        QSettings store(first, QSettings::IniFormat);
-        file.ReadSettings(store, back);
-    }
+    file.ReadSharedSettings(once, first, back);
     const QByteArray twice = Written(file, back, &second);
     QFile::remove(first);
     QFile::remove(second);

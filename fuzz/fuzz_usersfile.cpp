@@ -52,9 +52,9 @@ void Read(const QByteArray& input)
         return;
     CheckRights(store);
 
-    // The round trips cost more than the load: the plain one for one input in four, the sealed
-    // one (a subset of those) for one in 16.
-    if (!Fuzz::Sampled(input, 4))
+    // The round trips cost more than the load: the plain one for one input in 16, the sealed
+    // one (a subset of those) for one in 64.
+    if (!Fuzz::Sampled(input, 16))
         return;
     const QByteArray once = UsersFile::Encode(store.m_users, store.m_removedUsers);
     const UsersFile::Decoded decoded = UsersFile::Decode(once);
@@ -64,7 +64,7 @@ void Read(const QByteArray& input)
         Fuzz::Fail("a users file written, read back and written again differs");
 
     // What the store itself writes: the same entries sealed, vouched for by the key.
-    if (!Fuzz::Sampled(input, 16))
+    if (!Fuzz::Sampled(input, 64))
         return;
     static const QByteArray key(32, 'k');
     const quint64 generation = quint64(input.size()) << 24 | 7;

@@ -1,6 +1,11 @@
 #include "fuzz/fuzztarget.h"
 
+#include "app/settings/settingsfilecheck.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QHash>
+#include <QSettings>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +13,7 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,6 +70,86 @@ void Fail(const char* what, const QString& detail)
     if (!detail.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(detail));
     std::abort();
+}
+
+namespace {
+
+// Variants compared by what they hold, as they are stored: a number that is no number is the
+// same as itself.
+QByteArray Streamed(const QVariant& value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
+// A key the class finds by value() as it is listed: no leading, trailing or double '/'.
+bool Normal(const QString& key)
+{
+    return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
+}
+
+// What was read against what the class lists and gives for its keys.
+void CompareValues(const QHash<QString, QVariant>& values, const QStringList& keys,
+                   const std::function<QVariant(const QString&)>& value, QStringList& differences)
+{
+    // Keys that value() cannot find as they are listed are named no further.
+    QStringList read;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (Normal(it.key()))
+            read << it.key();
+    QStringList listed;
+    for (const QString& key : keys)
+        if (Normal(key))
+            listed << key;
+    read.sort();
+    listed.sort();
+    if (read != listed)
+        differences << QStringLiteral("keys read: %1\nkeys the class lists: %2").arg(read.join(u' '), listed.join(u' '));
+    for (const QString& key : std::as_const(listed)) {
+        if (!values.contains(key))
+            continue; // told above
+        const QVariant theirs = value(key);
+        const QVariant ours = values.value(key);
+        if (ours.typeId() != theirs.typeId() || Streamed(ours) != Streamed(theirs))
+            differences << QStringLiteral("%1: read %2 (%3), the class %4 (%5)")
+                               .arg(key, ours.toString(), QLatin1String(ours.typeName()), theirs.toString(),
+                                    QLatin1String(theirs.typeName()));
+    }
+}
+
+} // namespace
+
+void CheckSettingsValues(const QByteArray& bytes)
+{
+    QHash<QString, QVariant> values;
+    bool formed = false;
+    if (!SettingsFileCheck::Values(bytes, &values, &formed).isEmpty())
+        return;
+    // The keys of one group, as the shared settings are read.
+    const QString group = QStringLiteral("Settings");
+    QHash<QString, QVariant> groupValues;
+    SettingsFileCheck::Values(bytes, &groupValues, nullptr, group);
+    // A file name of its own for every file: the class keeps what it parsed by name.
+    static int serial = 0;
+    const QString path = Folder(QStringLiteral("settings-values")) + QStringLiteral("/%1.ini").arg(++serial);
+    if (!WriteFile(path, bytes))
+        Fail("a settings file to compare could not be written");
+    QStringList differences;
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        if (formed != (ini.status() == QSettings::NoError))
+            differences << QStringLiteral("section headers whole: %1, the class: %2").arg(formed).arg(ini.status());
+        CompareValues(values, ini.allKeys(), [&ini](const QString& key) { return ini.value(key); }, differences);
+        ini.beginGroup(group);
+        CompareValues(groupValues, ini.childKeys(), [&ini](const QString& key) { return ini.value(key); }, differences);
+        ini.endGroup();
+    }
+    QFile::remove(path);
+    if (!differences.isEmpty())
+        Fail("a settings file read from its bytes otherwise than the settings class reads it",
+             differences.join(u'\n') + QStringLiteral("\n----\n") + QString::fromUtf8(bytes));
 }
 
 QString Folder(const QString& name)

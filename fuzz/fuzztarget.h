@@ -77,6 +77,12 @@ void CheckEveryInput();
 // for a seed that must reach the slow check.
 QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix);
 
+// The keys and values SettingsFileCheck::Values reads from the bytes are those the toolkit's
+// settings class gives for the same file once it has parsed all of it, and its section headers
+// are whole where the class's status says so; Fail otherwise. Bytes the check refuses are not
+// compared.
+void CheckSettingsValues(const QByteArray& bytes);
+
 // Every target of the program, for the test build.
 QList<Target>& Targets();
 bool Register(const Target& target);

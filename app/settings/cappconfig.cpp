@@ -1,6 +1,7 @@
 #include "app/settings/cappconfig.h"
 
-#include <QFileInfo>
+#include "app/settings/cfile.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -22,9 +23,9 @@ QUrl HttpsValue(const QString& key)
 
 QString CAppConfig::FilePath()
 {
-    const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                          QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-    return QFileInfo(store.fileName()).absolutePath() + QStringLiteral("/PemtoManagerConfig.ini");
+    // Beside the settings store, found without opening it: opening it parses all of it, and
+    // the configuration is looked up for every exchange with the server.
+    return CFile::SettingsFolder() + QStringLiteral("/PemtoManagerConfig.ini");
 }
 
 QUrl CAppConfig::ServerBase()

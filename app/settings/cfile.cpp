@@ -21,9 +21,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <variant>
 
@@ -111,45 +111,55 @@ QVariant Stored(double v) { return v; }
 QVariant Stored(const QColor& v) { return FromColour(v); }
 QVariant Stored(const QRectF& v) { return v; }
 
+// The keys of the group of settings, without the group's name, with their values.
+using GroupValues = QHash<QString, QVariant>;
+
+GroupValues ValuesOf(QSettings& store)
+{
+    GroupValues values;
+    store.beginGroup(Group);
+    const QStringList keys = store.childKeys();
+    for (const QString& key : keys)
+        values.insert(key, store.value(key));
+    store.endGroup();
+    return values;
+}
+
 // Reads keys of one group. On the platform store a missing ordinary key reads as the zero of its
 // kind; on the shared file (overlay) it leaves the record's value as it is.
 class KeyReader
 {
 public:
-    // The group's keys are listed once: a file is read by some 400 look-ups.
-    KeyReader(QSettings& store, bool overlay)
-        : m_store(store)
+    KeyReader(const GroupValues& values, bool overlay)
+        : m_values(values)
         , m_overlay(overlay)
     {
-        const QStringList keys = store.childKeys();
-        m_keys = QSet<QString>(keys.cbegin(), keys.cend());
     }
 
-    // The same keys, read with another rule for missing ones; they are not listed again.
+    // The same keys, read with another rule for missing ones.
     KeyReader(const KeyReader& other, bool overlay)
-        : m_store(other.m_store)
+        : m_values(other.m_values)
         , m_overlay(overlay)
-        , m_keys(other.m_keys)
     {
     }
 
-    bool Has(const QString& key) const { return m_keys.contains(key); }
-    const QSet<QString>& Keys() const { return m_keys; }
-    QVariant Value(const QString& key) const { return m_store.value(key); }
+    bool Has(const QString& key) const { return m_values.contains(key); }
+    QList<QString> Keys() const { return m_values.keys(); }
+    QVariant Value(const QString& key) const { return m_values.value(key); }
 
     template <typename T>
     void Read(const QString& key, T& member) const
     {
-        if (Has(key))
-            Assign(member, Value(key));
+        const auto it = m_values.constFind(key);
+        if (it != m_values.constEnd())
+            Assign(member, *it);
         else if (!m_overlay)
             SetZero(member);
     }
 
 private:
-    QSettings& m_store;
+    const GroupValues& m_values;
     bool m_overlay;
-    QSet<QString> m_keys;
 };
 
 // A credential found in clear in the platform store (written by hand or by an older version) is
@@ -545,7 +555,7 @@ void CFile::LoadSettings(AppSettings& settings)
         QSettings platform(Organisation, Application);
         if (platform.status() != QSettings::NoError)
             qWarning().noquote() << QStringLiteral("The settings store %1 could not be read in full.").arg(platform.fileName());
-        Read(platform, settings, StoreRole::Platform);
+        ReadStore(platform, settings, StoreRole::Platform);
     }
     // Without user administration the shared folder is not used, whatever is stored.
     if (settings.modeUAEnable == 0)
@@ -577,40 +587,43 @@ void CFile::ReadSharedFile(AppSettings& settings)
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is missing or cannot be read; the local settings are used.").arg(path);
         return;
     }
-    // Any machine that shares the folder may have written the file: it is checked before the
-    // settings class parses it, and a private copy of the bytes checked is what it parses.
-    QTemporaryFile copy;
+    // Any machine that shares the folder may have written the file: its bytes are read once,
+    // checked and parsed as they are, whatever happens to the file meanwhile.
     QByteArray checked;
-    const QString problem = SettingsFileCheck::CheckedCopy(path, copy, &checked, SharedLinks);
+    const QString problem = SettingsFileCheck::CheckedBytes(path, &checked, SharedLinks);
     if (!problem.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, problem);
         RefuseSharedFile(path, problem);
         return;
     }
-    {
-        QSettings shared(copy.fileName(), QSettings::IniFormat);
-        if (shared.status() != QSettings::NoError) {
-            qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
-            return;
-        }
-        if (shared.value(Group + QStringLiteral("/appVersion")).toString().isEmpty()) {
-            qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
-            return;
-        }
-        Read(shared, settings, StoreRole::Shared);
+    ReadSharedSettings(checked, path, settings);
+}
+
+bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings)
+{
+    GroupValues values;
+    bool formed = false;
+    if (!SettingsFileCheck::Values(bytes, &values, &formed, Group).isEmpty() || !formed) {
+        qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
+        return false;
     }
-    // Settings of an older version are rewritten as they are read: into the shared file.
-    const QByteArray rewritten = FileBytes(copy.fileName());
-    if (rewritten != checked) {
+    if (ToText(values.value(QStringLiteral("appVersion"))).isEmpty()) {
+        qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
+        return false;
+    }
+    // Settings of an older version are rewritten as they are read: into the shared file, in
+    // turn with the other machines.
+    Read(values, settings, StoreRole::Shared, [&](AppSettings& s) {
         CFolderLock lock(path + QStringLiteral(".lock"));
         QString reason;
         if (!lock.TryLock())
             reason = lock.ErrorString();
         else
-            CFileWriter::Replace(path, rewritten, &reason, {}, SharedLinks);
+            WriteStoreFile(path, bytes, s, StoreRole::Shared, &reason);
         if (!reason.isEmpty())
             qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1: %2").arg(path, reason);
-    }
+    });
+    return true;
 }
 
 bool CFile::SaveSettings(AppSettings& settings, QString* error)
@@ -678,7 +691,16 @@ bool CFile::WriteStoreFile(const QString& path, const QByteArray& base, AppSetti
 
 void CFile::ReadSettings(QSettings& store, AppSettings& settings)
 {
-    Read(store, settings, RoleOf(store));
+    ReadStore(store, settings, RoleOf(store));
+}
+
+void CFile::ReadStore(QSettings& store, AppSettings& settings, StoreRole role)
+{
+    Read(ValuesOf(store), settings, role, [&](AppSettings& s) {
+        QString reason;
+        if (!WriteStoreFile(store.fileName(), FileBytes(store.fileName()), s, role, &reason))
+            qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(store.fileName(), reason);
+    });
 }
 
 void CFile::WriteSettings(QSettings& store, AppSettings& settings)
@@ -686,17 +708,16 @@ void CFile::WriteSettings(QSettings& store, AppSettings& settings)
     Write(store, settings, RoleOf(store));
 }
 
-void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
+void CFile::Read(const QHash<QString, QVariant>& values, AppSettings& s, StoreRole role,
+                 const std::function<void(AppSettings&)>& rewrite)
 {
     ParseReach::Enter(ParseReach::Reader::Settings);
     const bool shared = role == StoreRole::Shared;
-    store.beginGroup(Group);
-    const KeyReader r(store, shared);
+    const KeyReader r(values, shared);
 
-    const QString version = ToText(store.value(QStringLiteral("appVersion")));
+    const QString version = ToText(r.Value(QStringLiteral("appVersion")));
     if (version.isEmpty()) {
         // First run: nothing else is read. (An empty shared file never gets here.)
-        store.endGroup();
         if (!shared)
             s.appVersion.clear();
         return;
@@ -814,16 +835,13 @@ void CFile::Read(QSettings& store, AppSettings& s, StoreRole role)
             s.profiles.clear();
         }
     }
-    store.endGroup();
 
     // Settings of version 1.04.79 numbered the languages differently: renumber once and
     // rewrite this store at once, which stores the current version with it.
     if (version == OldVersion) {
         if (languagePresent || !shared)
             s.language = Language::RemapOldCode(s.language);
-        QString reason;
-        if (!WriteStoreFile(store.fileName(), FileBytes(store.fileName()), s, role, &reason))
-            qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(store.fileName(), reason);
+        rewrite(s);
     }
 
     ApplyEndOfReadRules(s);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
 
 class QSettings;
 struct AppSettings;
@@ -35,6 +39,10 @@ public:
     void ReadSettings(QSettings& store, AppSettings& settings);
     // Writes the record into one store.
     void WriteSettings(QSettings& store, AppSettings& settings);
+    // Reads the shared settings file's bytes (checked by SettingsFileCheck, as they were read
+    // from path) over the record, as LoadSettings does in shared mode; a file of the old
+    // version is rewritten at path. False, the record as it was, when they hold no settings.
+    bool ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings);
 
     // True when the record asks for the shared settings file (user administration on, shared
     // folder chosen and named).
@@ -127,7 +135,11 @@ private:
     void RefuseSharedFile(const QString& path, const QString& reason);
 
     static StoreRole RoleOf(const QSettings& store);
-    void Read(QSettings& store, AppSettings& settings, StoreRole role);
+    // Reads the keys of the group of settings (without the group's name); a file of the old
+    // version is rewritten by rewrite, with the record as read.
+    void Read(const QHash<QString, QVariant>& values, AppSettings& settings, StoreRole role,
+              const std::function<void(AppSettings&)>& rewrite);
+    void ReadStore(QSettings& store, AppSettings& settings, StoreRole role);
     void Write(QSettings& store, AppSettings& settings, StoreRole role);
     void ReadSharedFile(AppSettings& settings);
     bool SaveSharedFile(AppSettings& settings, QString* reason);

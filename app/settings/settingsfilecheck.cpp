@@ -4,12 +4,20 @@
 
 #include <QCoreApplication>
 
+#include <QDataStream>
 #include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 #include <QStringList>
 #include <QtEndian>
+
+#include <cstring>
 
 namespace {
 
@@ -30,31 +38,44 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The bytes that end a run of plain ones in a line, by table: a file is scanned byte by byte
+// several times, and one look-up costs less than six comparisons.
+struct SpecialTable
+{
+    bool special[256] = {};
+    constexpr SpecialTable()
+    {
+        for (char c : { '\n', '\r', '"', ';', '=', '\\' })
+            special[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr SpecialTable Specials;
+
 bool IsSpecial(char c)
 {
-    return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\';
+    return Specials.special[static_cast<unsigned char>(c)];
 }
 
 // One logical line from pos: a value may run over several lines inside quotes or after a
 // backslash, and ';' outside quotes ends it (a comment follows). False at the end of the file.
-bool NextLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
+bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
               qsizetype& equalsPos)
 {
+    // Raw bytes: this runs over every byte of a file several times.
+    const char* const d = data.data();
     const qsizetype size = data.size();
     bool inQuotes = false;
     equalsPos = -1;
     lineStart = pos;
-    while (lineStart < size && IsSpace(data.at(lineStart)))
+    while (lineStart < size && IsSpace(d[lineStart]))
         ++lineStart;
     qsizetype i = lineStart;
     while (i < size) {
-        char ch = data.at(i);
-        while (!IsSpecial(ch)) {
-            if (++i == size)
-                goto done;
-            ch = data.at(i);
-        }
-        ++i;
+        while (i < size && !IsSpecial(d[i]))
+            ++i;
+        if (i == size)
+            break;
+        const char ch = d[i++];
         if (ch == '=') {
             if (!inQuotes && equalsPos == -1)
                 equalsPos = i - 1;
@@ -63,13 +84,13 @@ bool NextLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsiz
                 ++lineStart;
             } else if (!inQuotes) {
                 --i;
-                goto done;
+                break;
             }
         } else if (ch == '\\') {
             if (i < size) {
-                const char escaped = data.at(i++);
+                const char escaped = d[i++];
                 if (i < size) {
-                    const char next = data.at(i);
+                    const char next = d[i];
                     if ((escaped == '\n' && next == '\r') || (escaped == '\r' && next == '\n'))
                         ++i;
                 }
@@ -78,18 +99,17 @@ bool NextLine(const QByteArray& data, qsizetype& pos, qsizetype& lineStart, qsiz
             inQuotes = !inQuotes;
         } else { // ';'
             if (i == lineStart + 1) {
-                while (i < size && data.at(i) != '\n' && data.at(i) != '\r')
+                while (i < size && d[i] != '\n' && d[i] != '\r')
                     ++i;
-                while (i < size && IsSpace(data.at(i)))
+                while (i < size && IsSpace(d[i]))
                     ++i;
                 lineStart = i;
             } else if (!inQuotes) {
                 --i;
-                goto done;
+                break;
             }
         }
     }
-done:
     pos = i;
     lineLen = i - lineStart;
     return lineLen > 0;
@@ -119,7 +139,8 @@ QStringList Unescaped(QByteArrayView value)
                                        { 'r', '\r' }, { 't', '\t' }, { 'v', '\v' },  { '"', '"' },
                                        { '?', '?' },  { '\'', '\'' }, { '\\', '\\' } };
     QStringList elements;
-    QString text;
+    // The first element is an empty text even when nothing is in it; one after a comma is none.
+    QString text = QLatin1String("");
     bool inQuotes = false;
     bool quoted = false;
     char16_t number = 0;
@@ -406,9 +427,241 @@ private:
     qsizetype m_pos = 0;
 };
 
+// ---- Keys and values as the settings class reads them
+
+// A key's bytes as the class decodes them: UTF-8, '\\' for '/', "%XX" and "%UXXXX" escapes of
+// characters; an escape that is no number stays as it is.
+void AppendUnescapedKey(QByteArrayView key, QString& result)
+{
+    const QString decoded = QString::fromUtf8(key);
+    const qsizetype size = decoded.size();
+    result.reserve(result.size() + size);
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar ch = decoded.at(i);
+        if (ch == u'\\') {
+            result += u'/';
+            ++i;
+            continue;
+        }
+        if (ch != u'%' || i == size - 1) {
+            result += ch;
+            ++i;
+            continue;
+        }
+        qsizetype first = i + 1;
+        qsizetype digits = 2;
+        if (decoded.at(first) == u'U') {
+            ++first;
+            digits = 4;
+        }
+        bool ok = false;
+        const ushort code = first + digits > size ? 0 : QStringView(decoded).sliced(first, digits).toUShort(&ok, 16);
+        if (!ok) {
+            result += u'%';
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+}
+
+// "@Rect(1 2 3 4)": the words between the brackets, split at single spaces.
+QStringList Arguments(const QString& text, qsizetype open)
+{
+    QStringList arguments;
+    QString item;
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u')') {
+            arguments.append(item);
+        } else if (c == u' ') {
+            arguments.append(item);
+            item.clear();
+        } else {
+            item.append(c);
+        }
+    }
+    return arguments;
+}
+
+// One decoded value as the class turns it into a variant: plain text, or a marked value
+// ("@ByteArray(...)", a serialized value, "@Rect(...)", ...); "@@" stands for a leading '@'.
+// Serialized values are decoded only after Problem has walked them.
+QVariant TextToVariant(const QString& s)
+{
+    if (!s.startsWith(u'@'))
+        return s;
+    if (s.endsWith(u')')) {
+        if (s.startsWith(QLatin1String("@ByteArray(")))
+            return QStringView(s).sliced(11).chopped(1).toLatin1();
+        if (s.startsWith(QLatin1String("@String(")))
+            return QStringView(s).sliced(8).chopped(1).toString();
+        if (s.startsWith(QLatin1String("@Variant(")) || s.startsWith(QLatin1String("@DateTime("))) {
+            const bool dateTime = s.at(1) == u'D';
+            QByteArray bytes = QStringView(s).mid(dateTime ? 10 : 9).toLatin1();
+            QDataStream stream(&bytes, QIODevice::ReadOnly);
+            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+            QVariant result;
+            stream >> result;
+            return result;
+        }
+        if (s.startsWith(QLatin1String("@Rect("))) {
+            const QStringList a = Arguments(s, 5);
+            if (a.size() == 4)
+                return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+        } else if (s.startsWith(QLatin1String("@Size("))) {
+            const QStringList a = Arguments(s, 5);
+            if (a.size() == 2)
+                return QSize(a.at(0).toInt(), a.at(1).toInt());
+        } else if (s.startsWith(QLatin1String("@Point("))) {
+            const QStringList a = Arguments(s, 6);
+            if (a.size() == 2)
+                return QPoint(a.at(0).toInt(), a.at(1).toInt());
+        } else if (s == QLatin1String("@Invalid()")) {
+            return QVariant();
+        }
+    }
+    if (s.startsWith(QLatin1String("@@")))
+        return s.mid(1);
+    return s;
+}
+
+// A list value: texts, unless an element is marked; then every element as a variant.
+QVariant ListToVariant(QStringList list)
+{
+    for (QString& element : list) {
+        if (!element.startsWith(u'@'))
+            continue;
+        if (element.size() < 2 || element.at(1) != u'@') {
+            QVariantList variants;
+            variants.reserve(list.size());
+            for (const QString& e : std::as_const(list))
+                variants.append(TextToVariant(e));
+            return variants;
+        }
+        element.remove(0, 1);
+    }
+    return list;
+}
+
+// ASCII without any of the bytes named: read the same as Latin-1, without decoding.
+bool Plain(QByteArrayView bytes, const char* specials)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80 || std::strchr(specials, c))
+            return false;
+    }
+    return true;
+}
+
+// Without the spaces and tabs around it, which an unquoted value loses.
+QByteArrayView TrimmedOfBlanks(QByteArrayView value)
+{
+    while (!value.isEmpty() && (value.front() == ' ' || value.front() == '\t'))
+        value = value.sliced(1);
+    while (!value.isEmpty() && (value.back() == ' ' || value.back() == '\t'))
+        value.chop(1);
+    return value;
+}
+
+// A section header's name as the class takes it: "[General]" is the top level, "[%General]" a
+// group of that name; the group's keys begin with the name and '/'. False when the line is no
+// well-formed header.
+bool SectionName(QByteArrayView line, QString& name)
+{
+    // What follows the closing bracket is not read.
+    const qsizetype close = line.indexOf(']');
+    const bool formed = close != -1;
+    const QByteArrayView inner = (formed ? line.sliced(1, close - 1) : line.sliced(1)).trimmed();
+    name.clear();
+    if (inner.compare("general", Qt::CaseInsensitive) == 0)
+        return formed;
+    if (inner.compare("%general", Qt::CaseInsensitive) == 0)
+        name = QString::fromLatin1(inner.sliced(1));
+    else
+        AppendUnescapedKey(inner, name);
+    name += u'/';
+    return formed;
+}
+
 } // namespace
 
 namespace SettingsFileCheck {
+
+QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed, const QString& group)
+{
+    const QString prefix = group.isEmpty() ? QString() : group + u'/';
+    const QString problem = Problem(file);
+    if (!problem.isEmpty())
+        return problem;
+    // The file is cut into sections first; a section named twice is read as one, its parts in
+    // the order of the file. Sections are then read in the order of their names. A section's
+    // lines are cut as in the whole file (a header only ever begins a line), so each key line
+    // is kept as it was found.
+    struct Line
+    {
+        qsizetype start;
+        qsizetype length;
+        qsizetype equals;
+    };
+    QMap<QString, QList<Line>> sections;
+    bool formed = true;
+    qsizetype pos = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype lineStart = 0;
+    qsizetype lineLen = 0;
+    qsizetype equalsPos = -1;
+    QString name;
+    QList<Line>* lines = &sections[name];
+    while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
+        if (file.at(lineStart) == '[') {
+            formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && formed;
+            lines = &sections[name];
+        } else if (equalsPos >= 0) {
+            lines->append(Line { lineStart, lineLen, equalsPos });
+        }
+    }
+    if (sectionsFormed)
+        *sectionsFormed = formed;
+
+    // About a key a line: the table is sized once for the files we write (a file of blank
+    // lines does not size it for a million).
+    values->reserve(values->size() + qMin<qsizetype>(file.count('\n') + 1, 4096));
+    const QByteArrayView data(file);
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        // Only the top level and the group's own section can hold keys of the group.
+        if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
+            continue;
+        for (const Line& line : it.value()) {
+            lineStart = line.start;
+            lineLen = line.length;
+            equalsPos = line.equals;
+            QString key = it.key();
+            const QByteArrayView rawKey = data.sliced(lineStart, equalsPos - lineStart).trimmed();
+            if (Plain(rawKey, "%\\"))
+                key += QLatin1String(rawKey);
+            else
+                AppendUnescapedKey(rawKey, key);
+            if (!prefix.isEmpty()) {
+                if (!key.startsWith(prefix) || key.indexOf(u'/', prefix.size()) >= 0)
+                    continue;
+                key.remove(0, prefix.size());
+            }
+            const QByteArrayView raw = data.sliced(equalsPos + 1, lineStart + lineLen - equalsPos - 1);
+            // Most values are a plain word or number: no escape, quote, comma or mark.
+            const QByteArrayView word = TrimmedOfBlanks(raw);
+            if (Plain(word, "\\\",") && !word.startsWith('@')) {
+                values->insert(key, QString(QLatin1String(word)));
+                continue;
+            }
+            const QStringList elements = Unescaped(raw);
+            values->insert(key, elements.size() > 1 ? ListToVariant(elements) : TextToVariant(elements.constFirst()));
+        }
+    }
+    return {};
+}
+
 
 QList<QByteArray> MarkedValues(const QByteArray& file)
 {
@@ -437,6 +690,9 @@ QList<QByteArray> MarkedValues(const QByteArray& file)
 
 QString Problem(const QByteArray& file)
 {
+    // A marked value begins with '@', as a byte or as an escape of one.
+    if (!file.contains('@') && !file.contains('\\'))
+        return {};
     const QList<QByteArray> marked = MarkedValues(file);
     for (const QByteArray& value : marked) {
         if (!value.endsWith(')'))
@@ -501,20 +757,6 @@ QString CheckedBytes(const QString& path, QByteArray* checked, CFileKind::Links 
     if (problem.isEmpty())
         *checked = bytes;
     return problem;
-}
-
-QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* checked, CFileKind::Links links)
-{
-    QByteArray bytes;
-    const QString problem = CheckedBytes(path, &bytes, links);
-    if (!problem.isEmpty())
-        return problem;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return Texts::tr("No private copy of it could be written.");
-    copy.close();
-    if (checked)
-        *checked = bytes;
-    return {};
 }
 
 } // namespace SettingsFileCheck

@@ -3,10 +3,10 @@
 #include "platform/cfilekind.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
-
-class QTemporaryFile;
+#include <QVariant>
 
 // A check of an INI settings file from outside (the shared ".settings.ini", a calibration file)
 // made before the toolkit's settings class reads it. That class decodes every serialized value
@@ -37,15 +37,18 @@ QString Problem(const QByteArray& file);
 // takes it for.
 QList<QByteArray> MarkedValues(const QByteArray& file);
 
+// The keys of the file, each with the value the settings class gives for it once it has parsed
+// the whole file (sections in the order of their names, a key's last line counting), read from
+// the bytes themselves: a reader needs no file for the class to open. Empty, with values filled,
+// when Problem passes the file; otherwise Problem's reason. sectionsFormed, when given, says
+// whether every section header is whole (what the class's status says once it opened the file).
+// With a group, only the keys of that group (not of groups within it) are taken, named without
+// the group's name, as the class lists them in that group.
+QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed = nullptr,
+               const QString& group = QString());
+
 // Reads the file at path (refused as FileProblem says) and checks it: empty, with the bytes
 // checked in bytes, when it may be parsed; otherwise the reason (also when it cannot be read).
 QString CheckedBytes(const QString& path, QByteArray* bytes, CFileKind::Links links = CFileKind::Links::Follow);
-
-// Reads the file at path, checks it and writes the bytes checked into copy (a private temporary
-// file), so that the settings class parses exactly what was checked whatever happens to the file
-// meanwhile; bytes, when given, receives them. Empty when copy holds the file; otherwise the
-// reason (also when it cannot be read).
-QString CheckedCopy(const QString& path, QTemporaryFile& copy, QByteArray* bytes = nullptr,
-                    CFileKind::Links links = CFileKind::Links::Follow);
 
 } // namespace SettingsFileCheck

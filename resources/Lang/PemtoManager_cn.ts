@@ -3081,10 +3081,6 @@ Enter old password and two times the new one.</source>
         <translation>缺少 %1</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>无法写入其私有副本</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>它不是校准文件</translation>
     </message>
@@ -5054,10 +5050,6 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It cannot be read.</source>
         <translation>无法读取。</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>无法写入它的私有副本。</translation>
     </message>
 </context>
 <context>

@@ -3081,10 +3081,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>es konnte keine private Kopie davon geschrieben werden</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>es ist keine Kalibrierdatei</translation>
     </message>
@@ -5054,10 +5050,6 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     <message>
         <source>It cannot be read.</source>
         <translation>Sie kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Es konnte keine private Kopie davon geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -3081,10 +3081,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>%1 mangler</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>der kunne ikke skrives en privat kopi af den</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>det er ikke en kalibreringsfil</translation>
     </message>
@@ -5054,10 +5050,6 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It cannot be read.</source>
         <translation>Den kan ikke læses.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Der kunne ikke skrives en privat kopi af den.</translation>
     </message>
 </context>
 <context>

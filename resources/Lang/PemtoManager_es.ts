@@ -3081,10 +3081,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>falta %1</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>no se pudo escribir una copia privada</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>no es un archivo de calibración</translation>
     </message>
@@ -5054,10 +5050,6 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     <message>
         <source>It cannot be read.</source>
         <translation>No se puede leer.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>No se ha podido escribir una copia privada.</translation>
     </message>
 </context>
 <context>

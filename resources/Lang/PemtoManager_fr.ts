@@ -3081,10 +3081,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 manque</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>aucune copie privée n&apos;a pu en être écrite</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>ce n&apos;est pas un fichier d&apos;étalonnage</translation>
     </message>
@@ -5054,10 +5050,6 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     <message>
         <source>It cannot be read.</source>
         <translation>Il ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Aucune copie privée n&apos;a pu en être écrite.</translation>
     </message>
 </context>
 <context>

@@ -3081,10 +3081,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>manca %1</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>non è stato possibile scriverne una copia privata</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>non è un file di taratura</translation>
     </message>
@@ -5054,10 +5050,6 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     <message>
         <source>It cannot be read.</source>
         <translation>Non può essere letto.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Non è stato possibile scriverne una copia privata.</translation>
     </message>
 </context>
 <context>

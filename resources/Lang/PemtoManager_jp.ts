@@ -3081,10 +3081,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 がありません</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>非公開のコピーを書き込めませんでした</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>校正ファイルではありません</translation>
     </message>
@@ -5054,10 +5050,6 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>It cannot be read.</source>
         <translation>読み取れません。</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>その非公開のコピーを書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -3081,10 +3081,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>%1 ontbreekt</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>er kon geen privékopie van worden geschreven</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>het is geen kalibratiebestand</translation>
     </message>
@@ -5054,10 +5050,6 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     <message>
         <source>It cannot be read.</source>
         <translation>Het kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Er kon geen eigen kopie van worden geschreven.</translation>
     </message>
 </context>
 <context>

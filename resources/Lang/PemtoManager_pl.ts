@@ -3081,10 +3081,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>brak %1</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>nie można zapisać jego prywatnej kopii</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>to nie jest plik kalibracji</translation>
     </message>
@@ -5054,10 +5050,6 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     <message>
         <source>It cannot be read.</source>
         <translation>Nie można go odczytać.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Nie można było zapisać jego prywatnej kopii.</translation>
     </message>
 </context>
 <context>

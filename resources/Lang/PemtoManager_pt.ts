@@ -3081,10 +3081,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>falta %1</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>não foi possível escrever uma cópia privada</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>não é um ficheiro de calibração</translation>
     </message>
@@ -5054,10 +5050,6 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     <message>
         <source>It cannot be read.</source>
         <translation>Não pode ser lido.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Não foi possível escrever uma cópia privada dele.</translation>
     </message>
 </context>
 <context>

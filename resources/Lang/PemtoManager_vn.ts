@@ -3081,10 +3081,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>thiếu %1</translation>
     </message>
     <message>
-        <source>no private copy of it could be written</source>
-        <translation>không thể ghi bản sao riêng của tệp</translation>
-    </message>
-    <message>
         <source>it is no calibration file</source>
         <translation>đây không phải là tệp hiệu chuẩn</translation>
     </message>
@@ -5054,10 +5050,6 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     <message>
         <source>It cannot be read.</source>
         <translation>Không thể đọc.</translation>
-    </message>
-    <message>
-        <source>No private copy of it could be written.</source>
-        <translation>Không thể ghi bản sao riêng của tệp.</translation>
     </message>
 </context>
 <context>

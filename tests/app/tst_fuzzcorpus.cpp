@@ -100,6 +100,35 @@ private slots:
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
     }
 
+    // The settings readers take a file's bytes as the settings class reads the file: sections
+    // (named twice, "General", escaped, unclosed), keys (escaped, UTF-8, empty, with '\\'),
+    // values (quoted, escaped, lists, marked, empty, cut short) and lines that are neither. The
+    // seeds of the targets that read such files are compared in the same way.
+    void settingsValuesAsTheClassReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray rect = QByteArray("@Variant(\0\0\0\x13\0\0\0\x01\0\0\0\x02\0\0\0\x03\0\0\0\x04)", 29);
+        const QList<QByteArray> files {
+            "[a]\nk=\nj=x\n", "[a] \nk=1", "[a]x\nk=1", "[a\nk=1", "k\n[a]\nk=1", "\xEF\xBB\xBF[a]\nk=1\n",
+            "[a]\nk=1\n[b]\nk=2\n[a]\nk=3\n", "[b]\nk=1\n[General]\nb\\k=2\n", "[general]\nk=1\n[%general]\nk=2\n",
+            "[a%2Fb]\nk=1\n[a\\c]\nk=2\n", "k\xC3\xA9%U00e9%e9%zz%=1\n", "=x\n[a]\n=y\na\\\\b=1\n\\a=2\na\\=3\n",
+            "k=,x\nl=x,\nm=,\nn=\"\",\"\"\no=a,,b\np= , \n", "k=\"a;b\" ; comment\n; k=2\nl=\"x\ny\"\nm=a\\\nb\n",
+            "k=\\x41\\101\\t\\q\\u0041\n", "k=@Invalid()\nl=@@x\nm=@Rect(1 2 3 4)\nn=@Size(5 6)\no=@Point(7 8)\np=@Rect(1)\n",
+            "k=@ByteArray(\\0x)\nl=@String(s)\nm=a,@@b,\nn=@@,\no=a,@Rect(1 2 3 4)\np=@ByteArray(x\n",
+            "[Settings]\nplotLegendPosition=" + rect + "\nx=1\n", "[Settings]\r\nk=1\r\n\r\n[calTable]\r\ncalNbPoint=2\r\n",
+            "k=\"unclosed\n[a]\nl=1\n", "[a]\nk=1\n[b", "",
+            "Settings\\z=7\nSettings\\a=1\nSettings\\b\\c=2\n[Settings]\na=3\n[%53ettings]\nd=4\n[Settings\\e]\nf=5\n[Settings%2F]\ng=6\n",
+        };
+        for (const QByteArray& file : files)
+            QTest::newRow(file.left(24).toPercentEncoding(" =[]@,\"").constData()) << file;
+    }
+
+    void settingsValuesAsTheClassReadsThem()
+    {
+        QFETCH(QByteArray, file);
+        Fuzz::CheckSettingsValues(file);
+    }
+
     void seedAndDamagedCopies_data()
     {
         QTest::addColumn<QString>("target");

@@ -1,5 +1,6 @@
 #include "app/programtitle.h"
 #include "app/settings/appsettings.h"
+#include "app/settings/cappconfig.h"
 #include "app/settings/cfile.h"
 #include "useradmin/passwordhash.h"
 #include "app/settings/settingsfilecheck.h"
@@ -684,6 +685,8 @@ private slots:
         StoreSharedMode(folder.path());
         const QString platformPath = PlatformPath();
         QCOMPARE(CFile::SettingsFolder() + QStringLiteral("/PemtoManager.conf"), platformPath);
+        // The configuration file is found beside the store without parsing the store.
+        QCOMPARE(CAppConfig::FilePath(), QFileInfo(platformPath).absolutePath() + QStringLiteral("/PemtoManagerConfig.ini"));
         const QString target = shared ? folder.filePath(QStringLiteral(".settings.ini")) : platformPath;
         QByteArray bytes = "[Settings]\nappVersion=1.26.02\ncurveWidth=9\n";
         while (bytes.size() <= 1024 * 1024)
