@@ -634,11 +634,8 @@ QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* s
         if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
             continue;
         for (const Line& line : it.value()) {
-            lineStart = line.start;
-            lineLen = line.length;
-            equalsPos = line.equals;
             QString key = it.key();
-            const QByteArrayView rawKey = data.sliced(lineStart, equalsPos - lineStart).trimmed();
+            const QByteArrayView rawKey = data.sliced(line.start, line.equals - line.start).trimmed();
             if (Plain(rawKey, "%\\"))
                 key += QLatin1String(rawKey);
             else
@@ -648,7 +645,7 @@ QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* s
                     continue;
                 key.remove(0, prefix.size());
             }
-            const QByteArrayView raw = data.sliced(equalsPos + 1, lineStart + lineLen - equalsPos - 1);
+            const QByteArrayView raw = data.sliced(line.equals + 1, line.start + line.length - line.equals - 1);
             // Most values are a plain word or number: no escape, quote, comma or mark.
             const QByteArrayView word = TrimmedOfBlanks(raw);
             if (Plain(word, "\\\",") && !word.startsWith('@')) {
@@ -661,7 +658,6 @@ QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* s
     }
     return {};
 }
-
 
 QList<QByteArray> MarkedValues(const QByteArray& file)
 {

@@ -774,14 +774,14 @@ private slots:
         QStringList curves;
         const LoggerEntry& record = bench.Record();
         if (Model(model) == Model::P1LcdRi) {
-            P1LcdRiConfigBlock header;
+            P1LcdRiConfigBlock header {};
             header.FromByteArray(data.left(Cp1LcdRi::kHeaderSize));
             const bool limit = header.MaxTrip() != P1LcdRiConfigBlock::kUnlimitedTrips;
             records << data.mid(P1LcdRiConfigBlock::kPdf, 202) << data.mid(P1LcdRiConfigBlock::kPdf2, 202);
             lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
             curves << record.m_p1LcdRi->graphCurveText << record.m_p1LcdRi->graphCurve2Text;
         } else {
-            P1RiConfigBlock header;
+            P1RiConfigBlock header {};
             header.FromByteArray(data.left(Cp1Ri::kHeaderSize));
             const bool limit = header.MaxTrip() != P1RiConfigBlock::kUnlimitedTrips;
             records << data.mid(P1RiConfigBlock::kPdf, 202) << data.mid(P1RiConfigBlock::kPdf2, 202);
