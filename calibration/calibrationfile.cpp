@@ -6,7 +6,6 @@
 #include "calibration/calibrationexchange.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QSettings>
 #include <QStringList>
 
@@ -84,7 +83,7 @@ QString Spelled(const QVariant& value)
 class Source
 {
 public:
-    Source(const QHash<QString, QVariant>& values, bool whole) : m_values(values), m_whole(whole) {}
+    Source(const SettingsFileCheck::KeyValues& values, bool whole) : m_values(values), m_whole(whole) {}
 
     bool Failed() const { return !m_error.isEmpty(); }
     QString Error() const { return m_error; }
@@ -94,7 +93,7 @@ public:
             m_error = error;
     }
 
-    bool Has(const QString& group, const QString& key) const { return m_values.contains(group + u'/' + key); }
+    bool Has(const QString& group, const QString& key) const { return m_values.Contains(QString(group + u'/' + key)); }
 
     // A number the reader takes: missing reads as 0 (an error when it is required of a whole
     // file); present, it must be a finite number.
@@ -198,15 +197,15 @@ private:
         m_full += group;
         m_full += u'/';
         m_full += key;
-        const auto it = m_values.constFind(m_full);
-        if (it != m_values.constEnd())
-            return *it;
+        QVariant value;
+        if (m_values.Find(m_full, &value))
+            return value;
         if (required)
             Fail(Texts::tr("%1 is missing").arg(key));
         return {};
     }
 
-    const QHash<QString, QVariant>& m_values;
+    const SettingsFileCheck::KeyValues& m_values;
     const bool m_whole;
     QString m_error;
     // Key texts reused from look-up to look-up.
@@ -216,11 +215,10 @@ private:
 
 // Every key of the two groups; false, with the reason, for bytes the settings class must not
 // parse or that hold no key of a calibration file.
-bool Parse(const QByteArray& bytes, QHash<QString, QVariant>* values, QString* error)
+bool Parse(const QByteArray& bytes, SettingsFileCheck::KeyValues* values, QString* error)
 {
-    QHash<QString, QVariant> all;
     bool sectionsFormed = false;
-    const QString problem = SettingsFileCheck::Values(bytes, &all, &sectionsFormed);
+    const QString problem = values->Read(bytes, &sectionsFormed);
     if (!problem.isEmpty()) {
         *error = problem;
         return false;
@@ -233,14 +231,10 @@ bool Parse(const QByteArray& bytes, QHash<QString, QVariant>* values, QString* e
     // Keys of other groups stay: the reader looks keys up by their group.
     const QString settings = SettingsGroup + u'/';
     const QString table = TableGroup + u'/';
-    const bool calibration = std::any_of(all.keyBegin(), all.keyEnd(), [&](const QString& key) {
-        return key.startsWith(settings) || key.startsWith(table);
-    });
-    if (!calibration) {
+    if (!values->AnyKeyStartsWith(settings) && !values->AnyKeyStartsWith(table)) {
         *error = Texts::tr("it holds no calibration");
         return false;
     }
-    *values = std::move(all);
     return true;
 }
 
@@ -279,7 +273,7 @@ Reader ReaderFor(const QString& deviceName)
 
 bool Read(const QByteArray& bytes, Reader reader, CalibrationData& cal, QString* error)
 {
-    QHash<QString, QVariant> values;
+    SettingsFileCheck::KeyValues values;
     QString why;
     if (!Parse(bytes, &values, &why))
         return Refuse(error, why);
@@ -298,7 +292,7 @@ bool ReadReply(const QByteArray& bytes, Reader reader, const QString& sensorId, 
     // A body cut inside its last line still parses; the files end each line.
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         return Refuse(error, Texts::tr("it ends in the middle of a line"));
-    QHash<QString, QVariant> values;
+    SettingsFileCheck::KeyValues values;
     QString why;
     if (!Parse(bytes, &values, &why))
         return Refuse(error, why);

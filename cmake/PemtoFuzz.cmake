@@ -5,10 +5,11 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "PEMTO_FUZZ needs clang: configure with CXX=clang++")
 endif()
 # The dynamic-type check needs the type information of every class the core points to, among
-# them the application object of the GUI layer, which this build leaves out.
+# them the application object of the GUI layer, which this build leaves out. The toolkit's
+# templates are not traced for coverage (fuzz/coverage-ignore.txt says why).
 target_compile_options(pemto_common INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
-    -fno-omit-frame-pointer)
+    -fno-omit-frame-pointer -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
 target_link_options(pemto_common INTERFACE -fsanitize=address,undefined -fno-sanitize=vptr)
 
 add_library(pemtofuzzsupport STATIC ${CMAKE_SOURCE_DIR}/fuzz/fuzzsupport.cpp)

@@ -113,7 +113,7 @@ void Read(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 3);
     // The reader takes the file's bytes as the settings class would read the file.
-    if (checked && Fuzz::Sampled(input, 128))
+    if (checked && Fuzz::Sampled(input, 256))
         Fuzz::CheckSettingsValues(parts.at(0));
     const bool ambient = Fuzz::Choice(input) & 1;
     {

@@ -12,8 +12,6 @@
 #include <QSettings>
 #include <QtNumeric>
 
-#include <algorithm>
-
 namespace {
 
 // The version whose files the reader rewrites as it reads them.
@@ -89,32 +87,30 @@ void Read(const QByteArray& input)
     CFile file;
     const AppSettings local = Local();
     AppSettings s = local;
-    // A file of the old version is rewritten as it is read: a whole write, which grows with the
-    // profile list. Like the write-back below, only a share of such inputs is read (one in 4,
-    // one in 4 for every further 64 profiles), so that the rewrite takes a fixed share of the
-    // run; everything else such a file reaches, a file of this version reaches too.
-    if (input.contains(OldVersion)) {
-        QHash<QString, QVariant> values;
-        if (SettingsFileCheck::Values(input, &values).isEmpty()
-            && values.value(QStringLiteral("Settings/appVersion")).toString() == QLatin1String(OldVersion)) {
-            const qint64 listed = std::clamp<qint64>(values.value(QStringLiteral("Settings/profilesCount")).toLongLong(), 0, 1000);
-            if (!Fuzz::Sampled(input, 4 * quint32(1 + listed / 64)))
-                return;
-        }
+    // A file of the old version is rewritten as it is read: a whole write, some ten times the
+    // cost of the reading, which a run that keeps such files would spend most of its time on.
+    // One input in 128 is read as the loader reads it, rewrite and all; the others hand the
+    // rewrite to the target, which sees that only a file of the old version asks for it.
+    bool rewriteAsked = false;
+    bool read = false;
+    if (Fuzz::Sampled(input, 128)) {
+        read = file.ReadSharedSettings(input, path, s);
+        QFile::remove(path);
+    } else {
+        read = file.ReadSharedSettings(input, path, s, [&](AppSettings&) { rewriteAsked = true; });
     }
-    // As the loader takes the shared file's bytes, checked, and rewrites it at its place.
-    const bool read = file.ReadSharedSettings(input, path, s);
-    QFile::remove(path);
-    if (checked && Fuzz::Sampled(input, 128))
+    if (checked && rewriteAsked && s.appVersion != QLatin1String(OldVersion))
+        Fuzz::Fail("a file of this version rewritten as an old one", s.appVersion);
+    if (checked && Fuzz::Sampled(input, 256))
         Fuzz::CheckSettingsValues(input);
     if (!checked || !read)
         return;
     CheckRules(s, local);
     // Writing and reading back is some ten times slower than reading, and grows with the
-    // profile list (a thousand profiles are four thousand keys): one input in 64 is written
-    // back, one in 64 for every further 64 profiles of a longer list, so that the round trip
+    // profile list (a thousand profiles are four thousand keys): one input in 256 is written
+    // back, one in 256 for every further 64 profiles of a longer list, so that the round trip
     // takes a fixed share of the run whatever the inputs the run keeps.
-    if (!Fuzz::Sampled(input, 64 * quint32(1 + s.profiles.size() / 64)))
+    if (!Fuzz::Sampled(input, 256 * quint32(1 + s.profiles.size() / 64)))
         return;
 
     // What was read, written and read back over the same record, writes the same file.

@@ -1,4 +1,5 @@
 #include "fuzz/fuzztarget.h"
+#include "app/untracedloop.h"
 
 #include "app/settings/settingsfilecheck.h"
 
@@ -125,7 +126,12 @@ void CheckSettingsValues(const QByteArray& bytes)
 {
     QHash<QString, QVariant> values;
     bool formed = false;
-    if (!SettingsFileCheck::Values(bytes, &values, &formed).isEmpty())
+    const QString problem = SettingsFileCheck::Values(bytes, &values, &formed);
+    // The reader checks the serialized values in its own pass over the lines.
+    if (problem != SettingsFileCheck::Problem(bytes))
+        Fail("the reader and the file check judge the serialized values otherwise",
+             problem + QStringLiteral(" / ") + SettingsFileCheck::Problem(bytes));
+    if (!problem.isEmpty())
         return;
     // The keys of one group, as the shared settings are read.
     const QString group = QStringLiteral("Settings");
@@ -265,7 +271,7 @@ bool g_everyInput = false;
 
 // FNV-1a over eight bytes at a time (a data file's hash would otherwise cost a fifth of its
 // reading), then mixed so that every byte decides the low bits too: the same on every machine.
-bool HashSampled(const QByteArray& input, quint32 period)
+PEMTO_UNTRACED_LOOP bool HashSampled(const QByteArray& input, quint32 period)
 {
     const auto* p = reinterpret_cast<const uchar*>(input.constData());
     const qsizetype n = input.size();

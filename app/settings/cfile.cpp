@@ -111,26 +111,58 @@ QVariant Stored(double v) { return v; }
 QVariant Stored(const QColor& v) { return FromColour(v); }
 QVariant Stored(const QRectF& v) { return v; }
 
-// The keys of the group of settings, without the group's name, with their values.
-using GroupValues = QHash<QString, QVariant>;
+} // namespace
 
-GroupValues ValuesOf(QSettings& store)
+// The keys of the group of settings, without the group's name, with their values: the platform
+// store's as the settings class gives them, or the shared file's as its bytes hold them.
+class CFile::GroupValues
 {
-    GroupValues values;
-    store.beginGroup(Group);
-    const QStringList keys = store.childKeys();
-    for (const QString& key : keys)
-        values.insert(key, store.value(key));
-    store.endGroup();
-    return values;
-}
+public:
+    explicit GroupValues(QSettings& store)
+    {
+        store.beginGroup(Group);
+        const QStringList keys = store.childKeys();
+        for (const QString& key : keys)
+            m_hash.insert(key, store.value(key));
+        store.endGroup();
+    }
+    explicit GroupValues(const SettingsFileCheck::KeyValues& keys) : m_keys(&keys) {}
+
+    bool Find(const QString& key, QVariant* value) const
+    {
+        if (m_keys)
+            return m_keys->Find(key, value);
+        const auto it = m_hash.constFind(key);
+        if (it == m_hash.constEnd())
+            return false;
+        *value = *it;
+        return true;
+    }
+    bool Contains(const QString& key) const { return m_keys ? m_keys->Contains(key) : m_hash.contains(key); }
+    QVariant Value(const QString& key) const { return m_keys ? m_keys->Value(key) : m_hash.value(key); }
+    void ForEachName(const std::function<void(const QString& name)>& f) const
+    {
+        if (m_keys) {
+            m_keys->ForEachName(f);
+            return;
+        }
+        for (auto it = m_hash.keyBegin(); it != m_hash.keyEnd(); ++it)
+            f(*it);
+    }
+
+private:
+    QHash<QString, QVariant> m_hash;
+    const SettingsFileCheck::KeyValues* m_keys = nullptr;
+};
+
+namespace {
 
 // Reads keys of one group. On the platform store a missing ordinary key reads as the zero of its
 // kind; on the shared file (overlay) it leaves the record's value as it is.
 class KeyReader
 {
 public:
-    KeyReader(const GroupValues& values, bool overlay)
+    KeyReader(const CFile::GroupValues& values, bool overlay)
         : m_values(values)
         , m_overlay(overlay)
     {
@@ -143,22 +175,22 @@ public:
     {
     }
 
-    bool Has(const QString& key) const { return m_values.contains(key); }
-    QList<QString> Keys() const { return m_values.keys(); }
-    QVariant Value(const QString& key) const { return m_values.value(key); }
+    bool Has(const QString& key) const { return m_values.Contains(key); }
+    void ForEachKey(const std::function<void(const QString& key)>& f) const { m_values.ForEachName(f); }
+    QVariant Value(const QString& key) const { return m_values.Value(key); }
 
     template <typename T>
     void Read(const QString& key, T& member) const
     {
-        const auto it = m_values.constFind(key);
-        if (it != m_values.constEnd())
-            Assign(member, *it);
+        QVariant value;
+        if (m_values.Find(key, &value))
+            Assign(member, value);
         else if (!m_overlay)
             SetZero(member);
     }
 
 private:
-    const GroupValues& m_values;
+    const CFile::GroupValues& m_values;
     bool m_overlay;
 };
 
@@ -247,14 +279,14 @@ void RemoveStaleProfileKeys(QSettings& store, int count)
 QList<bool> ProfilesWithKeys(const KeyReader& reader, qint64 count)
 {
     QList<bool> present(qMax<qint64>(count, 0), false);
-    for (const QString& key : reader.Keys()) {
+    reader.ForEachKey([&present](const QString& key) {
         const QStringView digits = key.endsWith(u'\n') ? QStringView() : ProfileKeyDigits(key);
         if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0'))
-            continue;
+            return;
         const qint64 index = digits.toLongLong();
         if (index < present.size())
             present[index] = true;
-    }
+    });
     return present;
 }
 
@@ -599,21 +631,23 @@ void CFile::ReadSharedFile(AppSettings& settings)
     ReadSharedSettings(checked, path, settings);
 }
 
-bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings)
+bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings,
+                               const std::function<void(AppSettings&)>& rewrite)
 {
-    GroupValues values;
+    SettingsFileCheck::KeyValues keys;
     bool formed = false;
-    if (!SettingsFileCheck::Values(bytes, &values, &formed, Group).isEmpty() || !formed) {
+    if (!keys.Read(bytes, &formed, Group).isEmpty() || !formed) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
         return false;
     }
-    if (ToText(values.value(QStringLiteral("appVersion"))).isEmpty()) {
+    const GroupValues values(keys);
+    if (ToText(values.Value(QStringLiteral("appVersion"))).isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
         return false;
     }
     // Settings of an older version are rewritten as they are read: into the shared file, in
     // turn with the other machines.
-    Read(values, settings, StoreRole::Shared, [&](AppSettings& s) {
+    const std::function<void(AppSettings&)> intoFile = [&](AppSettings& s) {
         CFolderLock lock(path + QStringLiteral(".lock"));
         QString reason;
         if (!lock.TryLock())
@@ -622,7 +656,8 @@ bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, App
             WriteStoreFile(path, bytes, s, StoreRole::Shared, &reason);
         if (!reason.isEmpty())
             qWarning().noquote() << QStringLiteral("The shared settings could not be saved to %1: %2").arg(path, reason);
-    });
+    };
+    Read(values, settings, StoreRole::Shared, rewrite ? rewrite : intoFile);
     return true;
 }
 
@@ -696,7 +731,7 @@ void CFile::ReadSettings(QSettings& store, AppSettings& settings)
 
 void CFile::ReadStore(QSettings& store, AppSettings& settings, StoreRole role)
 {
-    Read(ValuesOf(store), settings, role, [&](AppSettings& s) {
+    Read(GroupValues(store), settings, role, [&](AppSettings& s) {
         QString reason;
         if (!WriteStoreFile(store.fileName(), FileBytes(store.fileName()), s, role, &reason))
             qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(store.fileName(), reason);
@@ -708,7 +743,7 @@ void CFile::WriteSettings(QSettings& store, AppSettings& settings)
     Write(store, settings, RoleOf(store));
 }
 
-void CFile::Read(const QHash<QString, QVariant>& values, AppSettings& s, StoreRole role,
+void CFile::Read(const GroupValues& values, AppSettings& s, StoreRole role,
                  const std::function<void(AppSettings&)>& rewrite)
 {
     ParseReach::Enter(ParseReach::Reader::Settings);
@@ -725,10 +760,20 @@ void CFile::Read(const QHash<QString, QVariant>& values, AppSettings& s, StoreRo
     s.appVersion = version;
     const bool languagePresent = r.Has(QStringLiteral("language"));
 
-    for (const KeyEntry& entry : Keys) {
+    // The table's names as texts, made once: every reading looks all of them up.
+    static const QStringList keyTexts = [] {
+        QStringList texts;
+        for (const KeyEntry& entry : Keys)
+            texts.append(QLatin1String(entry.key));
+        return texts;
+    }();
+    // The numbered keys' names are made in one text, reused.
+    QString name;
+    for (qsizetype k = 0; k < std::size(Keys); ++k) {
+        const KeyEntry& entry = Keys[k];
         if ((entry.rules & ByCode) || (shared && (entry.rules & LocalOnly)))
             continue;
-        const QString key = QLatin1String(entry.key);
+        const QString& key = keyTexts.at(k);
         if (entry.rules & Protected) {
             s.*std::get<QString AppSettings::*>(entry.member) = ReadProtected(r, key);
             continue;
@@ -787,10 +832,10 @@ void CFile::Read(const QHash<QString, QVariant>& values, AppSettings& s, StoreRo
                 s.templateButtons.resize(AppSettings::TemplateButtonCount);
             for (int i = 0; i < AppSettings::TemplateButtonCount; ++i) {
                 TemplateButtonEntry& b = s.templateButtons[i];
-                r.Read(Numbered("templateButtonEnable", i), b.enabled);
-                r.Read(Numbered("templateButtonText", i), b.text);
-                r.Read(Numbered("templateButtonPict", i), b.picture);
-                r.Read(Numbered("templateButtonFile", i), b.file);
+                r.Read(NumberedInto(name, "templateButtonEnable", i), b.enabled);
+                r.Read(NumberedInto(name, "templateButtonText", i), b.text);
+                r.Read(NumberedInto(name, "templateButtonPict", i), b.picture);
+                r.Read(NumberedInto(name, "templateButtonFile", i), b.file);
             }
         }
     }
@@ -825,10 +870,10 @@ void CFile::Read(const QHash<QString, QVariant>& values, AppSettings& s, StoreRo
                     s.profiles.append(p);
                     continue;
                 }
-                fresh.Read(Numbered("profileName", int(i)), p.name);
-                fresh.Read(Numbered("profileID", int(i)), p.id);
-                fresh.Read(Numbered("profileColor", int(i)), p.color);
-                fresh.Read(Numbered("profileTemplateFile", int(i)), p.templateFile);
+                fresh.Read(NumberedInto(name, "profileName", int(i)), p.name);
+                fresh.Read(NumberedInto(name, "profileID", int(i)), p.id);
+                fresh.Read(NumberedInto(name, "profileColor", int(i)), p.color);
+                fresh.Read(NumberedInto(name, "profileTemplateFile", int(i)), p.templateFile);
                 s.profiles.append(p);
             }
         } else if (!shared) {

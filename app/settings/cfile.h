@@ -41,8 +41,10 @@ public:
     void WriteSettings(QSettings& store, AppSettings& settings);
     // Reads the shared settings file's bytes (checked by SettingsFileCheck, as they were read
     // from path) over the record, as LoadSettings does in shared mode; a file of the old
-    // version is rewritten at path. False, the record as it was, when they hold no settings.
-    bool ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings);
+    // version is rewritten at path, or handed to rewrite when one is given. False, the record
+    // as it was, when they hold no settings.
+    bool ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings,
+                            const std::function<void(AppSettings&)>& rewrite = {});
 
     // True when the record asks for the shared settings file (user administration on, shared
     // folder chosen and named).
@@ -127,6 +129,10 @@ signals:
     // changed since is lost at the next start. Sent once until a save succeeds again.
     void SettingsNotSaved(const QString& path, const QString& reason);
 
+public:
+    // The keys of the group of settings one store gives (defined where it is read).
+    class GroupValues;
+
 private:
     enum class StoreRole { Platform, Shared };
 
@@ -137,7 +143,7 @@ private:
     static StoreRole RoleOf(const QSettings& store);
     // Reads the keys of the group of settings (without the group's name); a file of the old
     // version is rewritten by rewrite, with the record as read.
-    void Read(const QHash<QString, QVariant>& values, AppSettings& settings, StoreRole role,
+    void Read(const GroupValues& values, AppSettings& settings, StoreRole role,
               const std::function<void(AppSettings&)>& rewrite);
     void ReadStore(QSettings& store, AppSettings& settings, StoreRole role);
     void Write(QSettings& store, AppSettings& settings, StoreRole role);

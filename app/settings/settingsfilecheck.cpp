@@ -1,4 +1,5 @@
 #include "app/settings/settingsfilecheck.h"
+#include "app/untracedloop.h"
 
 #include "platform/cfilekind.h"
 
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -56,6 +58,14 @@ bool IsSpecial(char c)
     return Specials.special[static_cast<unsigned char>(c)];
 }
 
+// The first special byte at or after i, or size.
+PEMTO_UNTRACED_LOOP qsizetype SkipPlain(const char* d, qsizetype i, qsizetype size)
+{
+    while (i < size && !IsSpecial(d[i]))
+        ++i;
+    return i;
+}
+
 // One logical line from pos: a value may run over several lines inside quotes or after a
 // backslash, and ';' outside quotes ends it (a comment follows). False at the end of the file.
 bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
@@ -71,8 +81,7 @@ bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizety
         ++lineStart;
     qsizetype i = lineStart;
     while (i < size) {
-        while (i < size && !IsSpecial(d[i]))
-            ++i;
+        i = SkipPlain(d, i, size);
         if (i == size)
             break;
         const char ch = d[i++];
@@ -546,11 +555,27 @@ QVariant ListToVariant(QStringList list)
     return list;
 }
 
-// ASCII without any of the bytes named: read the same as Latin-1, without decoding.
-bool Plain(QByteArrayView bytes, const char* specials)
+// Bytes by table, for the checks that run over every key and value of a file.
+struct ByteSet
+{
+    bool in[256] = {};
+    constexpr ByteSet(const char* bytes)
+    {
+        for (; *bytes; ++bytes)
+            in[static_cast<unsigned char>(*bytes)] = true;
+        for (int c = 0x80; c < 256; ++c)
+            in[c] = true;
+    }
+};
+// What makes a key or a value more than its Latin-1 bytes (every byte past ASCII too).
+constexpr ByteSet KeySpecials("%\\");
+constexpr ByteSet ValueSpecials("\\\",");
+
+// ASCII without any of the bytes of the set: read the same as Latin-1, without decoding.
+PEMTO_UNTRACED_LOOP bool Plain(QByteArrayView bytes, const ByteSet& specials)
 {
     for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80 || std::strchr(specials, c))
+        if (specials.in[static_cast<unsigned char>(c)])
             return false;
     }
     return true;
@@ -586,110 +611,29 @@ bool SectionName(QByteArrayView line, QString& name)
     return formed;
 }
 
-} // namespace
-
-namespace SettingsFileCheck {
-
-QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed, const QString& group)
+// Where the class starts reading: after a UTF-8 byte order mark.
+qsizetype FirstByte(const QByteArray& file)
 {
-    const QString prefix = group.isEmpty() ? QString() : group + u'/';
-    const QString problem = Problem(file);
-    if (!problem.isEmpty())
-        return problem;
-    // The file is cut into sections first; a section named twice is read as one, its parts in
-    // the order of the file. Sections are then read in the order of their names. A section's
-    // lines are cut as in the whole file (a header only ever begins a line), so each key line
-    // is kept as it was found.
-    struct Line
-    {
-        qsizetype start;
-        qsizetype length;
-        qsizetype equals;
-    };
-    QMap<QString, QList<Line>> sections;
-    bool formed = true;
-    qsizetype pos = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype lineStart = 0;
-    qsizetype lineLen = 0;
-    qsizetype equalsPos = -1;
-    QString name;
-    QList<Line>* lines = &sections[name];
-    while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
-        if (file.at(lineStart) == '[') {
-            formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && formed;
-            lines = &sections[name];
-        } else if (equalsPos >= 0) {
-            lines->append(Line { lineStart, lineLen, equalsPos });
-        }
-    }
-    if (sectionsFormed)
-        *sectionsFormed = formed;
-
-    // About a key a line: the table is sized once for the files we write (a file of blank
-    // lines does not size it for a million).
-    values->reserve(values->size() + qMin<qsizetype>(file.count('\n') + 1, 4096));
-    const QByteArrayView data(file);
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        // Only the top level and the group's own section can hold keys of the group.
-        if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
-            continue;
-        for (const Line& line : it.value()) {
-            QString key = it.key();
-            const QByteArrayView rawKey = data.sliced(line.start, line.equals - line.start).trimmed();
-            if (Plain(rawKey, "%\\"))
-                key += QLatin1String(rawKey);
-            else
-                AppendUnescapedKey(rawKey, key);
-            if (!prefix.isEmpty()) {
-                if (!key.startsWith(prefix) || key.indexOf(u'/', prefix.size()) >= 0)
-                    continue;
-                key.remove(0, prefix.size());
-            }
-            const QByteArrayView raw = data.sliced(line.equals + 1, line.start + line.length - line.equals - 1);
-            // Most values are a plain word or number: no escape, quote, comma or mark.
-            const QByteArrayView word = TrimmedOfBlanks(raw);
-            if (Plain(word, "\\\",") && !word.startsWith('@')) {
-                values->insert(key, QString(QLatin1String(word)));
-                continue;
-            }
-            const QStringList elements = Unescaped(raw);
-            values->insert(key, elements.size() > 1 ? ListToVariant(elements) : TextToVariant(elements.constFirst()));
-        }
-    }
-    return {};
+    return file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
-QList<QByteArray> MarkedValues(const QByteArray& file)
+// The elements of one key line's raw value that begin with '@', appended in their order, as
+// the Latin-1 bytes the class takes them for.
+void AppendMarked(QByteArrayView raw, QList<QByteArray>& marked)
 {
-    QList<QByteArray> marked;
-    qsizetype pos = 0;
-    qsizetype lineStart = 0;
-    qsizetype lineLen = 0;
-    qsizetype equalsPos = -1;
-    while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
-        // Group lines and lines without a key are no values.
-        if (file.at(lineStart) == '[' || equalsPos < 0)
-            continue;
-        const qsizetype valueStart = equalsPos + 1;
-        const QByteArrayView raw = QByteArrayView(file).sliced(valueStart, lineStart + lineLen - valueStart);
-        // '@' comes from the byte itself or from an escape; most values hold neither.
-        if (!raw.contains('@') && !raw.contains('\\'))
-            continue;
-        const QStringList elements = Unescaped(raw);
-        for (const QString& element : elements) {
-            if (element.startsWith(QLatin1Char('@')))
-                marked.append(element.toLatin1());
-        }
+    // '@' comes from the byte itself or from an escape; most values hold neither.
+    if (!raw.contains('@') && !raw.contains('\\'))
+        return;
+    const QStringList elements = Unescaped(raw);
+    for (const QString& element : elements) {
+        if (element.startsWith(QLatin1Char('@')))
+            marked.append(element.toLatin1());
     }
-    return marked;
 }
 
-QString Problem(const QByteArray& file)
+// The reason the first of the marked values must not be handed to the class, or empty.
+QString MarkedProblem(const QList<QByteArray>& marked)
 {
-    // A marked value begins with '@', as a byte or as an escape of one.
-    if (!file.contains('@') && !file.contains('\\'))
-        return {};
-    const QList<QByteArray> marked = MarkedValues(file);
     for (const QByteArray& value : marked) {
         if (!value.endsWith(')'))
             continue;
@@ -717,6 +661,326 @@ QString Problem(const QByteArray& file)
         }
     }
     return {};
+}
+
+} // namespace
+
+namespace SettingsFileCheck {
+
+QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QString& group)
+{
+    m_file = file;
+    m_sections.clear();
+    m_names.clear();
+    m_entries.clear();
+    m_table.clear();
+    const QString prefix = group.isEmpty() ? QString() : group + u'/';
+    // The file is cut into sections first; a section named twice is read as one, its parts in
+    // the order of the file. Sections are then read in the order of their names. A section's
+    // lines are cut as in the whole file (a header only ever begins a line), so each key line
+    // is kept as it was found.
+    struct Line
+    {
+        qsizetype start;
+        qsizetype length;
+        qsizetype equals;
+    };
+    QMap<QString, QList<Line>> sections;
+    bool formed = true;
+    qsizetype pos = FirstByte(file);
+    qsizetype lineStart = 0;
+    qsizetype lineLen = 0;
+    qsizetype equalsPos = -1;
+    QString name;
+    QList<Line>* lines = &sections[name];
+    // About a key a line: sized once for the files we write (a file of blank lines does not
+    // size it for a million).
+    const qsizetype expected = qMin<qsizetype>(file.count('\n') + 1, 4096);
+    lines->reserve(expected);
+    // The serialized values are checked in the same pass, before anything is decoded.
+    const bool mayMark = file.contains('@') || file.contains('\\');
+    QList<QByteArray> marked;
+    while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
+        if (file.at(lineStart) == '[') {
+            formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && formed;
+            lines = &sections[name];
+        } else if (equalsPos >= 0) {
+            lines->append(Line { lineStart, lineLen, equalsPos });
+            if (mayMark) {
+                const QByteArrayView raw = QByteArrayView(file).sliced(equalsPos + 1, lineStart + lineLen - equalsPos - 1);
+                // Without escapes and quotes a value's elements are pieces of its bytes: only
+                // one that holds a serialized value's mark needs decoding to be checked.
+                if (raw.contains('\\') || raw.contains('"') || raw.contains("@Variant(") || raw.contains("@DateTime("))
+                    AppendMarked(raw, marked);
+            }
+        }
+    }
+    if (const QString problem = MarkedProblem(marked); !problem.isEmpty()) {
+        m_file.clear();
+        return problem;
+    }
+    if (sectionsFormed)
+        *sectionsFormed = formed;
+
+    // Names are kept as where they stand: the section's name (kept once) and the key's bytes in
+    // the file, or its decoded text where it has escapes or bytes past ASCII.
+    m_entries.reserve(expected);
+    size_t tableSize = 16;
+    while (tableSize < size_t(2 * expected))
+        tableSize *= 2;
+    m_table.assign(tableSize, -1);
+    const QByteArrayView data(m_file);
+    QString decoded;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        // Only the top level and the group's own section can hold keys of the group.
+        if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
+            continue;
+        const bool inGroupSection = !prefix.isEmpty() && !it.key().isEmpty();
+        // Within the group, names lose the group's name: every key has the empty section.
+        const qint32 section = qint32(m_sections.size());
+        m_sections.append(prefix.isEmpty() ? it.key() : QString());
+        for (const Line& line : it.value()) {
+            Entry e;
+            e.section = section;
+            e.valueStart = qint32(line.equals + 1);
+            e.valueLength = qint32(line.start + line.length - line.equals - 1);
+            const QByteArrayView rawKey = data.sliced(line.start, line.equals - line.start).trimmed();
+            if (Plain(rawKey, KeySpecials)) {
+                e.nameStart = qint32(rawKey.data() - data.data());
+                e.nameLength = qint32(rawKey.size());
+            } else {
+                decoded.clear();
+                AppendUnescapedKey(rawKey, decoded);
+                e.text = qint32(m_names.size());
+                e.nameStart = 0;
+                e.nameLength = qint32(decoded.size());
+                m_names.append(decoded);
+            }
+            if (!prefix.isEmpty()) {
+                // A key of the top level is the group's when it begins with the group's name;
+                // a key with a further '/' is of a group within.
+                if (!inGroupSection) {
+                    if (e.nameLength < prefix.size() || !StartsWith(e, prefix))
+                        continue;
+                    e.nameStart += qint32(prefix.size());
+                    e.nameLength -= qint32(prefix.size());
+                }
+                if (Holds(e, '/'))
+                    continue;
+            }
+            Insert(e);
+        }
+    }
+    return {};
+}
+
+QAnyStringView KeyValues::Piece(const Entry& e) const
+{
+    if (e.text < 0)
+        return QLatin1String(m_file.constData() + e.nameStart, e.nameLength);
+    return QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength);
+}
+
+void KeyValues::AppendPiece(QString& to, const Entry& e) const
+{
+    if (e.text < 0)
+        to += QLatin1String(m_file.constData() + e.nameStart, e.nameLength);
+    else
+        to += QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength);
+}
+
+bool KeyValues::StartsWith(const Entry& e, const QString& prefix) const
+{
+    if (e.text < 0)
+        return QLatin1String(m_file.constData() + e.nameStart, e.nameLength).startsWith(prefix);
+    return QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength).startsWith(prefix);
+}
+
+bool KeyValues::Holds(const Entry& e, char c) const
+{
+    if (e.text < 0)
+        return std::memchr(m_file.constData() + e.nameStart, c, size_t(e.nameLength)) != nullptr;
+    return QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength).contains(QLatin1Char(c));
+}
+
+namespace {
+
+// A name's hash, over its characters as UTF-16, continued from h: the same for a name whether
+// it stands as Latin-1 bytes or as a text, and for a name cut in two.
+char16_t Unit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+char16_t Unit(QChar c)
+{
+    return c.unicode();
+}
+
+template <typename View>
+PEMTO_UNTRACED_LOOP size_t HashOf(View text, size_t h)
+{
+    for (const auto c : text)
+        h = (h ^ size_t(Unit(c))) * 0x100000001b3ull;
+    return h;
+}
+
+constexpr size_t HashStart = 0xcbf29ce484222325ull;
+
+} // namespace
+
+bool KeyValues::Named(const Entry& e, QStringView key) const
+{
+    const QString& section = m_sections.at(e.section);
+    return key.size() == section.size() + e.nameLength && key.startsWith(section)
+        && QAnyStringView::equal(key.sliced(section.size()), Piece(e));
+}
+
+void KeyValues::Insert(Entry e)
+{
+    const size_t start = HashOf(QStringView(m_sections.at(e.section)), HashStart);
+    e.hash = e.text < 0 ? HashOf(QLatin1String(m_file.constData() + e.nameStart, e.nameLength), start)
+                        : HashOf(QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength), start);
+    // Kept at most half full; a key read again replaces the one before (its last line counts).
+    if (2 * (m_entries.size() + 1) > m_table.size()) {
+        std::vector<qint32> grown(2 * m_table.size(), -1);
+        for (qint32 index : m_table) {
+            if (index < 0)
+                continue;
+            size_t slot = m_entries[size_t(index)].hash & (grown.size() - 1);
+            while (grown[slot] >= 0)
+                slot = (slot + 1) & (grown.size() - 1);
+            grown[slot] = index;
+        }
+        m_table.swap(grown);
+    }
+    // The entry's name is written out only to compare it with one of the same hash.
+    QString full;
+    size_t slot = e.hash & (m_table.size() - 1);
+    while (m_table[slot] >= 0) {
+        Entry& other = m_entries[size_t(m_table[slot])];
+        if (other.hash == e.hash) {
+            if (full.isEmpty()) {
+                full = m_sections.at(e.section);
+                AppendPiece(full, e);
+            }
+            if (Named(other, full)) {
+                other = e;
+                return;
+            }
+        }
+        slot = (slot + 1) & (m_table.size() - 1);
+    }
+    m_table[slot] = qint32(m_entries.size());
+    m_entries.push_back(e);
+}
+
+const KeyValues::Entry* KeyValues::EntryOf(QStringView key) const
+{
+    if (m_table.empty())
+        return nullptr;
+    const size_t hash = HashOf(key, HashStart);
+    size_t slot = hash & (m_table.size() - 1);
+    while (m_table[slot] >= 0) {
+        const Entry& e = m_entries[size_t(m_table[slot])];
+        if (e.hash == hash && Named(e, key))
+            return &e;
+        slot = (slot + 1) & (m_table.size() - 1);
+    }
+    return nullptr;
+}
+
+bool KeyValues::Contains(QStringView key) const
+{
+    return EntryOf(key) != nullptr;
+}
+
+bool KeyValues::Find(QStringView key, QVariant* value) const
+{
+    const Entry* e = EntryOf(key);
+    if (e)
+        *value = Decoded(*e);
+    return e != nullptr;
+}
+
+QVariant KeyValues::Value(QStringView key) const
+{
+    const Entry* e = EntryOf(key);
+    return e ? Decoded(*e) : QVariant();
+}
+
+QVariant KeyValues::Decoded(const Entry& e) const
+{
+    const QByteArrayView raw = QByteArrayView(m_file).sliced(e.valueStart, e.valueLength);
+    // Most values are a plain word or number: no escape, quote, comma or mark.
+    const QByteArrayView word = TrimmedOfBlanks(raw);
+    if (Plain(word, ValueSpecials) && !word.startsWith('@'))
+        return QString(QLatin1String(word));
+    const QStringList elements = Unescaped(raw);
+    return elements.size() > 1 ? ListToVariant(elements) : TextToVariant(elements.constFirst());
+}
+
+bool KeyValues::AnyKeyStartsWith(QStringView prefix) const
+{
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry& e) {
+        const QString& section = m_sections.at(e.section);
+        if (section.size() >= prefix.size())
+            return section.startsWith(prefix);
+        if (!prefix.startsWith(section))
+            return false;
+        const QStringView rest = prefix.sliced(section.size());
+        return e.nameLength >= rest.size()
+            && QAnyStringView::equal(rest, Piece(Entry { e.section, e.text, e.nameStart, qint32(rest.size()) }));
+    });
+}
+
+void KeyValues::ForEachName(const std::function<void(const QString& name)>& f) const
+{
+    QString name;
+    for (const Entry& e : m_entries) {
+        name = m_sections.at(e.section);
+        AppendPiece(name, e);
+        f(name);
+    }
+}
+
+void KeyValues::ForEach(const std::function<void(const QString& name, const QVariant& value)>& f) const
+{
+    ForEachName([&](const QString& name) { f(name, Value(name)); });
+}
+
+QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed, const QString& group)
+{
+    KeyValues keys;
+    const QString problem = keys.Read(file, sectionsFormed, group);
+    if (!problem.isEmpty())
+        return problem;
+    values->reserve(values->size() + keys.Size());
+    keys.ForEach([values](const QString& name, const QVariant& value) { values->insert(name, value); });
+    return {};
+}
+
+QList<QByteArray> MarkedValues(const QByteArray& file)
+{
+    QList<QByteArray> marked;
+    qsizetype pos = FirstByte(file);
+    qsizetype lineStart = 0;
+    qsizetype lineLen = 0;
+    qsizetype equalsPos = -1;
+    while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
+        // Group lines and lines without a key are no values.
+        if (file.at(lineStart) == '[' || equalsPos < 0)
+            continue;
+        AppendMarked(QByteArrayView(file).sliced(equalsPos + 1, lineStart + lineLen - equalsPos - 1), marked);
+    }
+    return marked;
+}
+
+QString Problem(const QByteArray& file)
+{
+    // A marked value begins with '@', as a byte or as an escape of one.
+    if (!file.contains('@') && !file.contains('\\'))
+        return {};
+    return MarkedProblem(MarkedValues(file));
 }
 
 QString FileProblem(const QString& path, CFileKind::Links links)

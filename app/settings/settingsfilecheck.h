@@ -6,7 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QAnyStringView>
 #include <QVariant>
+
+#include <functional>
+#include <vector>
 
 // A check of an INI settings file from outside (the shared ".settings.ini", a calibration file)
 // made before the toolkit's settings class reads it. That class decodes every serialized value
@@ -46,6 +50,56 @@ QList<QByteArray> MarkedValues(const QByteArray& file);
 // the group's name, as the class lists them in that group.
 QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed = nullptr,
                const QString& group = QString());
+
+// The keys of a file as Values reads them, each value decoded only when it is looked up: a
+// reader that looks up a few hundred keys makes no text for a name, nor for a value it does not
+// ask for. The file's bytes are kept (shared, not copied) for as long as the object.
+class KeyValues
+{
+public:
+    // As Values: empty when Problem passes the file, otherwise Problem's reason (and no keys).
+    QString Read(const QByteArray& file, bool* sectionsFormed = nullptr, const QString& group = QString());
+
+    bool Contains(QStringView key) const;
+    // The value as Values gives it; invalid for a key the file does not hold.
+    QVariant Value(QStringView key) const;
+    // Whether the file holds the key, with its value then in value.
+    bool Find(QStringView key, QVariant* value) const;
+    qsizetype Size() const { return qsizetype(m_entries.size()); }
+    // Whether any key's name begins with prefix.
+    bool AnyKeyStartsWith(QStringView prefix) const;
+    // Every name, in no particular order; the text handed over is reused from call to call.
+    void ForEachName(const std::function<void(const QString& name)>& f) const;
+    void ForEach(const std::function<void(const QString& name, const QVariant& value)>& f) const;
+
+private:
+    struct Entry
+    {
+        qint32 section = 0; // its index in m_sections, whose name (with '/') begins the key
+        qint32 text = -1; // the decoded name's index in m_names; -1: bytes of the file
+        qint32 nameStart = 0; // the rest of the name, within the file or the decoded name
+        qint32 nameLength = 0;
+        qint32 valueStart = 0; // the value's raw bytes in the file
+        qint32 valueLength = 0;
+        size_t hash = 0;
+    };
+    // The name after the section's part.
+    QAnyStringView Piece(const Entry& e) const;
+    void AppendPiece(QString& to, const Entry& e) const;
+    bool StartsWith(const Entry& e, const QString& prefix) const;
+    bool Holds(const Entry& e, char c) const;
+    bool Named(const Entry& e, QStringView key) const;
+    void Insert(Entry e);
+    const Entry* EntryOf(QStringView key) const;
+    QVariant Decoded(const Entry& e) const;
+
+    QByteArray m_file;
+    QStringList m_sections;
+    QStringList m_names;
+    std::vector<Entry> m_entries;
+    // Open addressing over m_entries, a power of two in size; -1 is a free slot.
+    std::vector<qint32> m_table;
+};
 
 // Reads the file at path (refused as FileProblem says) and checks it: empty, with the bytes
 // checked in bytes, when it may be parsed; otherwise the reason (also when it cannot be read).

@@ -57,14 +57,21 @@ double ToReal(const QVariant& v, bool* ok)
 QString Numbered(const char* key, int n)
 {
     // One allocation: a long profile list is written and read by thousands of these.
+    QString numbered;
+    NumberedInto(numbered, key, n);
+    return numbered;
+}
+
+const QString& NumberedInto(QString& into, const char* key, int n)
+{
     const QLatin1String name(key);
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    QString numbered;
-    numbered.reserve(name.size() + (end - digits));
-    numbered.append(name);
-    numbered.append(QLatin1String(digits, end - digits));
-    return numbered;
+    into.resize(0);
+    into.reserve(name.size() + (end - digits));
+    into.append(name);
+    into.append(QLatin1String(digits, end - digits));
+    return into;
 }
 
 } // namespace SettingsValue

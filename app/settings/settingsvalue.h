@@ -15,4 +15,6 @@ int ToInt(const QVariant& v, bool* ok = nullptr);
 double ToReal(const QVariant& v, bool* ok = nullptr);
 // key followed by n in decimal ("calRef" 3 gives "calRef3").
 QString Numbered(const char* key, int n);
+// The same into a text kept by the caller, which a reader of many keys reuses.
+const QString& NumberedInto(QString& into, const char* key, int n);
 } // namespace SettingsValue

@@ -5,6 +5,7 @@
 // reach the parsing of the reader they are for, not stop at a choice byte or a size check.
 #include "app/parsereach.h"
 #include "fuzz/fuzzseeds.h"
+#include "app/settings/settingsfilecheck.h"
 #include "fuzz/fuzztarget.h"
 
 #include <QDir>
@@ -107,7 +108,11 @@ private slots:
     void settingsValuesAsTheClassReadsThem_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("refused");
         const QByteArray rect = QByteArray("@Variant(\0\0\0\x13\0\0\0\x01\0\0\0\x02\0\0\0\x03\0\0\0\x04)", 29);
+        // A list of texts that claims two thousand million of them, marked as it is, within a
+        // list, behind an escape and cut by quotes: refused alike by the reader and the check.
+        const QByteArray over = QByteArray("Variant(\0\0\0\x0b\0\x7f\xff\xff\xff)", 18);
         const QList<QByteArray> files {
             "[a]\nk=\nj=x\n", "[a] \nk=1", "[a]x\nk=1", "[a\nk=1", "k\n[a]\nk=1", "\xEF\xBB\xBF[a]\nk=1\n",
             "[a]\nk=1\n[b]\nk=2\n[a]\nk=3\n", "[b]\nk=1\n[General]\nb\\k=2\n", "[general]\nk=1\n[%general]\nk=2\n",
@@ -120,12 +125,20 @@ private slots:
             "Settings\\z=7\nSettings\\a=1\nSettings\\b\\c=2\n[Settings]\na=3\n[%53ettings]\nd=4\n[Settings\\e]\nf=5\n[Settings%2F]\ng=6\n",
         };
         for (const QByteArray& file : files)
-            QTest::newRow(file.left(24).toPercentEncoding(" =[]@,\"").constData()) << file;
+            QTest::newRow(file.left(24).toPercentEncoding(" =[]@,\"").constData()) << file << false;
+        const QList<QByteArray> refused {
+            "k=@" + over + "\n", "k=a, @" + over + "\n", "k=\\x40" + over + "\n", "k=\"@Var\"\"" + over.mid(3) + "\"\n",
+            "[a]\nk=1\n[b]\nl=x,\"@" + over + "\"\n",
+        };
+        for (const QByteArray& file : refused)
+            QTest::newRow(file.left(24).toPercentEncoding(" =[]@,\"").constData()) << file << true;
     }
 
     void settingsValuesAsTheClassReadsThem()
     {
         QFETCH(QByteArray, file);
+        QFETCH(bool, refused);
+        QCOMPARE(!SettingsFileCheck::Problem(file).isEmpty(), refused);
         Fuzz::CheckSettingsValues(file);
     }
 
