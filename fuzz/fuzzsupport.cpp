@@ -128,7 +128,7 @@ void CheckSettingsValues(const QByteArray& bytes)
     bool formed = false;
     const QString problem = SettingsFileCheck::Values(bytes, &values, &formed);
     // The reader checks the serialized values in its own pass over the lines.
-    if (problem != SettingsFileCheck::Problem(bytes))
+    if (bytes.size() <= SettingsFileCheck::MaxFileSize && problem != SettingsFileCheck::Problem(bytes))
         Fail("the reader and the file check judge the serialized values otherwise",
              problem + QStringLiteral(" / ") + SettingsFileCheck::Problem(bytes));
     if (!problem.isEmpty())

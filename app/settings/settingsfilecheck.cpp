@@ -669,11 +669,15 @@ namespace SettingsFileCheck {
 
 QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QString& group)
 {
-    m_file = file;
+    m_file.clear();
     m_sections.clear();
     m_names.clear();
     m_entries.clear();
     m_table.clear();
+    // Places in the file are kept in 32 bits; no settings file comes near the limit.
+    if (file.size() > MaxFileSize)
+        return TooLarge();
+    m_file = file;
     const QString prefix = group.isEmpty() ? QString() : group + u'/';
     // The file is cut into sections first; a section named twice is read as one, its parts in
     // the order of the file. Sections are then read in the order of their names. A section's

@@ -44,7 +44,7 @@ QList<QByteArray> MarkedValues(const QByteArray& file);
 // The keys of the file, each with the value the settings class gives for it once it has parsed
 // the whole file (sections in the order of their names, a key's last line counting), read from
 // the bytes themselves: a reader needs no file for the class to open. Empty, with values filled,
-// when Problem passes the file; otherwise Problem's reason. sectionsFormed, when given, says
+// when Problem passes the file; otherwise Problem's reason (or that it is past MaxFileSize). sectionsFormed, when given, says
 // whether every section header is whole (what the class's status says once it opened the file).
 // With a group, only the keys of that group (not of groups within it) are taken, named without
 // the group's name, as the class lists them in that group.
@@ -57,7 +57,8 @@ QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* s
 class KeyValues
 {
 public:
-    // As Values: empty when Problem passes the file, otherwise Problem's reason (and no keys).
+    // As Values: empty when Problem passes the file, otherwise Problem's reason (and no keys);
+    // bytes past MaxFileSize are refused as FileProblem refuses such a file.
     QString Read(const QByteArray& file, bool* sectionsFormed = nullptr, const QString& group = QString());
 
     bool Contains(QStringView key) const;

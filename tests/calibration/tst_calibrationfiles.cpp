@@ -2,6 +2,7 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
+#include "calibration/calibrationfile.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>
@@ -294,6 +295,21 @@ private slots:
                 QVERIFY2(error.endsWith(why), qPrintable(error));
             CompareWithOpen(s.calibrationData);
         }
+    }
+
+    // Bytes that come without a file (the server's reply) are held to the size a file is held
+    // to; the same reply without its padding is read.
+    void replyPastTheSizeOfAFileIsRefused()
+    {
+        const QByteArray reply = "[Settings]\nsensorId=1M00042\ncalNbPoint=0\ncalNbPointHum=0\n";
+        const QByteArray padded = reply + "note=" + QByteArray(1100 * 1024, 'x') + '\n';
+        CalibrationData c;
+        QString error;
+        QVERIFY(!CalibrationFile::ReadReply(padded, CalibrationFile::Reader::General, QStringLiteral("1M00042"), &c, &error));
+        QCOMPARE(error, QStringLiteral("It is larger than 1024 kB, far more than a settings file holds."));
+        QVERIFY2(CalibrationFile::ReadReply(reply, CalibrationFile::Reader::General, QStringLiteral("1M00042"), &c, &error),
+                 qPrintable(error));
+        QCOMPARE(c.sensorId, QStringLiteral("1M00042"));
     }
 
     // A value a reader takes must read as what it says: a number that cannot be read refuses
