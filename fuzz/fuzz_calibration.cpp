@@ -104,7 +104,7 @@ void Merge(const QByteArray& a, const QByteArray& b)
                || merged.left(CalibrationMerge::kHeaderSize) != a.left(CalibrationMerge::kHeaderSize)) {
         Fuzz::Fail("a merged run that is not the first run's frame");
     }
-    if (text.count(QStringLiteral("\r\n")) < textA.split(QLatin1Char('\n')).size())
+    if (text.count(QStringLiteral("\r\n")) < textA.count(QLatin1Char('\n')) + 1)
         Fuzz::Fail("a merged export with fewer lines than the first run's");
 }
 
@@ -112,8 +112,9 @@ template <bool checked>
 void Read(const QByteArray& input)
 {
     const QList<QByteArray> parts = Fuzz::Split(input, 3);
-    // The reader takes the file's bytes as the settings class would read the file.
-    if (checked && Fuzz::Sampled(input, 256))
+    // The reader takes the file's bytes as the settings class would read the file: a check some
+    // fifty times the reading's cost, which the settings target makes of the same reader too.
+    if (checked && Fuzz::Sampled(input, 1024))
         Fuzz::CheckSettingsValues(parts.at(0));
     const bool ambient = Fuzz::Choice(input) & 1;
     {
@@ -130,14 +131,17 @@ void Read(const QByteArray& input)
             Fuzz::Fail("a refused calibration file changed the calibration or said nothing");
         if (checked)
             CheckNumbers(s.calibrationData);
-        // A server reply is read by the same reader, with its own checks on top.
+        // A server reply is read by the same reader, with its own checks on top: a second
+        // parse of the same bytes, which the server target makes of every reply it gets. One
+        // input in 4 is read as a reply here too.
         CalibrationData reply;
-        if (CalibrationFile::ReadReply(parts.at(0), CalibrationFile::Reader::General, QStringLiteral("1M00042"),
-                                       &reply, &error)
+        if (Fuzz::Sampled(input, 4)
+            && CalibrationFile::ReadReply(parts.at(0), CalibrationFile::Reader::General, QStringLiteral("1M00042"),
+                                          &reply, &error)
             && checked && reply.sensorId.trimmed() != QLatin1String("1M00042"))
             Fuzz::Fail("a calibration reply taken for another sensor", reply.sensorId);
-        // Writing is far slower than reading: a share of the inputs is saved and read back.
-        if (checked && read && Fuzz::Sampled(input, 64)) {
+        // Writing is far slower than reading: one input in 128 is saved and read back.
+        if (checked && read && Fuzz::Sampled(input, 128)) {
             CFile file;
             SaveAndReadBack(file, s);
         }

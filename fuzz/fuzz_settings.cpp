@@ -85,7 +85,7 @@ void Read(const QByteArray& input)
 {
     const QString path = NextPath();
     CFile file;
-    const AppSettings local = Local();
+    static const AppSettings local = Local();
     AppSettings s = local;
     // A file of the old version is rewritten as it is read: a whole write, some ten times the
     // cost of the reading, which a run that keeps such files would spend most of its time on.
@@ -101,7 +101,8 @@ void Read(const QByteArray& input)
     }
     if (checked && rewriteAsked && s.appVersion != QLatin1String(OldVersion))
         Fuzz::Fail("a file of this version rewritten as an old one", s.appVersion);
-    if (checked && Fuzz::Sampled(input, 256))
+    // The settings class's own reading of the same bytes: some fifty times the cost of ours.
+    if (checked && Fuzz::Sampled(input, 512))
         Fuzz::CheckSettingsValues(input);
     if (!checked || !read)
         return;

@@ -22,7 +22,8 @@ if [ "${1:-}" = "--each" ]; then
     each="$2"
     shift 2
 fi
-build="${1:-$root/build-fuzz}"
+# Absolute: a target may change its working folder before libFuzzer opens the corpus folders.
+build="$(realpath -m "${1:-$root/build-fuzz}")"
 seconds="${PEMTO_FUZZ_SECONDS:-60}"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPEMTO_FUZZ=ON -DPEMTO_BUILD_TESTS=OFF -DPEMTO_BUILD_BENCHMARKS=OFF

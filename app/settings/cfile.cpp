@@ -140,14 +140,16 @@ public:
     }
     bool Contains(const QString& key) const { return m_keys ? m_keys->Contains(key) : m_hash.contains(key); }
     QVariant Value(const QString& key) const { return m_keys ? m_keys->Value(key) : m_hash.value(key); }
-    void ForEachName(const std::function<void(const QString& name)>& f) const
+    void ForEachName(const std::function<void(const QString& name)>& f, QLatin1String prefix) const
     {
         if (m_keys) {
-            m_keys->ForEachName(f);
+            m_keys->ForEachName(f, prefix);
             return;
         }
-        for (auto it = m_hash.keyBegin(); it != m_hash.keyEnd(); ++it)
-            f(*it);
+        for (auto it = m_hash.keyBegin(); it != m_hash.keyEnd(); ++it) {
+            if (it->startsWith(prefix))
+                f(*it);
+        }
     }
 
 private:
@@ -176,7 +178,10 @@ public:
     }
 
     bool Has(const QString& key) const { return m_values.Contains(key); }
-    void ForEachKey(const std::function<void(const QString& key)>& f) const { m_values.ForEachName(f); }
+    void ForEachKey(const std::function<void(const QString& key)>& f, QLatin1String prefix) const
+    {
+        m_values.ForEachName(f, prefix);
+    }
     QVariant Value(const QString& key) const { return m_values.Value(key); }
 
     template <typename T>
@@ -279,6 +284,7 @@ void RemoveStaleProfileKeys(QSettings& store, int count)
 QList<bool> ProfilesWithKeys(const KeyReader& reader, qint64 count)
 {
     QList<bool> present(qMax<qint64>(count, 0), false);
+    // Only keys that begin as every profile key does are looked at.
     reader.ForEachKey([&present](const QString& key) {
         const QStringView digits = key.endsWith(u'\n') ? QStringView() : ProfileKeyDigits(key);
         if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0'))
@@ -286,7 +292,7 @@ QList<bool> ProfilesWithKeys(const KeyReader& reader, qint64 count)
         const qint64 index = digits.toLongLong();
         if (index < present.size())
             present[index] = true;
-    });
+    }, QLatin1String("profile"));
     return present;
 }
 
@@ -769,11 +775,11 @@ void CFile::Read(const GroupValues& values, AppSettings& s, StoreRole role,
     }();
     // The numbered keys' names are made in one text, reused.
     QString name;
-    for (qsizetype k = 0; k < std::size(Keys); ++k) {
+    for (size_t k = 0; k < std::size(Keys); ++k) {
         const KeyEntry& entry = Keys[k];
         if ((entry.rules & ByCode) || (shared && (entry.rules & LocalOnly)))
             continue;
-        const QString& key = keyTexts.at(k);
+        const QString& key = keyTexts.at(qsizetype(k));
         if (entry.rules & Protected) {
             s.*std::get<QString AppSettings::*>(entry.member) = ReadProtected(r, key);
             continue;

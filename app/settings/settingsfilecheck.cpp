@@ -793,7 +793,8 @@ void KeyValues::AppendPiece(QString& to, const Entry& e) const
         to += QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength);
 }
 
-bool KeyValues::StartsWith(const Entry& e, const QString& prefix) const
+template <typename Prefix>
+bool KeyValues::StartsWith(const Entry& e, const Prefix& prefix) const
 {
     if (e.text < 0)
         return QLatin1String(m_file.constData() + e.nameStart, e.nameLength).startsWith(prefix);
@@ -937,13 +938,19 @@ bool KeyValues::AnyKeyStartsWith(QStringView prefix) const
     });
 }
 
-void KeyValues::ForEachName(const std::function<void(const QString& name)>& f) const
+void KeyValues::ForEachName(const std::function<void(const QString& name)>& f, QLatin1String prefix) const
 {
     QString name;
     for (const Entry& e : m_entries) {
-        name = m_sections.at(e.section);
+        const QString& section = m_sections.at(e.section);
+        // Without a section's part the name is its piece: one that does not begin with the
+        // prefix is passed over without being written out.
+        if (section.isEmpty() && !StartsWith(e, prefix))
+            continue;
+        name = section;
         AppendPiece(name, e);
-        f(name);
+        if (name.startsWith(prefix))
+            f(name);
     }
 }
 

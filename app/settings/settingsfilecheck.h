@@ -69,8 +69,9 @@ public:
     qsizetype Size() const { return qsizetype(m_entries.size()); }
     // Whether any key's name begins with prefix.
     bool AnyKeyStartsWith(QStringView prefix) const;
-    // Every name, in no particular order; the text handed over is reused from call to call.
-    void ForEachName(const std::function<void(const QString& name)>& f) const;
+    // Every name (that begins with prefix), in no particular order; the text handed over is
+    // reused from call to call.
+    void ForEachName(const std::function<void(const QString& name)>& f, QLatin1String prefix = {}) const;
     void ForEach(const std::function<void(const QString& name, const QVariant& value)>& f) const;
 
 private:
@@ -87,7 +88,8 @@ private:
     // The name after the section's part.
     QAnyStringView Piece(const Entry& e) const;
     void AppendPiece(QString& to, const Entry& e) const;
-    bool StartsWith(const Entry& e, const QString& prefix) const;
+    template <typename Prefix>
+    bool StartsWith(const Entry& e, const Prefix& prefix) const;
     bool Holds(const Entry& e, char c) const;
     bool Named(const Entry& e, QStringView key) const;
     void Insert(Entry e);
