@@ -619,16 +619,20 @@ qsizetype FirstByte(const QByteArray& file)
 
 // The elements of one key line's raw value that begin with '@', appended in their order, as
 // the Latin-1 bytes the class takes them for.
+void AppendMarked(const QStringList& elements, QList<QByteArray>& marked)
+{
+    for (const QString& element : elements) {
+        if (element.startsWith(QLatin1Char('@')))
+            marked.append(element.toLatin1());
+    }
+}
+
 void AppendMarked(QByteArrayView raw, QList<QByteArray>& marked)
 {
     // '@' comes from the byte itself or from an escape; most values hold neither.
     if (!raw.contains('@') && !raw.contains('\\'))
         return;
-    const QStringList elements = Unescaped(raw);
-    for (const QString& element : elements) {
-        if (element.startsWith(QLatin1Char('@')))
-            marked.append(element.toLatin1());
-    }
+    AppendMarked(Unescaped(raw), marked);
 }
 
 // The reason the first of the marked values must not be handed to the class, or empty.
@@ -670,6 +674,7 @@ namespace SettingsFileCheck {
 QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QString& group)
 {
     m_file.clear();
+    m_unescaped.clear();
     m_sections.clear();
     m_names.clear();
     m_entries.clear();
@@ -714,13 +719,18 @@ QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QStr
                 const QByteArrayView raw = QByteArrayView(file).sliced(equalsPos + 1, lineStart + lineLen - equalsPos - 1);
                 // Without escapes and quotes a value's elements are pieces of its bytes: only
                 // one that holds a serialized value's mark needs decoding to be checked.
-                if (raw.contains('\\') || raw.contains('"') || raw.contains("@Variant(") || raw.contains("@DateTime("))
-                    AppendMarked(raw, marked);
+                if (raw.contains('\\') || raw.contains('"') || raw.contains("@Variant(") || raw.contains("@DateTime(")) {
+                    // Kept for the look-up, which would decode the same bytes again.
+                    const QStringList elements = Unescaped(raw);
+                    m_unescaped.insert(qint32(equalsPos + 1), elements);
+                    AppendMarked(elements, marked);
+                }
             }
         }
     }
     if (const QString problem = MarkedProblem(marked); !problem.isEmpty()) {
         m_file.clear();
+        m_unescaped.clear();
         return problem;
     }
     if (sectionsFormed)
@@ -920,7 +930,8 @@ QVariant KeyValues::Decoded(const Entry& e) const
     const QByteArrayView word = TrimmedOfBlanks(raw);
     if (Plain(word, ValueSpecials) && !word.startsWith('@'))
         return QString(QLatin1String(word));
-    const QStringList elements = Unescaped(raw);
+    const auto known = m_unescaped.constFind(e.valueStart);
+    const QStringList elements = known != m_unescaped.constEnd() ? *known : Unescaped(raw);
     return elements.size() > 1 ? ListToVariant(elements) : TextToVariant(elements.constFirst());
 }
 

@@ -97,6 +97,8 @@ private:
     QVariant Decoded(const Entry& e) const;
 
     QByteArray m_file;
+    // The values already decoded while the file was checked, by where their bytes begin.
+    QHash<qint32, QStringList> m_unescaped;
     QStringList m_sections;
     QStringList m_names;
     std::vector<Entry> m_entries;
