@@ -941,11 +941,7 @@ bool KeyValues::AnyKeyStartsWith(QStringView prefix) const
         const QString& section = m_sections.at(e.section);
         if (section.size() >= prefix.size())
             return section.startsWith(prefix);
-        if (!prefix.startsWith(section))
-            return false;
-        const QStringView rest = prefix.sliced(section.size());
-        return e.nameLength >= rest.size()
-            && QAnyStringView::equal(rest, Piece(Entry { e.section, e.text, e.nameStart, qint32(rest.size()) }));
+        return prefix.startsWith(section) && StartsWith(e, prefix.sliced(section.size()));
     });
 }
 
@@ -967,7 +963,12 @@ void KeyValues::ForEachName(const std::function<void(const QString& name)>& f, Q
 
 void KeyValues::ForEach(const std::function<void(const QString& name, const QVariant& value)>& f) const
 {
-    ForEachName([&](const QString& name) { f(name, Value(name)); });
+    QString name;
+    for (const Entry& e : m_entries) {
+        name = m_sections.at(e.section);
+        AppendPiece(name, e);
+        f(name, Decoded(e));
+    }
 }
 
 QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed, const QString& group)
