@@ -99,13 +99,16 @@ public:
     // file); present, it must be a finite number.
     double Number(const QString& group, const QString& key, bool required = false)
     {
-        const QVariant value = Value(group, key, required);
-        if (!value.isValid())
+        QLatin1String word;
+        QVariant value;
+        const Found found = Find(group, key, required, &word, &value);
+        if (found == Found::Not)
             return 0.0;
         bool ok = false;
-        const double d = SettingsValue::ToReal(value, &ok);
+        const double d = found == Found::Word ? SettingsValue::TextToReal(SettingsValue::Widened(word).View(), &ok)
+                                              : SettingsValue::ToReal(value, &ok);
         if (!ok || !std::isfinite(d) || value.typeId() == QMetaType::QStringList) {
-            Fail(Texts::tr("%1 = \"%2\" is not a number").arg(key, Spelled(value)));
+            Fail(Texts::tr("%1 = \"%2\" is not a number").arg(key, SpelledAs(found, word, value)));
             return 0.0;
         }
         return d;
@@ -114,14 +117,17 @@ public:
 
     int Count(const QString& group, const QString& key, bool required = false)
     {
-        const QVariant value = Value(group, key, required);
-        if (!value.isValid())
+        QLatin1String word;
+        QVariant value;
+        const Found found = Find(group, key, required, &word, &value);
+        if (found == Found::Not)
             return 0;
         bool ok = false;
-        const qint64 n = SettingsValue::ToInt64(value, &ok);
+        const qint64 n = found == Found::Word ? SettingsValue::TextToInt64(SettingsValue::Widened(word).View(), &ok)
+                                              : SettingsValue::ToInt64(value, &ok);
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()
             || value.typeId() == QMetaType::QStringList) {
-            Fail(Texts::tr("%1 = \"%2\" is not a whole number").arg(key, Spelled(value)));
+            Fail(Texts::tr("%1 = \"%2\" is not a whole number").arg(key, SpelledAs(found, word, value)));
             return 0;
         }
         return int(n);
@@ -191,18 +197,31 @@ public:
     }
 
 private:
-    QVariant Value(const QString& group, const QString& key, bool required)
+    using Found = SettingsFileCheck::KeyValues::Found;
+
+    // A value that is one plain word comes as its bytes (KeyValues::FindWord).
+    Found Find(const QString& group, const QString& key, bool required, QLatin1String* word, QVariant* value)
     {
         m_full.resize(0);
         m_full += group;
         m_full += u'/';
         m_full += key;
-        QVariant value;
-        if (m_values.Find(m_full, &value))
-            return value;
-        if (required)
+        const Found found = m_values.FindWord(m_full, word, value);
+        if (found == Found::Not && required)
             Fail(Texts::tr("%1 is missing").arg(key));
-        return {};
+        return found;
+    }
+
+    QVariant Value(const QString& group, const QString& key, bool required)
+    {
+        QLatin1String word;
+        QVariant value;
+        return Find(group, key, required, &word, &value) == Found::Word ? QVariant(QString(word)) : value;
+    }
+
+    static QString SpelledAs(Found found, QLatin1String word, const QVariant& value)
+    {
+        return found == Found::Word ? QString(word) : Spelled(value);
     }
 
     const SettingsFileCheck::KeyValues& m_values;

@@ -57,24 +57,30 @@ quint32 ToUInt(const QVariant& v)
     return static_cast<quint32>(ToInt64(v, nullptr));
 }
 
+bool TextToBool(QStringView text)
+{
+    text = text.trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return TextToInt64(text) != 0;
+}
+
 bool ToBool(const QVariant& v)
 {
-    if (IsText(v)) {
-        const QString text = v.toString().trimmed();
-        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        return ToInt64(v, nullptr) != 0;
-    }
-    return v.toBool();
+    return IsText(v) ? TextToBool(v.toString()) : v.toBool();
 }
 
 // Colours are kept as 0xAARRGGBB and always come back opaque.
+QColor Colour(quint32 rgb)
+{
+    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
 QColor ToColour(const QVariant& v)
 {
-    const quint32 rgb = ToUInt(v);
-    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    return Colour(ToUInt(v));
 }
 
 quint32 FromColour(const QColor& c)
@@ -91,6 +97,15 @@ void Assign(quint32& member, const QVariant& v) { member = ToUInt(v); }
 void Assign(bool& member, const QVariant& v) { member = ToBool(v); }
 void Assign(double& member, const QVariant& v) { member = ToReal(v); }
 void Assign(QColor& member, const QVariant& v) { member = ToColour(v); }
+// The same from a value's text.
+void Assign(QString& member, QStringView text) { member = text.toString(); }
+void Assign(int& member, QStringView text) { member = static_cast<int>(static_cast<quint32>(TextToInt64(text))); }
+void Assign(quint8& member, QStringView text) { member = static_cast<quint8>(TextToInt64(text)); }
+void Assign(quint16& member, QStringView text) { member = static_cast<quint16>(TextToInt64(text)); }
+void Assign(quint32& member, QStringView text) { member = static_cast<quint32>(TextToInt64(text)); }
+void Assign(bool& member, QStringView text) { member = TextToBool(text); }
+void Assign(double& member, QStringView text) { member = TextToReal(text); }
+void Assign(QColor& member, QStringView text) { member = Colour(static_cast<quint32>(TextToInt64(text))); }
 
 // The zero of each kind: empty text, 0, false, black.
 template <typename T>
@@ -137,6 +152,14 @@ public:
             return false;
         *value = *it;
         return true;
+    }
+    // As Find; the shared file's plain words come as their bytes (KeyValues::FindWord).
+    SettingsFileCheck::KeyValues::Found FindWord(const QString& key, QLatin1String* word, QVariant* value) const
+    {
+        using Found = SettingsFileCheck::KeyValues::Found;
+        if (m_keys)
+            return m_keys->FindWord(key, word, value);
+        return Find(key, value) ? Found::Value : Found::Not;
     }
     bool Contains(const QString& key) const { return m_keys ? m_keys->Contains(key) : m_hash.contains(key); }
     QVariant Value(const QString& key) const { return m_keys ? m_keys->Value(key) : m_hash.value(key); }
@@ -187,11 +210,21 @@ public:
     template <typename T>
     void Read(const QString& key, T& member) const
     {
+        using Found = SettingsFileCheck::KeyValues::Found;
+        QLatin1String word;
         QVariant value;
-        if (m_values.Find(key, &value))
+        switch (m_values.FindWord(key, &word, &value)) {
+        case Found::Word:
+            Assign(member, Widened(word).View());
+            break;
+        case Found::Value:
             Assign(member, value);
-        else if (!m_overlay)
-            SetZero(member);
+            break;
+        case Found::Not:
+            if (!m_overlay)
+                SetZero(member);
+            break;
+        }
     }
 
 private:

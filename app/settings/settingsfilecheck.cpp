@@ -66,6 +66,22 @@ PEMTO_UNTRACED_LOOP qsizetype SkipPlain(const char* d, qsizetype i, qsizetype si
     return i;
 }
 
+// Most lines hold no quote, escape or comment: the end of such a line from i ('\n', '\r' or the
+// end of the file), with its first '=' in equals; -1 where any other special byte comes first.
+PEMTO_UNTRACED_LOOP qsizetype PlainLineEnd(const char* d, qsizetype i, qsizetype size, qsizetype& equals)
+{
+    equals = -1;
+    for (;; ++i) {
+        i = SkipPlain(d, i, size);
+        if (i == size || d[i] == '\n' || d[i] == '\r')
+            return i;
+        if (d[i] != '=')
+            return -1;
+        if (equals == -1)
+            equals = i;
+    }
+}
+
 // One logical line from pos: a value may run over several lines inside quotes or after a
 // backslash, and ';' outside quotes ends it (a comment follows). False at the end of the file.
 bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizetype& lineLen,
@@ -79,6 +95,12 @@ bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizety
     lineStart = pos;
     while (lineStart < size && IsSpace(d[lineStart]))
         ++lineStart;
+    if (const qsizetype end = PlainLineEnd(d, lineStart, size, equalsPos); end >= 0) {
+        pos = end;
+        lineLen = end - lineStart;
+        return lineLen > 0;
+    }
+    equalsPos = -1;
     qsizetype i = lineStart;
     while (i < size) {
         i = SkipPlain(d, i, size);
@@ -138,6 +160,17 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// The end of a run of a value's bytes that stand for themselves: the next escape, quote or
+// comma from i, or the end.
+PEMTO_UNTRACED_LOOP qsizetype SkipUnescapedRun(QByteArrayView value, qsizetype i)
+{
+    const char* const d = value.data();
+    const qsizetype size = value.size();
+    while (i < size && d[i] != '\\' && d[i] != '"' && d[i] != ',')
+        ++i;
+    return i;
 }
 
 // A value with its escapes, quotes and UTF-8 decoded; a value with commas outside quotes is a
@@ -215,14 +248,11 @@ normal:
             }
             Q_FALLTHROUGH();
         default: {
-            qsizetype j = i + 1;
-            while (j < size) {
-                ch = value.at(j);
-                if (ch == '\\' || ch == '"' || ch == ',')
-                    break;
-                ++j;
-            }
-            text += fromUtf8(value.sliced(i, j - i));
+            const qsizetype j = SkipUnescapedRun(value, i + 1);
+            // Decoded in place, with room for what the decoder may still hold from a run before.
+            const qsizetype at = text.size();
+            text.resize(at + fromUtf8.requiredSpace(j - i));
+            text.resize(fromUtf8.appendToBuffer(text.data() + at, value.sliced(i, j - i)) - text.constData());
             i = j;
         }
         }
@@ -559,17 +589,19 @@ QVariant ListToVariant(QStringList list)
 struct ByteSet
 {
     bool in[256] = {};
-    constexpr ByteSet(const char* bytes)
+    constexpr ByteSet(const char* bytes, bool pastAscii = true)
     {
         for (; *bytes; ++bytes)
             in[static_cast<unsigned char>(*bytes)] = true;
         for (int c = 0x80; c < 256; ++c)
-            in[c] = true;
+            in[c] = pastAscii;
     }
 };
-// What makes a key or a value more than its Latin-1 bytes (every byte past ASCII too).
+// What makes a key or a value more than its Latin-1 bytes (every byte past ASCII too, unless said).
 constexpr ByteSet KeySpecials("%\\");
 constexpr ByteSet ValueSpecials("\\\",");
+// What may make a value need decoding to be checked: an escape, a quote or a mark.
+constexpr ByteSet MarkSpecials("\\\"@", false);
 
 // ASCII without any of the bytes of the set: read the same as Latin-1, without decoding.
 PEMTO_UNTRACED_LOOP bool Plain(QByteArrayView bytes, const ByteSet& specials)
@@ -671,21 +703,148 @@ QString MarkedProblem(const QList<QByteArray>& marked)
 
 namespace SettingsFileCheck {
 
-QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QString& group)
+namespace {
+
+// A name's hash, over its characters as UTF-16, continued from h: the same for a name whether
+// it stands as Latin-1 bytes or as a text, and for a name cut in two.
+char16_t Unit(char c)
 {
-    m_file.clear();
+    return static_cast<unsigned char>(c);
+}
+char16_t Unit(QChar c)
+{
+    return c.unicode();
+}
+
+template <typename View>
+PEMTO_UNTRACED_LOOP size_t HashOf(View text, size_t h)
+{
+    for (const auto c : text)
+        h = (h ^ size_t(Unit(c))) * 0x100000001b3ull;
+    return h;
+}
+
+constexpr size_t HashStart = 0xcbf29ce484222325ull;
+
+} // namespace
+
+void KeyValues::Clear()
+{
     m_unescaped.clear();
     m_sections.clear();
+    m_sectionHashes.clear();
     m_names.clear();
     m_entries.clear();
     m_table.clear();
+}
+
+QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QString& group)
+{
+    m_file.clear();
+    Clear();
     // Places in the file are kept in 32 bits; no settings file comes near the limit.
     if (file.size() > MaxFileSize)
         return TooLarge();
     m_file = file;
     const QString prefix = group.isEmpty() ? QString() : group + u'/';
-    // The file is cut into sections first; a section named twice is read as one, its parts in
-    // the order of the file. Sections are then read in the order of their names. A section's
+    // About a key a line: sized once for the files we write (a file of blank lines does not
+    // size it for a million).
+    const qsizetype expected = qMin<qsizetype>(file.count('\n') + 1, 4096);
+    // The class reads sections in the order of their names, a section named twice as one. The
+    // settings class writes them in that order, each once: such a file's keys are taken as its
+    // lines come. Any other is cut into sections first, from its first line again.
+    QList<QByteArray> marked;
+    bool formed = true;
+    if (!ReadInOrder(prefix, expected, &formed, marked)) {
+        Clear();
+        marked.clear();
+        formed = true;
+        ReadBySection(prefix, expected, &formed, marked);
+    }
+    if (const QString problem = MarkedProblem(marked); !problem.isEmpty()) {
+        m_file.clear();
+        Clear();
+        return problem;
+    }
+    if (sectionsFormed)
+        *sectionsFormed = formed;
+    return {};
+}
+
+void KeyValues::Prepare(qsizetype expected)
+{
+    m_entries.reserve(size_t(expected));
+    size_t tableSize = 16;
+    while (tableSize < size_t(2 * expected))
+        tableSize *= 2;
+    m_table.assign(tableSize, -1);
+}
+
+// The serialized values are checked in the same pass as the lines are cut, in the order of the
+// file, before anything is decoded.
+void KeyValues::Mark(qsizetype equals, qsizetype end, QList<QByteArray>& marked)
+{
+    const QByteArrayView raw = QByteArrayView(m_file).sliced(equals + 1, end - equals - 1);
+    // Without escapes and quotes a value's elements are pieces of its bytes: only one that
+    // holds a serialized value's mark needs decoding to be checked.
+    if (Plain(raw, MarkSpecials))
+        return;
+    if (raw.contains('\\') || raw.contains('"') || raw.contains("@Variant(") || raw.contains("@DateTime(")) {
+        // Kept for the look-up, which would decode the same bytes again.
+        const QStringList elements = Unescaped(raw);
+        m_unescaped.insert(qint32(equals + 1), elements);
+        AppendMarked(elements, marked);
+    }
+}
+
+qint32 KeyValues::AddSection(const QString& name)
+{
+    m_sections.append(name);
+    m_sectionHashes.push_back(HashOf(QStringView(name), HashStart));
+    return qint32(m_sections.size() - 1);
+}
+
+bool KeyValues::ReadInOrder(const QString& prefix, qsizetype expected, bool* formed, QList<QByteArray>& marked)
+{
+    const QByteArray& file = m_file;
+    Prepare(expected);
+    const bool mayMark = file.contains('@') || file.contains('\\');
+    qsizetype pos = FirstByte(file);
+    qsizetype lineStart = 0;
+    qsizetype lineLen = 0;
+    qsizetype equalsPos = -1;
+    QString name;
+    QString current;
+    // Within the group, names lose the group's name: every key has the empty section.
+    qint32 section = AddSection(QString());
+    bool taken = true;
+    bool inGroupSection = false;
+    while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
+        if (file.at(lineStart) == '[') {
+            *formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && *formed;
+            if (name == current)
+                continue;
+            if (!(current < name))
+                return false;
+            current = name;
+            // Only the top level and the group's own section can hold keys of the group.
+            taken = prefix.isEmpty() || name == prefix;
+            inGroupSection = !prefix.isEmpty();
+            section = AddSection(prefix.isEmpty() ? name : QString());
+        } else if (equalsPos >= 0) {
+            if (mayMark)
+                Mark(equalsPos, lineStart + lineLen, marked);
+            if (taken)
+                Take(section, lineStart, lineLen, equalsPos, prefix, inGroupSection);
+        }
+    }
+    return true;
+}
+
+void KeyValues::ReadBySection(const QString& prefix, qsizetype expected, bool* formed, QList<QByteArray>& marked)
+{
+    const QByteArray& file = m_file;
+    // A section named twice is read as one, its parts in the order of the file. A section's
     // lines are cut as in the whole file (a header only ever begins a line), so each key line
     // is kept as it was found.
     struct Line
@@ -695,97 +854,69 @@ QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QStr
         qsizetype equals;
     };
     QMap<QString, QList<Line>> sections;
-    bool formed = true;
     qsizetype pos = FirstByte(file);
     qsizetype lineStart = 0;
     qsizetype lineLen = 0;
     qsizetype equalsPos = -1;
     QString name;
     QList<Line>* lines = &sections[name];
-    // About a key a line: sized once for the files we write (a file of blank lines does not
-    // size it for a million).
-    const qsizetype expected = qMin<qsizetype>(file.count('\n') + 1, 4096);
     lines->reserve(expected);
-    // The serialized values are checked in the same pass, before anything is decoded.
     const bool mayMark = file.contains('@') || file.contains('\\');
-    QList<QByteArray> marked;
     while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
         if (file.at(lineStart) == '[') {
-            formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && formed;
+            *formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && *formed;
             lines = &sections[name];
         } else if (equalsPos >= 0) {
             lines->append(Line { lineStart, lineLen, equalsPos });
-            if (mayMark) {
-                const QByteArrayView raw = QByteArrayView(file).sliced(equalsPos + 1, lineStart + lineLen - equalsPos - 1);
-                // Without escapes and quotes a value's elements are pieces of its bytes: only
-                // one that holds a serialized value's mark needs decoding to be checked.
-                if (raw.contains('\\') || raw.contains('"') || raw.contains("@Variant(") || raw.contains("@DateTime(")) {
-                    // Kept for the look-up, which would decode the same bytes again.
-                    const QStringList elements = Unescaped(raw);
-                    m_unescaped.insert(qint32(equalsPos + 1), elements);
-                    AppendMarked(elements, marked);
-                }
-            }
+            if (mayMark)
+                Mark(equalsPos, lineStart + lineLen, marked);
         }
     }
-    if (const QString problem = MarkedProblem(marked); !problem.isEmpty()) {
-        m_file.clear();
-        m_unescaped.clear();
-        return problem;
-    }
-    if (sectionsFormed)
-        *sectionsFormed = formed;
-
-    // Names are kept as where they stand: the section's name (kept once) and the key's bytes in
-    // the file, or its decoded text where it has escapes or bytes past ASCII.
-    m_entries.reserve(expected);
-    size_t tableSize = 16;
-    while (tableSize < size_t(2 * expected))
-        tableSize *= 2;
-    m_table.assign(tableSize, -1);
-    const QByteArrayView data(m_file);
-    QString decoded;
+    Prepare(expected);
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        // Only the top level and the group's own section can hold keys of the group.
         if (!prefix.isEmpty() && !it.key().isEmpty() && it.key() != prefix)
             continue;
-        const bool inGroupSection = !prefix.isEmpty() && !it.key().isEmpty();
-        // Within the group, names lose the group's name: every key has the empty section.
-        const qint32 section = qint32(m_sections.size());
-        m_sections.append(prefix.isEmpty() ? it.key() : QString());
-        for (const Line& line : it.value()) {
-            Entry e;
-            e.section = section;
-            e.valueStart = qint32(line.equals + 1);
-            e.valueLength = qint32(line.start + line.length - line.equals - 1);
-            const QByteArrayView rawKey = data.sliced(line.start, line.equals - line.start).trimmed();
-            if (Plain(rawKey, KeySpecials)) {
-                e.nameStart = qint32(rawKey.data() - data.data());
-                e.nameLength = qint32(rawKey.size());
-            } else {
-                decoded.clear();
-                AppendUnescapedKey(rawKey, decoded);
-                e.text = qint32(m_names.size());
-                e.nameStart = 0;
-                e.nameLength = qint32(decoded.size());
-                m_names.append(decoded);
-            }
-            if (!prefix.isEmpty()) {
-                // A key of the top level is the group's when it begins with the group's name;
-                // a key with a further '/' is of a group within.
-                if (!inGroupSection) {
-                    if (e.nameLength < prefix.size() || !StartsWith(e, prefix))
-                        continue;
-                    e.nameStart += qint32(prefix.size());
-                    e.nameLength -= qint32(prefix.size());
-                }
-                if (Holds(e, '/'))
-                    continue;
-            }
-            Insert(e);
-        }
+        const qint32 section = AddSection(prefix.isEmpty() ? it.key() : QString());
+        for (const Line& line : it.value())
+            Take(section, line.start, line.length, line.equals, prefix, !prefix.isEmpty() && !it.key().isEmpty());
     }
-    return {};
+}
+
+// A key line's entry: names are kept as where they stand, the section's name (kept once) and
+// the key's bytes in the file, or its decoded text where it has escapes or bytes past ASCII.
+void KeyValues::Take(qint32 section, qsizetype start, qsizetype length, qsizetype equals, const QString& prefix,
+                     bool inGroupSection)
+{
+    const QByteArrayView data(m_file);
+    Entry e;
+    e.section = section;
+    e.valueStart = qint32(equals + 1);
+    e.valueLength = qint32(start + length - equals - 1);
+    const QByteArrayView rawKey = data.sliced(start, equals - start).trimmed();
+    if (Plain(rawKey, KeySpecials)) {
+        e.nameStart = qint32(rawKey.data() - data.data());
+        e.nameLength = qint32(rawKey.size());
+    } else {
+        QString decoded;
+        AppendUnescapedKey(rawKey, decoded);
+        e.text = qint32(m_names.size());
+        e.nameStart = 0;
+        e.nameLength = qint32(decoded.size());
+        m_names.append(decoded);
+    }
+    if (!prefix.isEmpty()) {
+        // A key of the top level is the group's when it begins with the group's name; a key
+        // with a further '/' is of a group within.
+        if (!inGroupSection) {
+            if (e.nameLength < prefix.size() || !StartsWith(e, prefix))
+                return;
+            e.nameStart += qint32(prefix.size());
+            e.nameLength -= qint32(prefix.size());
+        }
+        if (Holds(e, '/'))
+            return;
+    }
+    Insert(e);
 }
 
 QAnyStringView KeyValues::Piece(const Entry& e) const
@@ -818,30 +949,6 @@ bool KeyValues::Holds(const Entry& e, char c) const
     return QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength).contains(QLatin1Char(c));
 }
 
-namespace {
-
-// A name's hash, over its characters as UTF-16, continued from h: the same for a name whether
-// it stands as Latin-1 bytes or as a text, and for a name cut in two.
-char16_t Unit(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-char16_t Unit(QChar c)
-{
-    return c.unicode();
-}
-
-template <typename View>
-PEMTO_UNTRACED_LOOP size_t HashOf(View text, size_t h)
-{
-    for (const auto c : text)
-        h = (h ^ size_t(Unit(c))) * 0x100000001b3ull;
-    return h;
-}
-
-constexpr size_t HashStart = 0xcbf29ce484222325ull;
-
-} // namespace
 
 bool KeyValues::Named(const Entry& e, QStringView key) const
 {
@@ -850,9 +957,23 @@ bool KeyValues::Named(const Entry& e, QStringView key) const
         && QAnyStringView::equal(key.sliced(section.size()), Piece(e));
 }
 
+// Whether two entries name the same key; only names of sections that differ are written out.
+bool KeyValues::SameName(const Entry& a, const Entry& b) const
+{
+    const QString& sa = m_sections.at(a.section);
+    const QString& sb = m_sections.at(b.section);
+    if (sa.size() + a.nameLength != sb.size() + b.nameLength)
+        return false;
+    if (sa == sb)
+        return QAnyStringView::equal(Piece(a), Piece(b));
+    QString full = sa;
+    AppendPiece(full, a);
+    return Named(b, full);
+}
+
 void KeyValues::Insert(Entry e)
 {
-    const size_t start = HashOf(QStringView(m_sections.at(e.section)), HashStart);
+    const size_t start = m_sectionHashes[size_t(e.section)];
     e.hash = e.text < 0 ? HashOf(QLatin1String(m_file.constData() + e.nameStart, e.nameLength), start)
                         : HashOf(QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength), start);
     // Kept at most half full; a key read again replaces the one before (its last line counts).
@@ -868,20 +989,12 @@ void KeyValues::Insert(Entry e)
         }
         m_table.swap(grown);
     }
-    // The entry's name is written out only to compare it with one of the same hash.
-    QString full;
     size_t slot = e.hash & (m_table.size() - 1);
     while (m_table[slot] >= 0) {
         Entry& other = m_entries[size_t(m_table[slot])];
-        if (other.hash == e.hash) {
-            if (full.isEmpty()) {
-                full = m_sections.at(e.section);
-                AppendPiece(full, e);
-            }
-            if (Named(other, full)) {
-                other = e;
-                return;
-            }
+        if (other.hash == e.hash && SameName(e, other)) {
+            other = e;
+            return;
         }
         slot = (slot + 1) & (m_table.size() - 1);
     }
@@ -923,13 +1036,32 @@ QVariant KeyValues::Value(QStringView key) const
     return e ? Decoded(*e) : QVariant();
 }
 
+KeyValues::Found KeyValues::FindWord(QStringView key, QLatin1String* word, QVariant* value) const
+{
+    const Entry* e = EntryOf(key);
+    if (!e)
+        return Found::Not;
+    if (PlainWord(*e, word))
+        return Found::Word;
+    *value = Decoded(*e);
+    return Found::Value;
+}
+
+// Most values are a plain word or number: no escape, quote, comma or mark.
+bool KeyValues::PlainWord(const Entry& e, QLatin1String* word) const
+{
+    const QByteArrayView bytes = TrimmedOfBlanks(QByteArrayView(m_file).sliced(e.valueStart, e.valueLength));
+    if (!Plain(bytes, ValueSpecials) || bytes.startsWith('@'))
+        return false;
+    *word = QLatin1String(bytes.data(), bytes.size());
+    return true;
+}
+
 QVariant KeyValues::Decoded(const Entry& e) const
 {
+    if (QLatin1String word; PlainWord(e, &word))
+        return QString(word);
     const QByteArrayView raw = QByteArrayView(m_file).sliced(e.valueStart, e.valueLength);
-    // Most values are a plain word or number: no escape, quote, comma or mark.
-    const QByteArrayView word = TrimmedOfBlanks(raw);
-    if (Plain(word, ValueSpecials) && !word.startsWith('@'))
-        return QString(QLatin1String(word));
     const auto known = m_unescaped.constFind(e.valueStart);
     const QStringList elements = known != m_unescaped.constEnd() ? *known : Unescaped(raw);
     return elements.size() > 1 ? ListToVariant(elements) : TextToVariant(elements.constFirst());

@@ -66,6 +66,10 @@ public:
     QVariant Value(QStringView key) const;
     // Whether the file holds the key, with its value then in value.
     bool Find(QStringView key, QVariant* value) const;
+    // As Find, but a value that is one plain word (no escape, quote, comma or mark: most numbers
+    // and names) comes as its bytes in word, which read as Latin-1 are the text Find would give.
+    enum class Found { Not, Word, Value };
+    Found FindWord(QStringView key, QLatin1String* word, QVariant* value) const;
     qsizetype Size() const { return qsizetype(m_entries.size()); }
     // Whether any key's name begins with prefix.
     bool AnyKeyStartsWith(QStringView prefix) const;
@@ -92,14 +96,26 @@ private:
     bool StartsWith(const Entry& e, const Prefix& prefix) const;
     bool Holds(const Entry& e, char c) const;
     bool Named(const Entry& e, QStringView key) const;
+    bool SameName(const Entry& a, const Entry& b) const;
     void Insert(Entry e);
+    void Clear();
+    void Prepare(qsizetype expected);
+    void Mark(qsizetype equals, qsizetype end, QList<QByteArray>& marked);
+    qint32 AddSection(const QString& name);
+    bool ReadInOrder(const QString& prefix, qsizetype expected, bool* formed, QList<QByteArray>& marked);
+    void ReadBySection(const QString& prefix, qsizetype expected, bool* formed, QList<QByteArray>& marked);
+    void Take(qint32 section, qsizetype start, qsizetype length, qsizetype equals, const QString& prefix,
+              bool inGroupSection);
     const Entry* EntryOf(QStringView key) const;
     QVariant Decoded(const Entry& e) const;
+    bool PlainWord(const Entry& e, QLatin1String* word) const;
 
     QByteArray m_file;
     // The values already decoded while the file was checked, by where their bytes begin.
     QHash<qint32, QStringList> m_unescaped;
     QStringList m_sections;
+    // The hash of each section's name, which every hash of its keys begins with.
+    std::vector<size_t> m_sectionHashes;
     QStringList m_names;
     std::vector<Entry> m_entries;
     // Open addressing over m_entries, a power of two in size; -1 is a free slot.

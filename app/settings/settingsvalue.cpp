@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 
 namespace SettingsValue {
@@ -19,22 +20,37 @@ QString ToText(const QVariant& v)
     return v.toString();
 }
 
-qint64 ToInt64(const QVariant& v, bool* ok)
+qint64 TextToInt64(QStringView text, bool* ok)
 {
     bool converted = false;
-    qint64 result = 0;
-    if (IsText(v)) {
-        const QString text = v.toString().trimmed();
-        result = text.toLongLong(&converted);
-        if (!converted) {
-            const quint64 u = text.toULongLong(&converted);
-            result = static_cast<qint64>(u);
-        }
-    } else {
-        result = v.toLongLong(&converted);
-        if (!converted && v.typeId() == QMetaType::ULongLong)
-            result = static_cast<qint64>(v.toULongLong(&converted));
+    text = text.trimmed();
+    qint64 result = text.toLongLong(&converted);
+    if (!converted) {
+        const quint64 u = text.toULongLong(&converted);
+        result = static_cast<qint64>(u);
     }
+    if (ok)
+        *ok = converted;
+    return converted ? result : 0;
+}
+
+double TextToReal(QStringView text, bool* ok)
+{
+    bool converted = false;
+    const double d = text.trimmed().toDouble(&converted);
+    if (ok)
+        *ok = converted;
+    return converted ? d : 0.0;
+}
+
+qint64 ToInt64(const QVariant& v, bool* ok)
+{
+    if (IsText(v))
+        return TextToInt64(v.toString(), ok);
+    bool converted = false;
+    qint64 result = v.toLongLong(&converted);
+    if (!converted && v.typeId() == QMetaType::ULongLong)
+        result = static_cast<qint64>(v.toULongLong(&converted));
     if (ok)
         *ok = converted;
     return converted ? result : 0;
@@ -47,11 +63,19 @@ int ToInt(const QVariant& v, bool* ok)
 
 double ToReal(const QVariant& v, bool* ok)
 {
+    if (IsText(v))
+        return TextToReal(v.toString(), ok);
     bool converted = false;
-    const double d = IsText(v) ? v.toString().trimmed().toDouble(&converted) : v.toDouble(&converted);
+    const double d = v.toDouble(&converted);
     if (ok)
         *ok = converted;
     return converted ? d : 0.0;
+}
+
+Widened::Widened(QLatin1String word) : m_units(word.size())
+{
+    std::transform(word.begin(), word.end(), m_units.begin(),
+                   [](char c) { return char16_t(static_cast<unsigned char>(c)); });
 }
 
 QString Numbered(const char* key, int n)

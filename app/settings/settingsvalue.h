@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 
 // Conversions of values read from a settings store or an INI file. Values come back from a file
@@ -13,6 +14,20 @@ qint64 ToInt64(const QVariant& v, bool* ok = nullptr);
 // Integers keep their low 32 bits, so a value written as unsigned reads back unchanged.
 int ToInt(const QVariant& v, bool* ok = nullptr);
 double ToReal(const QVariant& v, bool* ok = nullptr);
+// The same of a value read as text (what the ones above do with a text).
+qint64 TextToInt64(QStringView text, bool* ok = nullptr);
+double TextToReal(QStringView text, bool* ok = nullptr);
+// A value of Latin-1 bytes as the text of the same characters, without a text made for it: a
+// file's plain words (most of its numbers) are converted without an allocation each.
+class Widened
+{
+public:
+    explicit Widened(QLatin1String word);
+    QStringView View() const { return QStringView(m_units.constData(), m_units.size()); }
+
+private:
+    QVarLengthArray<char16_t, 64> m_units;
+};
 // key followed by n in decimal ("calRef" 3 gives "calRef3").
 QString Numbered(const char* key, int n);
 // The same into a text kept by the caller, which a reader of many keys reuses.

@@ -122,6 +122,8 @@ private slots:
             "k=@ByteArray(\\0x)\nl=@String(s)\nm=a,@@b,\nn=@@,\no=a,@Rect(1 2 3 4)\np=@ByteArray(x\n",
             "[Settings]\nplotLegendPosition=" + rect + "\nx=1\n", "[Settings]\r\nk=1\r\n\r\n[calTable]\r\ncalNbPoint=2\r\n",
             "k=\"unclosed\n[a]\nl=1\n", "[a]\nk=1\n[b", "",
+            // One name from two sections, in the order of their names and against it.
+            "[a]\nb\\k=1\n[a\\b]\nk=2\n", "[a\\b]\nk=2\n[a]\nb\\k=1\n", "[a]\nk=1\n[a]\nk=2\n[b]\nk=3\n",
             "Settings\\z=7\nSettings\\a=1\nSettings\\b\\c=2\n[Settings]\na=3\n[%53ettings]\nd=4\n[Settings\\e]\nf=5\n[Settings%2F]\ng=6\n",
         };
         for (const QByteArray& file : files)
