@@ -55,7 +55,10 @@ int main(int argc, char** argv)
         const QString name = QLatin1String(target.name);
         QList<QByteArray> inputs;
         for (const auto& [file, bytes] : FuzzSeeds(name)) {
-            inputs << bytes;
+            // A seed made for the slow check would weigh here as much as every input a run
+            // makes from it, in which that check takes its share.
+            if (!FuzzSeedMadeForSlowCheck(file))
+                inputs << bytes;
             inputs << FuzzDamagedCopies(bytes);
         }
         for (const auto& [file, bytes] : FuzzKeptCorpus(QStringLiteral(PEMTO_FUZZ_CORPUS), name))

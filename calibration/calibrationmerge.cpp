@@ -104,29 +104,53 @@ QByteArray MergeData(const QByteArray& a, const QByteArray& b)
     return out;
 }
 
+namespace {
+
+// Where the fourth field of a tab-separated line begins; -1 when it has fewer than four.
+qsizetype FourthField(QStringView line)
+{
+    qsizetype tab = -1;
+    for (int i = 0; i < 3; ++i) {
+        tab = line.indexOf(u'\t', tab + 1);
+        if (tab < 0)
+            return -1;
+    }
+    return tab + 1;
+}
+
+} // namespace
+
 QString MergeText(const QString& a, const QString& b)
 {
-    const QStringList linesA = a.split(QLatin1Char('\n'));
-    const QStringList linesB = b.split(QLatin1Char('\n'));
-    const QChar tab(QLatin1Char('\t'));
+    // Lines and fields are views into the texts, a line cleaned in one reused text: an export
+    // has a line for every sample.
+    const QList<QStringView> linesA = QStringView(a).split(u'\n');
+    const QList<QStringView> linesB = QStringView(b).split(u'\n');
     QString out;
-    for (int m = 0; m < linesA.size(); ++m) {
-        QString line = linesA.at(m);
+    out.reserve(a.size() + 4 * linesA.size());
+    QString line;
+    for (qsizetype m = 0; m < linesA.size(); ++m) {
+        line.resize(0);
+        line += linesA.at(m);
         line.remove(QStringLiteral("-------"));
-        line.remove(QLatin1Char('\r'));
-        const QStringList fields = line.split(tab);
-        if (fields.size() >= 4)
-            line = fields.at(0) + tab + fields.at(1) + tab + fields.at(2) + tab;
-        QString humidity = QStringLiteral("0");
-        if (m < linesB.size()) {
-            const QStringList fieldsB = linesB.at(m).split(tab);
-            if (fieldsB.size() >= 4) {
-                humidity = fieldsB.at(3);
-                humidity.remove(tab);
-                humidity.remove(QLatin1Char('\r'));
+        line.remove(u'\r');
+        // The first three fields of a line of four or more, with their tabs.
+        const qsizetype fourth = FourthField(line);
+        out += fourth >= 0 ? QStringView(line).left(fourth) : QStringView(line);
+        // The fourth field of the humidity run's line (without line ends), or 0.
+        const qsizetype humidity = m < linesB.size() ? FourthField(linesB.at(m)) : -1;
+        if (humidity >= 0) {
+            QStringView field = linesB.at(m).sliced(humidity);
+            if (const qsizetype tab = field.indexOf(u'\t'); tab >= 0)
+                field.truncate(tab);
+            for (const QChar c : field) {
+                if (c != u'\r')
+                    out += c;
             }
+        } else {
+            out += u'0';
         }
-        out += line + humidity + QStringLiteral("\r\n");
+        out += QLatin1String("\r\n");
     }
     return out;
 }

@@ -101,7 +101,8 @@ void Merge(const QByteArray& a, const QByteArray& b)
         if (!merged.isEmpty())
             Fuzz::Fail("a merge of a run shorter than its header");
     } else if (merged.size() != a.size()
-               || merged.left(CalibrationMerge::kHeaderSize) != a.left(CalibrationMerge::kHeaderSize)) {
+               || QByteArrayView(merged).first(CalibrationMerge::kHeaderSize)
+                   != QByteArrayView(a).first(CalibrationMerge::kHeaderSize)) {
         Fuzz::Fail("a merged run that is not the first run's frame");
     }
     if (text.count(QStringLiteral("\r\n")) < textA.count(QLatin1Char('\n')) + 1)
@@ -140,8 +141,9 @@ void Read(const QByteArray& input)
                                           &reply, &error)
             && checked && reply.sensorId.trimmed() != QLatin1String("1M00042"))
             Fuzz::Fail("a calibration reply taken for another sensor", reply.sensorId);
-        // Writing is far slower than reading: one input in 128 is saved and read back.
-        if (checked && read && Fuzz::Sampled(input, 128)) {
+        // Writing is far slower than reading, some fifty times the reading: one input in 512
+        // is saved and read back.
+        if (checked && read && Fuzz::Sampled(input, 512)) {
             CFile file;
             SaveAndReadBack(file, s);
         }

@@ -111,7 +111,7 @@ void Read(const QByteArray& input)
     // profile list (a thousand profiles are four thousand keys): one input in 256 is written
     // back, one in 256 for every further 64 profiles of a longer list, so that the round trip
     // takes a fixed share of the run whatever the inputs the run keeps.
-    if (!Fuzz::Sampled(input, 256 * quint32(1 + s.profiles.size() / 64)))
+    if (!Fuzz::Sampled(input, Fuzz::SettingsRoundTrip * quint32(1 + s.profiles.size() / 64)))
         return;
 
     // What was read, written and read back over the same record, writes the same file.

@@ -30,6 +30,9 @@
 
 namespace {
 
+// The name's end of a seed made to reach a target's slow check.
+const QLatin1String SlowCheckSuffix("-written-back");
+
 using Model = CDataFileBuilder::Model;
 
 QList<double> Readings(int count, bool withSecond)
@@ -199,7 +202,7 @@ void AddSettings(Seeds& seeds)
             bytes.replace(PEMTO_VERSION, "1.04.79");
         seeds.Add(QStringLiteral("settings%1").arg(variant), bytes);
         // The same file among the inputs written back (a comment line decides).
-        seeds.Add(QStringLiteral("settings%1-written-back").arg(variant), Fuzz::MadeSampled(bytes, 64, "; "));
+        seeds.Add(QStringLiteral("settings%1").arg(variant) + SlowCheckSuffix, Fuzz::MadeSampled(bytes, Fuzz::SettingsRoundTrip, "; "));
     }
 }
 
@@ -457,6 +460,11 @@ const std::map<QString, std::function<void(Seeds&)>>& Makers()
 }
 
 } // namespace
+
+bool FuzzSeedMadeForSlowCheck(const QString& name)
+{
+    return name.endsWith(SlowCheckSuffix);
+}
 
 FuzzSeedList FuzzSeeds(const QString& target)
 {

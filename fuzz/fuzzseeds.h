@@ -13,6 +13,9 @@
 // writes them. Named for their file names.
 using FuzzSeedList = QList<QPair<QString, QByteArray>>;
 FuzzSeedList FuzzSeeds(const QString& target);
+// Whether the seed of that name is made to be taken for a target's slow check (a round trip
+// through files): a run executes it once, among the tens of thousands of inputs it makes.
+bool FuzzSeedMadeForSlowCheck(const QString& name);
 // Damaged copies of an input, the same on every run: cut at a header's end, inside a header,
 // inside the samples and one byte short, and 40 copies with a few bytes changed (to their
 // extremes more often than not).

@@ -299,13 +299,20 @@ bool Sampled(const QByteArray& input, quint32 period)
     return g_everyInput || HashSampled(input, period);
 }
 
+bool InSample(const QByteArray& input, quint32 period)
+{
+    return HashSampled(input, period);
+}
+
 QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix)
 {
     for (char a = 'a'; a <= 'z'; ++a) {
         for (char b = 'a'; b <= 'z'; ++b) {
-            const QByteArray candidate = bytes + prefix + a + b;
-            if (HashSampled(candidate, period))
-                return candidate;
+            for (char c = 'a'; c <= 'z'; ++c) {
+                const QByteArray candidate = bytes + prefix + a + b + c;
+                if (HashSampled(candidate, period))
+                    return candidate;
+            }
         }
     }
     return bytes;

@@ -73,9 +73,14 @@ inline quint8 Choice(const QByteArray& input)
 // Always true once CheckEveryInput was called (the test replaying the kept inputs).
 bool Sampled(const QByteArray& input, quint32 period);
 void CheckEveryInput();
-// bytes followed by the first of the comments prefix + two letters that makes Sampled true,
+// Whether a fuzzing run takes the input for the check, whatever CheckEveryInput said.
+bool InSample(const QByteArray& input, quint32 period);
+// bytes followed by the first of the comments prefix + three letters that makes Sampled true,
 // for a seed that must reach the slow check.
 QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray& prefix);
+// One input in this many is written and read back by the settings target (fewer with a long
+// profile list); the seeds that must reach that check are made for it.
+constexpr quint32 SettingsRoundTrip = 256;
 
 // The keys and values SettingsFileCheck::Values reads from the bytes are those the toolkit's
 // settings class gives for the same file once it has parsed all of it, and its section headers

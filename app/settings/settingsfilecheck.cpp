@@ -66,6 +66,14 @@ PEMTO_UNTRACED_LOOP qsizetype SkipPlain(const char* d, qsizetype i, qsizetype si
     return i;
 }
 
+// The first byte at or after i that is no space, tab or line end, or size.
+PEMTO_UNTRACED_LOOP qsizetype SkipSpaces(const char* d, qsizetype i, qsizetype size)
+{
+    while (i < size && IsSpace(d[i]))
+        ++i;
+    return i;
+}
+
 // Most lines hold no quote, escape or comment: the end of such a line from i ('\n', '\r' or the
 // end of the file), with its first '=' in equals; -1 where any other special byte comes first.
 PEMTO_UNTRACED_LOOP qsizetype PlainLineEnd(const char* d, qsizetype i, qsizetype size, qsizetype& equals)
@@ -92,9 +100,7 @@ bool NextLine(QByteArrayView data, qsizetype& pos, qsizetype& lineStart, qsizety
     const qsizetype size = data.size();
     bool inQuotes = false;
     equalsPos = -1;
-    lineStart = pos;
-    while (lineStart < size && IsSpace(d[lineStart]))
-        ++lineStart;
+    lineStart = SkipSpaces(d, pos, size);
     if (const qsizetype end = PlainLineEnd(d, lineStart, size, equalsPos); end >= 0) {
         pos = end;
         lineLen = end - lineStart;
@@ -173,13 +179,26 @@ PEMTO_UNTRACED_LOOP qsizetype SkipUnescapedRun(QByteArrayView value, qsizetype i
     return i;
 }
 
+// What a backslash followed by a letter stands for (0: no such escape), by table rather than
+// by a comparison with each.
+struct EscapeTable
+{
+    char of[256] = {};
+    constexpr EscapeTable()
+    {
+        const char pairs[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' },   { 'n', '\n' },
+                                  { 'r', '\r' }, { 't', '\t' }, { 'v', '\v' },   { '"', '"' },
+                                  { '?', '?' },  { '\'', '\'' }, { '\\', '\\' } };
+        for (const auto& pair : pairs)
+            of[static_cast<unsigned char>(pair[0])] = pair[1];
+    }
+};
+constexpr EscapeTable Escapes;
+
 // A value with its escapes, quotes and UTF-8 decoded; a value with commas outside quotes is a
 // list of its elements. Escapes of numbers take every digit that follows, kept to 16 bits.
 QStringList Unescaped(QByteArrayView value)
 {
-    static const char escapes[][2] = { { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' },  { 'n', '\n' },
-                                       { 'r', '\r' }, { 't', '\t' }, { 'v', '\v' },  { '"', '"' },
-                                       { '?', '?' },  { '\'', '\'' }, { '\\', '\\' } };
     QStringList elements;
     // The first element is an empty text even when nothing is in it; one after a comma is none.
     QString text = QLatin1String("");
@@ -204,11 +223,9 @@ normal:
             if (i >= size)
                 goto end;
             ch = value.at(i++);
-            for (const auto& escape : escapes) {
-                if (ch == escape[0]) {
-                    text += QLatin1Char(escape[1]);
-                    goto normal;
-                }
+            if (const char escaped = Escapes.of[static_cast<unsigned char>(ch)]) {
+                text += QLatin1Char(escaped);
+                goto normal;
             }
             if (ch == 'x') {
                 number = 0;
@@ -971,6 +988,19 @@ bool KeyValues::SameName(const Entry& a, const Entry& b) const
     return Named(b, full);
 }
 
+template <typename Same>
+PEMTO_UNTRACED_LOOP size_t KeyValues::Probe(size_t hash, const Same& same) const
+{
+    size_t slot = hash & (m_table.size() - 1);
+    while (m_table[slot] >= 0) {
+        const Entry& e = m_entries[size_t(m_table[slot])];
+        if (e.hash == hash && same(e))
+            return slot;
+        slot = (slot + 1) & (m_table.size() - 1);
+    }
+    return slot;
+}
+
 void KeyValues::Insert(Entry e)
 {
     const size_t start = m_sectionHashes[size_t(e.section)];
@@ -989,14 +1019,10 @@ void KeyValues::Insert(Entry e)
         }
         m_table.swap(grown);
     }
-    size_t slot = e.hash & (m_table.size() - 1);
-    while (m_table[slot] >= 0) {
-        Entry& other = m_entries[size_t(m_table[slot])];
-        if (other.hash == e.hash && SameName(e, other)) {
-            other = e;
-            return;
-        }
-        slot = (slot + 1) & (m_table.size() - 1);
+    const size_t slot = Probe(e.hash, [&](const Entry& other) { return SameName(e, other); });
+    if (m_table[slot] >= 0) {
+        m_entries[size_t(m_table[slot])] = e;
+        return;
     }
     m_table[slot] = qint32(m_entries.size());
     m_entries.push_back(e);
@@ -1006,15 +1032,8 @@ const KeyValues::Entry* KeyValues::EntryOf(QStringView key) const
 {
     if (m_table.empty())
         return nullptr;
-    const size_t hash = HashOf(key, HashStart);
-    size_t slot = hash & (m_table.size() - 1);
-    while (m_table[slot] >= 0) {
-        const Entry& e = m_entries[size_t(m_table[slot])];
-        if (e.hash == hash && Named(e, key))
-            return &e;
-        slot = (slot + 1) & (m_table.size() - 1);
-    }
-    return nullptr;
+    const size_t slot = Probe(HashOf(key, HashStart), [&](const Entry& e) { return Named(e, key); });
+    return m_table[slot] >= 0 ? &m_entries[size_t(m_table[slot])] : nullptr;
 }
 
 bool KeyValues::Contains(QStringView key) const

@@ -97,6 +97,10 @@ private:
     bool Holds(const Entry& e, char c) const;
     bool Named(const Entry& e, QStringView key) const;
     bool SameName(const Entry& a, const Entry& b) const;
+    // The slot of the entry of that hash for which same holds, or the free slot that ends the
+    // search.
+    template <typename Same>
+    size_t Probe(size_t hash, const Same& same) const;
     void Insert(Entry e);
     void Clear();
     void Prepare(qsizetype expected);

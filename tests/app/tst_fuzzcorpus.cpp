@@ -61,6 +61,19 @@ private slots:
             QVERIFY2(!FuzzSeeds(QLatin1String(target.name)).isEmpty(), target.name);
     }
 
+    // The settings files a run starts from as they are written back are taken for that check.
+    void writtenBackSeedsReachTheRoundTrip()
+    {
+        int seeds = 0;
+        for (const auto& [name, bytes] : FuzzSeeds(QStringLiteral("settings"))) {
+            if (!FuzzSeedMadeForSlowCheck(name))
+                continue;
+            ++seeds;
+            QVERIFY2(Fuzz::InSample(bytes, Fuzz::SettingsRoundTrip), qPrintable(name));
+        }
+        QVERIFY(seeds > 0);
+    }
+
     // Each seed gets past its reader's size and form checks into the parsing (counted inside
     // the reader, not by the target), and every reader a target is for is reached by the inputs
     // a run starts from: its seeds and its kept corpus.

@@ -71,6 +71,10 @@ private slots:
         QTest::newRow("two fields") << "Serial:\t123\nx" << "Serial:\t123" << "Serial:\t1230\r\nx0\r\n";
         QTest::newRow("dashes removed") << "-------\ta\tb\tc" << "1\t2\t3\t4" << "\ta\tb\t4\r\n";
         QTest::newRow("humidity line longer") << "a\tb\tc\td" << "e\tf\tg\th\ti" << "a\tb\tc\th\r\n";
+        // Dashes that a line end cuts stay; line ends leave the humidity field; a humidity run
+        // that is shorter gives 0.
+        QTest::newRow("dashes cut, line ends, short humidity run")
+            << "--\r-----\tb\tc\td\nx\ty\tz\tw" << "1\t2\t3\t\r4\r\r" << "-------\tb\tc\t4\r\nx\ty\tz\t0\r\n";
     }
 
     void textLines()
