@@ -9,32 +9,56 @@
 #include "fuzz/fuzzseeds.h"
 #include "fuzz/fuzztarget.h"
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The target's run and its bare parse in turns, input by input, so that a machine whose load
 // changes slows both alike: executions a second of each, and what the run adds to the parse in
-// per cent.
+// per cent. Each goes first on every other input, since the second finds the input's bytes
+// and the reader's memory warm; an untimed pass first makes the files and folders a target
+// makes once. Each input counts with the least time it took over the iterations: the few that
+// go through a slow check would otherwise carry into the figure any moment the machine was
+// taken from them.
 void Measure(benchmark::State& state, const Fuzz::Target* target, const QList<QByteArray>& inputs)
 {
     using Clock = std::chrono::steady_clock;
-    Clock::duration harness {};
-    Clock::duration parse {};
+    for (const QByteArray& input : inputs) {
+        target->run(input);
+        target->parse(input);
+    }
+    std::vector<Clock::duration> harness(size_t(inputs.size()), Clock::duration::max());
+    std::vector<Clock::duration> parse(size_t(inputs.size()), Clock::duration::max());
+    bool runFirst = true;
     for (auto _ : state) {
-        for (const QByteArray& input : inputs) {
+        for (size_t i = 0; i < harness.size(); ++i) {
+            const QByteArray& input = inputs.at(qsizetype(i));
             const auto start = Clock::now();
-            target->run(input);
+            if (runFirst)
+                target->run(input);
+            else
+                target->parse(input);
             const auto between = Clock::now();
-            target->parse(input);
-            harness += between - start;
-            parse += Clock::now() - between;
+            if (runFirst)
+                target->parse(input);
+            else
+                target->run(input);
+            const auto end = Clock::now();
+            harness[i] = std::min(harness[i], runFirst ? between - start : end - between);
+            parse[i] = std::min(parse[i], runFirst ? end - between : between - start);
+            runFirst = !runFirst;
         }
     }
-    const double executions = double(state.iterations()) * double(inputs.size());
-    const double harnessSeconds = std::chrono::duration<double>(harness).count();
-    const double parseSeconds = std::chrono::duration<double>(parse).count();
+    const auto seconds = [](const std::vector<Clock::duration>& times) {
+        return std::chrono::duration<double>(std::accumulate(times.cbegin(), times.cend(), Clock::duration {})).count();
+    };
+    const double executions = double(inputs.size());
+    const double harnessSeconds = seconds(harness);
+    const double parseSeconds = seconds(parse);
     state.counters["harness_per_s"] = executions / harnessSeconds;
     state.counters["parse_per_s"] = executions / parseSeconds;
     state.counters["overhead_pct"] = 100.0 * (harnessSeconds / parseSeconds - 1.0);
