@@ -764,9 +764,9 @@ QString KeyValues::Read(const QByteArray& file, bool* sectionsFormed, const QStr
         return TooLarge();
     m_file = file;
     const QString prefix = group.isEmpty() ? QString() : group + u'/';
-    // About a key a line: sized once for the files we write (a file of blank lines does not
-    // size it for a million).
-    const qsizetype expected = qMin<qsizetype>(file.count('\n') + 1, 4096);
+    // About a key a line, whichever line end the file uses: sized once for the files we write
+    // (a file of blank lines does not size it for a million).
+    const qsizetype expected = qMin<qsizetype>(qMax(file.count('\n'), file.count('\r')) + 1, 4096);
     // The class reads sections in the order of their names, a section named twice as one. The
     // settings class writes them in that order, each once: such a file's keys are taken as its
     // lines come. Any other is cut into sections first, from its first line again.
@@ -1001,24 +1001,28 @@ PEMTO_UNTRACED_LOOP size_t KeyValues::Probe(size_t hash, const Same& same) const
     return slot;
 }
 
+PEMTO_UNTRACED_LOOP void KeyValues::Grow()
+{
+    std::vector<qint32> grown(2 * m_table.size(), -1);
+    for (qint32 index : m_table) {
+        if (index < 0)
+            continue;
+        size_t slot = m_entries[size_t(index)].hash & (grown.size() - 1);
+        while (grown[slot] >= 0)
+            slot = (slot + 1) & (grown.size() - 1);
+        grown[slot] = index;
+    }
+    m_table.swap(grown);
+}
+
 void KeyValues::Insert(Entry e)
 {
     const size_t start = m_sectionHashes[size_t(e.section)];
     e.hash = e.text < 0 ? HashOf(QLatin1String(m_file.constData() + e.nameStart, e.nameLength), start)
                         : HashOf(QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength), start);
     // Kept at most half full; a key read again replaces the one before (its last line counts).
-    if (2 * (m_entries.size() + 1) > m_table.size()) {
-        std::vector<qint32> grown(2 * m_table.size(), -1);
-        for (qint32 index : m_table) {
-            if (index < 0)
-                continue;
-            size_t slot = m_entries[size_t(index)].hash & (grown.size() - 1);
-            while (grown[slot] >= 0)
-                slot = (slot + 1) & (grown.size() - 1);
-            grown[slot] = index;
-        }
-        m_table.swap(grown);
-    }
+    if (2 * (m_entries.size() + 1) > m_table.size())
+        Grow();
     const size_t slot = Probe(e.hash, [&](const Entry& other) { return SameName(e, other); });
     if (m_table[slot] >= 0) {
         m_entries[size_t(m_table[slot])] = e;

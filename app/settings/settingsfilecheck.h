@@ -102,6 +102,7 @@ private:
     template <typename Same>
     size_t Probe(size_t hash, const Same& same) const;
     void Insert(Entry e);
+    void Grow();
     void Clear();
     void Prepare(qsizetype expected);
     void Mark(qsizetype equals, qsizetype end, QList<QByteArray>& marked);
