@@ -904,16 +904,13 @@ void CFile::Read(const GroupValues& values, AppSettings& s, StoreRole role,
             const QList<bool> withKeys = ProfilesWithKeys(r, count);
             s.profiles.reserve(withKeys.size());
             for (qint64 i = 0; i < count; ++i) {
-                ProfileEntry p;
-                if (!withKeys.at(i)) {
-                    s.profiles.append(p);
+                ProfileEntry& p = s.profiles.emplaceBack();
+                if (!withKeys.at(i))
                     continue;
-                }
                 fresh.Read(NumberedInto(name, "profileName", int(i)), p.name);
                 fresh.Read(NumberedInto(name, "profileID", int(i)), p.id);
                 fresh.Read(NumberedInto(name, "profileColor", int(i)), p.color);
                 fresh.Read(NumberedInto(name, "profileTemplateFile", int(i)), p.templateFile);
-                s.profiles.append(p);
             }
         } else if (!shared) {
             s.profiles.clear();

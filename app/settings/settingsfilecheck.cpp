@@ -179,6 +179,29 @@ PEMTO_UNTRACED_LOOP qsizetype SkipUnescapedRun(QByteArrayView value, qsizetype i
     return i;
 }
 
+// The digits of a number escape from i on, each taken into number (kept to 16 bits); where
+// they end.
+PEMTO_UNTRACED_LOOP qsizetype HexDigits(QByteArrayView value, qsizetype i, char16_t& number)
+{
+    for (; i < value.size(); ++i) {
+        char ch = value.at(i);
+        if (ch >= 'a')
+            ch = char(ch - ('a' - 'A'));
+        const int digit = HexDigit(ch);
+        if (digit < 0)
+            break;
+        number = char16_t((number << 4) + digit);
+    }
+    return i;
+}
+
+PEMTO_UNTRACED_LOOP qsizetype OctalDigits(QByteArrayView value, qsizetype i, char16_t& number)
+{
+    for (; i < value.size() && value.at(i) >= '0' && value.at(i) <= '7'; ++i)
+        number = char16_t((number << 3) + (value.at(i) - '0'));
+    return i;
+}
+
 // What a backslash followed by a letter stands for (0: no such escape), by table rather than
 // by a comparison with each.
 struct EscapeTable
@@ -279,33 +302,17 @@ normal:
     goto end;
 
 hex:
-    if (i >= size) {
-        text += QChar(number);
-        goto end;
-    }
-    ch = value.at(i);
-    if (ch >= 'a')
-        ch = char(ch - ('a' - 'A'));
-    if (HexDigit(ch) >= 0) {
-        number = char16_t((number << 4) + HexDigit(ch));
-        ++i;
-        goto hex;
-    }
+    i = HexDigits(value, i, number);
     text += QChar(number);
+    if (i >= size)
+        goto end;
     goto normal;
 
 octal:
-    if (i >= size) {
-        text += QChar(number);
-        goto end;
-    }
-    ch = value.at(i);
-    if (ch >= '0' && ch <= '7') {
-        number = char16_t((number << 3) + (ch - '0'));
-        ++i;
-        goto octal;
-    }
+    i = OctalDigits(value, i, number);
     text += QChar(number);
+    if (i >= size)
+        goto end;
     goto normal;
 
 end:

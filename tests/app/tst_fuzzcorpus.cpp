@@ -131,7 +131,7 @@ private slots:
             "[a]\nk=1\n[b]\nk=2\n[a]\nk=3\n", "[b]\nk=1\n[General]\nb\\k=2\n", "[general]\nk=1\n[%general]\nk=2\n",
             "[a%2Fb]\nk=1\n[a\\c]\nk=2\n", "k\xC3\xA9%U00e9%e9%zz%=1\n", "=x\n[a]\n=y\na\\\\b=1\n\\a=2\na\\=3\n",
             "k=,x\nl=x,\nm=,\nn=\"\",\"\"\no=a,,b\np= , \n", "k=\"a;b\" ; comment\n; k=2\nl=\"x\ny\"\nm=a\\\nb\n",
-            "k=\\x41\\101\\t\\q\\u0041\n", "k=@Invalid()\nl=@@x\nm=@Rect(1 2 3 4)\nn=@Size(5 6)\no=@Point(7 8)\np=@Rect(1)\n",
+            "k=\\x41\\101\\t\\q\\u0041\n", "k=a\\x4g\\xFFFFF\nl=\\8\\1777\\17", "k=@Invalid()\nl=@@x\nm=@Rect(1 2 3 4)\nn=@Size(5 6)\no=@Point(7 8)\np=@Rect(1)\n",
             "k=@ByteArray(\\0x)\nl=@String(s)\nm=a,@@b,\nn=@@,\no=a,@Rect(1 2 3 4)\np=@ByteArray(x\n",
             "[Settings]\nplotLegendPosition=" + rect + "\nx=1\n", "[Settings]\r\nk=1\r\n\r\n[calTable]\r\ncalNbPoint=2\r\n",
             "k=\"unclosed\n[a]\nl=1\n", "[a]\nk=1\n[b", "",
