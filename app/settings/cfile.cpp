@@ -143,23 +143,18 @@ public:
     }
     explicit GroupValues(const SettingsFileCheck::KeyValues& keys) : m_keys(&keys) {}
 
-    bool Find(const QString& key, QVariant* value) const
-    {
-        if (m_keys)
-            return m_keys->Find(key, value);
-        const auto it = m_hash.constFind(key);
-        if (it == m_hash.constEnd())
-            return false;
-        *value = *it;
-        return true;
-    }
-    // As Find; the shared file's plain words come as their bytes (KeyValues::FindWord).
+    // Whether the key is there, with its value; the shared file's plain words come as their
+    // bytes (KeyValues::FindWord).
     SettingsFileCheck::KeyValues::Found FindWord(const QString& key, QLatin1String* word, QVariant* value) const
     {
         using Found = SettingsFileCheck::KeyValues::Found;
         if (m_keys)
             return m_keys->FindWord(key, word, value);
-        return Find(key, value) ? Found::Value : Found::Not;
+        const auto it = m_hash.constFind(key);
+        if (it == m_hash.constEnd())
+            return Found::Not;
+        *value = *it;
+        return Found::Value;
     }
     bool Contains(const QString& key) const { return m_keys ? m_keys->Contains(key) : m_hash.contains(key); }
     QVariant Value(const QString& key) const { return m_keys ? m_keys->Value(key) : m_hash.value(key); }

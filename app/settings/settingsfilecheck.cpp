@@ -683,10 +683,16 @@ void AppendMarked(const QStringList& elements, QList<QByteArray>& marked)
     }
 }
 
+// Whether bytes may hold a marked value: its '@' comes from the byte itself or from an escape;
+// most values, and most files, hold neither.
+bool MayBeMarked(QByteArrayView bytes)
+{
+    return bytes.contains('@') || bytes.contains('\\');
+}
+
 void AppendMarked(QByteArrayView raw, QList<QByteArray>& marked)
 {
-    // '@' comes from the byte itself or from an escape; most values hold neither.
-    if (!raw.contains('@') && !raw.contains('\\'))
+    if (!MayBeMarked(raw))
         return;
     AppendMarked(Unescaped(raw), marked);
 }
@@ -832,7 +838,7 @@ bool KeyValues::ReadInOrder(const QString& prefix, qsizetype expected, bool* for
 {
     const QByteArray& file = m_file;
     Prepare(expected);
-    const bool mayMark = file.contains('@') || file.contains('\\');
+    const bool mayMark = MayBeMarked(file);
     qsizetype pos = FirstByte(file);
     qsizetype lineStart = 0;
     qsizetype lineLen = 0;
@@ -885,7 +891,7 @@ void KeyValues::ReadBySection(const QString& prefix, qsizetype expected, bool* f
     QString name;
     QList<Line>* lines = &sections[name];
     lines->reserve(expected);
-    const bool mayMark = file.contains('@') || file.contains('\\');
+    const bool mayMark = MayBeMarked(file);
     while (NextLine(file, pos, lineStart, lineLen, equalsPos)) {
         if (file.at(lineStart) == '[') {
             *formed = SectionName(QByteArrayView(file).sliced(lineStart, lineLen), name) && *formed;
@@ -973,7 +979,6 @@ bool KeyValues::Holds(const Entry& e, char c) const
     return QStringView(m_names.at(e.text)).sliced(e.nameStart, e.nameLength).contains(QLatin1Char(c));
 }
 
-
 bool KeyValues::Named(const Entry& e, QStringView key) const
 {
     const QString& section = m_sections.at(e.section);
@@ -1050,14 +1055,6 @@ const KeyValues::Entry* KeyValues::EntryOf(QStringView key) const
 bool KeyValues::Contains(QStringView key) const
 {
     return EntryOf(key) != nullptr;
-}
-
-bool KeyValues::Find(QStringView key, QVariant* value) const
-{
-    const Entry* e = EntryOf(key);
-    if (e)
-        *value = Decoded(*e);
-    return e != nullptr;
 }
 
 QVariant KeyValues::Value(QStringView key) const
@@ -1162,8 +1159,7 @@ QList<QByteArray> MarkedValues(const QByteArray& file)
 
 QString Problem(const QByteArray& file)
 {
-    // A marked value begins with '@', as a byte or as an escape of one.
-    if (!file.contains('@') && !file.contains('\\'))
+    if (!MayBeMarked(file))
         return {};
     return MarkedProblem(MarkedValues(file));
 }

@@ -44,8 +44,9 @@ QList<QByteArray> MarkedValues(const QByteArray& file);
 // The keys of the file, each with the value the settings class gives for it once it has parsed
 // the whole file (sections in the order of their names, a key's last line counting), read from
 // the bytes themselves: a reader needs no file for the class to open. Empty, with values filled,
-// when Problem passes the file; otherwise Problem's reason (or that it is past MaxFileSize). sectionsFormed, when given, says
-// whether every section header is whole (what the class's status says once it opened the file).
+// when Problem passes the file; otherwise Problem's reason (or that it is past MaxFileSize).
+// sectionsFormed, when given, says whether every section header is whole (what the class's
+// status says once it opened the file).
 // With a group, only the keys of that group (not of groups within it) are taken, named without
 // the group's name, as the class lists them in that group.
 QString Values(const QByteArray& file, QHash<QString, QVariant>* values, bool* sectionsFormed = nullptr,
@@ -64,10 +65,9 @@ public:
     bool Contains(QStringView key) const;
     // The value as Values gives it; invalid for a key the file does not hold.
     QVariant Value(QStringView key) const;
-    // Whether the file holds the key, with its value then in value.
-    bool Find(QStringView key, QVariant* value) const;
-    // As Find, but a value that is one plain word (no escape, quote, comma or mark: most numbers
-    // and names) comes as its bytes in word, which read as Latin-1 are the text Find would give.
+    // Whether the file holds the key: a value that is one plain word (no escape, quote, comma
+    // or mark: most numbers and names) comes as its bytes in word, which read as Latin-1 are the
+    // text Value would give; any other comes in value.
     enum class Found { Not, Word, Value };
     Found FindWord(QStringView key, QLatin1String* word, QVariant* value) const;
     qsizetype Size() const { return qsizetype(m_entries.size()); }
