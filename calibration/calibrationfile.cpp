@@ -27,8 +27,12 @@ const QString SettingsGroup = QStringLiteral("Settings");
 const QString TableGroup = QStringLiteral("calTable");
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 
-// Files carry points 0 to 6 only; the rest of each array never meets a file.
+// Files carry points 0 to 6 only; the rest of each array never meets a file. A point count is
+// at most that many.
 constexpr int FilePoints = 7;
+// The RTD table's count is kept as read (32 entries follow at most); the header holds it in 16
+// bits.
+constexpr int TableCountMax = 65535;
 
 template <typename Set>
 struct ArrayKey
@@ -111,11 +115,23 @@ public:
             Fail(Texts::tr("%1 = \"%2\" is not a number").arg(key, SpelledAs(found, word, value)));
             return 0.0;
         }
+        // A logger keeps its calibration numbers as single floats: a number beyond their range
+        // would reach it as infinity, one below their smallest as 0 or a denormal.
+        if (!std::isfinite(float(d))) {
+            Fail(Texts::tr("%1 = \"%2\" is too large for the logger").arg(key, SpelledAs(found, word, value)));
+            return 0.0;
+        }
+        if (d != 0.0 && std::fabs(d) < double(std::numeric_limits<float>::min())) {
+            Fail(Texts::tr("%1 = \"%2\" is too small for the logger: it would be stored as 0")
+                     .arg(key, SpelledAs(found, word, value)));
+            return 0.0;
+        }
         return d;
     }
     double Number(const QString& key, bool required = false) { return Number(SettingsGroup, key, required); }
 
-    int Count(const QString& group, const QString& key, bool required = false)
+    // A whole number from lowest to highest, as far as the logger can use it.
+    int Count(const QString& group, const QString& key, bool required, int lowest, int highest)
     {
         QLatin1String word;
         QVariant value;
@@ -128,6 +144,10 @@ public:
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()
             || value.typeId() == QMetaType::QStringList) {
             Fail(Texts::tr("%1 = \"%2\" is not a whole number").arg(key, SpelledAs(found, word, value)));
+            return 0;
+        }
+        if (n < lowest || n > highest) {
+            Fail(Texts::tr("%1 = %2 is outside %3 to %4").arg(key).arg(n).arg(lowest).arg(highest));
             return 0;
         }
         return int(n);
@@ -169,7 +189,7 @@ public:
     void Channel(const QString& countKey, const ArrayKey<Set> (&arrays)[N], const QString& channel, Set& set,
                  double (&humCoeff)[2])
     {
-        set.nbPoint = Count(SettingsGroup, countKey);
+        set.nbPoint = Count(SettingsGroup, countKey, false, 0, FilePoints);
         if (set.nbPoint == 0)
             return;
         Arrays(arrays, channel, set, set.nbPoint);
@@ -180,7 +200,7 @@ public:
     // Both readers end with the RTD table; its count is kept as read, at most 32 entries follow.
     void Table(CalTable& table)
     {
-        table.nbPoint = Count(TableGroup, QStringLiteral("calNbPoint"));
+        table.nbPoint = Count(TableGroup, QStringLiteral("calNbPoint"), false, 0, TableCountMax);
         for (int i = 0; i < table.nbPoint && i < CalTable::Size; ++i) {
             table.ref[i] = Number(TableGroup, KeyInto(m_name, "calRef", QString(), i), m_whole);
             table.logg[i] = Number(TableGroup, KeyInto(m_name, "calLogg", QString(), i), m_whole);
@@ -193,7 +213,7 @@ public:
         c.sensorId = Text(QStringLiteral("sensorId"), m_whole);
         c.calDate = Date(QStringLiteral("calDate"));
         c.calDue = Date(QStringLiteral("calDue"));
-        c.temperature.nbPoint = Count(SettingsGroup, QStringLiteral("calNbPoint"), m_whole);
+        c.temperature.nbPoint = Count(SettingsGroup, QStringLiteral("calNbPoint"), m_whole, 0, FilePoints);
     }
 
 private:

@@ -6,12 +6,14 @@
 #include "app/loggerentry.h"
 #include "mainwindow/datafilenames.h"
 #include "loggers/files/cconfigwriter.h"
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/models/recordmodel.h"
+#include "platform/cdrivewriter.h"
 #include "platform/cprivatefolder.h"
 
 #include <QDebug>
@@ -398,17 +400,22 @@ bool CFirmwareUpgrade::DoRequestReboot()
         return false;
     }
     bool written = true;
+    QString why;
     With(*record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         if constexpr (!IsTuvo<Model>) {
             BusyMark busy(m);
             m.PrepareConfig(*record);
             m.Pemto.SetStatusBit(kRebootRequest, true);
+            const CLoggerDrive drive(m.m_dataFilePath, m_modelCode);
+            CDriveWriter::ClearLastFailure();
             written = m.SyncLoggerRTC(*record) && m.WriteConfig2Logger(m.m_dataFilePath);
+            if (!written)
+                why = drive.WriteFailure(tr("The upgrade request could not be written to the logger"));
         }
     });
     if (!written)
-        Fail(tr("The upgrade request could not be written to the logger."));
+        Fail(why);
     return written;
 }
 
@@ -421,6 +428,8 @@ bool CFirmwareUpgrade::DoUpload()
     }
     QString error;
     bool uploaded = false;
+    // A drive that goes away in the middle is said as such, whichever write found it gone.
+    const CLoggerDrive drive(record->m_filePath, m_modelCode);
     With(*record, [&](auto& m) {
         using Model = std::decay_t<decltype(m)>;
         BusyMark busy(m);
@@ -446,13 +455,16 @@ bool CFirmwareUpgrade::DoUpload()
         if constexpr (IsTuvo<Model>) {
             uploaded = m.UpgradeFirmware(m_firmwareFile, &error);
         } else {
+            CDriveWriter::ClearLastFailure();
             if (!m.SyncLoggerRTC(*record)) {
-                error = tr("The clock command could not be written to the logger.");
+                error = drive.WriteFailure(tr("The clock command could not be written to the logger"));
                 return;
             }
             uploaded = m.UpgradeFirmware(m_firmwareFile, quint8(m_image.hardwareVersion), &error);
         }
     });
+    if (!uploaded && drive.Gone() && !error.contains(drive.GoneText()))
+        error = drive.WriteFailure(tr("The firmware could not be written to the logger"));
     if (!uploaded)
         Fail(error.isEmpty() ? tr("The firmware could not be written to the logger.") : error);
     return uploaded;

@@ -60,7 +60,8 @@ QStringList RowFields(const Row& row, const QDateTime& now, const QString& versi
     QStringList fields;
     fields << now.toString(kTimeFormat);
     // A logger of another type still fills every column, so the row lines up with the header.
-    fields << (row.matched ? row.name : QString()) << (row.matched ? row.serial : QString())
+    const QString serial = !row.givenSerial.isEmpty() ? row.givenSerial : row.matched ? row.serial : QString();
+    fields << (row.matched ? row.name : QString()) << serial
            << (row.matched ? row.description : QString()) << (row.matched ? row.firmware : QString());
     fields << (row.configured ? row.templatePath : QStringLiteral("Configuration not set"));
     fields << YesOrDash(row.turnOff) << YesOrDash(row.cleanCalibration) << YesOrDash(row.statementOfAccuracy)

@@ -14,6 +14,8 @@ struct Row
     bool matched = false;     // the logger is of the device type produced: its header fields count
     QString name;             // header fields, only when matched
     QString serial;
+    // The serial the run wrote into its logger: named also when the logger has gone.
+    QString givenSerial;
     QString description;
     QString firmware;
     int vBatt = 0;            // hundredths of a volt

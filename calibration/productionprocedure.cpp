@@ -216,6 +216,7 @@ void ProductionProcedure::StartRun()
     m_results.versionError = false;
     m_results.resetCount = 0;
     m_results.serialGiven = false;
+    m_results.givenSerial.clear();
     m_results.stateNotSaved.clear();
     m_results.notEnoughData = false;
     m_results.lowBattery = false;
@@ -389,6 +390,9 @@ bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QStr
         }
         row.loggerTime = record->m_downloadTime;
     }
+    // The serial this run wrote is the logger's, also when the run failed after it or its
+    // logger has gone: the row names it.
+    row.givenSerial = m_results.givenSerial;
     row.configured = IsOptionSet(PO::Configure);
     row.templatePath = m_settings->prodTemplate;
     row.turnOff = IsOptionSet(PO::TurnOffLogger);

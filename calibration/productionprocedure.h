@@ -26,6 +26,7 @@ struct ProductionResults
     // The production serial went to the logger with its configuration and has been advanced:
     // it is never given again, whatever the rest of the run finds.
     bool serialGiven = false;
+    QString givenSerial; // the serial the run wrote into its logger
     // Why the production state could not be stored ("ERROR: ..."), said at the run's end.
     QString stateNotSaved;
 };

@@ -496,6 +496,7 @@ void ProductionProcedure::SerialGiven()
     if (serial.isEmpty() || m_results.serialGiven)
         return;
     m_results.serialGiven = true;
+    m_results.givenSerial = serial;
     if (QString* latest = ProductionSerials::LatestSerialField(*m_settings, serial.left(2)))
         *latest = serial;
     QString problem;

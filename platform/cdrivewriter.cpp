@@ -141,33 +141,56 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether a drive carries one of the logger's labels and the path relative to its root lies
+// where the logger keeps its files: in the root, or in one of its folders just below it.
+bool IsLoggerPlace(const CDriveWriter::Volume& volume, const DriveInfo& drive, const QString& relative)
+{
+    if (drive.rootPath.isEmpty() || !volume.labels.contains(drive.label))
+        return false;
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 || volume.folders.contains(relative.left(slash));
+}
+
 // The root folder of the drive that holds a file, held open for the whole write, so that the
 // file is opened on that drive or not at all.
 class DriveRoot
 {
 public:
-    // False when no drive holds path or its root is not the mounted drive.
-    bool Open(const QString& path)
+    // False when no drive of the logger holds path where the logger keeps its files, or its
+    // root is not the mounted drive.
+    bool Open(const CDriveWriter::Volume& volume, const QString& path)
     {
+        m_volume = volume;
         m_drive = CDriveProvider::DriveOf(path);
         if (m_drive.rootPath.isEmpty())
             return false;
         m_root = QDir::cleanPath(QDir(m_drive.rootPath).absolutePath());
         m_relative = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).mid(m_root.size() + 1);
+        if (!IsLoggerPlace(m_volume, m_drive, m_relative))
+            return false;
         m_fd.fd = ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_fd.fd < 0 || ::fstat(m_fd.fd, &m_identity) != 0)
             return false;
         return IsMounted();
     }
 
-    // Whether the drive is still there: listed, and its root folder still the one held open
-    // (where a drive was unmounted, the folder it was mounted on is another one).
+    // Whether the drive is still there: listed with the logger's label, and its root folder
+    // still the one held open (where a drive was unmounted, the folder it was mounted on is
+    // another one).
     bool StillThere() const
     {
         struct stat now {};
-        return CDriveProvider::DriveOf(m_root + QLatin1Char('/') + m_relative).rootPath == m_drive.rootPath
+        const DriveInfo drive = CDriveProvider::DriveOf(m_root + QLatin1Char('/') + m_relative);
+        return drive.rootPath == m_drive.rootPath && drive.label == m_drive.label
             && ::stat(QFile::encodeName(m_root).constData(), &now) == 0 && SameFile(now, m_identity)
             && IsMounted();
+    }
+
+    // Whether an open file lies on the drive held open, and the drive is still there.
+    bool Holds(int fd) const
+    {
+        struct stat file {};
+        return ::fstat(fd, &file) == 0 && file.st_dev == m_identity.st_dev && StillThere();
     }
 
     int Fd() const { return m_fd.fd; }
@@ -186,6 +209,7 @@ private:
         return ::fstatat(m_fd.fd, "..", &above, 0) == 0 && above.st_dev != m_identity.st_dev;
     }
 
+    CDriveWriter::Volume m_volume;
     DriveInfo m_drive;
     QString m_root;
     QString m_relative;
@@ -234,21 +258,19 @@ bool ReadsBack(const QString& path, const QString& written, const QByteArray& da
     return false;
 }
 
-bool StagedWrite(const QString& path, const QByteArray& data, Mode mode, QString* error)
+bool StagedWrite(const CDriveWriter::Volume& volume, const QString& path, const QByteArray& data, Mode mode,
+                 QString* error)
 {
     g_failure = CDriveWriter::Failure();
     DriveRoot drive;
-    if (!drive.Open(path))
-        return Fail(error, path, ENODEV, QStringLiteral("No logger drive holds"));
+    if (!drive.Open(volume, path))
+        return Fail(error, path, ENODEV, QStringLiteral("No drive of the logger holds"));
     // A file that is there when the write begins is a logger's file: should it be missing when
-    // it is opened, the drive went away, and nothing may be created in its place. A file that
-    // is not there yet is made only in the drive's root or a folder just below it.
+    // it is opened, the drive went away, and nothing may be created in its place.
     struct stat info {};
     const bool exists = ::fstatat(drive.Fd(), drive.Relative().constData(), &info, 0) == 0;
     if (exists && !S_ISREG(info.st_mode))
         return Fail(error, path, EISDIR, QStringLiteral("Not a file:"));
-    if (!exists && drive.RelativeText().count(QLatin1Char('/')) > 1)
-        return Fail(error, path, ENOENT, QStringLiteral("Cannot create"));
     const auto stage = Stage(data, error);
     if (!stage)
         return false;
@@ -277,6 +299,15 @@ bool StagedWrite(const QString& path, const QByteArray& data, Mode mode, QString
     Fd file(::openat(drive.Fd(), target.constData(), flags, 0644));
     if (file.fd < 0)
         return Fail(error, path, errno, QStringLiteral("Cannot open"));
+    // A file this write made goes again when it fails: nothing is left half made.
+    const bool made = mode == Mode::Publish || !exists;
+    // The open file itself must lie on the logger's volume, still there with its label: not on
+    // a volume mounted inside it, nor in the folder a pulled drive left behind.
+    if (!drive.Holds(file.fd)) {
+        if (made)
+            ::unlinkat(drive.Fd(), target.constData(), 0);
+        return Fail(error, path, ENODEV, QStringLiteral("The drive went away before writing"));
+    }
     qint64 offset = 0;
     if (mode == Mode::Append) {
         struct stat before {};
@@ -290,8 +321,6 @@ bool StagedWrite(const QString& path, const QByteArray& data, Mode mode, QString
         err = errno;
         ok = false;
     }
-    // A file this write made goes again when it fails: nothing is left half made.
-    const bool made = mode == Mode::Publish || !exists;
     if (!ok) {
         if (made)
             ::unlinkat(drive.Fd(), target.constData(), 0);
@@ -330,24 +359,33 @@ QString CDriveWriter::StageFolder()
     return CPrivateFolder::Ensure(QStringLiteral("pemto-stage"));
 }
 
-bool CDriveWriter::Write(const QString& path, const QByteArray& data, QString* error)
+bool CDriveWriter::Write(const Volume& volume, const QString& path, const QByteArray& data, QString* error)
 {
-    return StagedWrite(path, data, Mode::Whole, error);
+    return StagedWrite(volume, path, data, Mode::Whole, error);
 }
 
-bool CDriveWriter::Overwrite(const QString& path, const QByteArray& data, QString* error)
+bool CDriveWriter::Overwrite(const Volume& volume, const QString& path, const QByteArray& data, QString* error)
 {
-    return StagedWrite(path, data, Mode::Over, error);
+    return StagedWrite(volume, path, data, Mode::Over, error);
 }
 
-bool CDriveWriter::Publish(const QString& path, const QByteArray& data, QString* error)
+bool CDriveWriter::Publish(const Volume& volume, const QString& path, const QByteArray& data, QString* error)
 {
-    return StagedWrite(path, data, Mode::Publish, error);
+    return StagedWrite(volume, path, data, Mode::Publish, error);
 }
 
-bool CDriveWriter::Append(const QString& path, const QByteArray& data, QString* error)
+bool CDriveWriter::Append(const Volume& volume, const QString& path, const QByteArray& data, QString* error)
 {
-    return StagedWrite(path, data, Mode::Append, error);
+    return StagedWrite(volume, path, data, Mode::Append, error);
+}
+
+bool CDriveWriter::IsOnVolume(const Volume& volume, const QString& path)
+{
+    const DriveInfo drive = CDriveProvider::DriveOf(path);
+    if (drive.rootPath.isEmpty())
+        return false;
+    const QString root = QDir::cleanPath(QDir(drive.rootPath).absolutePath());
+    return IsLoggerPlace(volume, drive, QDir::cleanPath(QFileInfo(path).absoluteFilePath()).mid(root.size() + 1));
 }
 
 CDriveWriter::Failure CDriveWriter::LastFailure()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Writes files onto a logger drive. The data is first staged in a private temporary file of
 // ours, then written onto the drive and flushed to the device with fsync, so the logger finds
@@ -14,29 +15,43 @@
 // command file is staged on the drive beside it and renamed into place: it is whole or as it
 // was, never empty.
 //
-// Every file is opened through the drive that holds it (CDriveProvider::DriveOf): its root
-// folder is opened first and must still be that drive when the file is opened from it, so a
-// drive that went away, even at that moment, has nothing created in the folder it was mounted
-// on. A file that exists when a write begins is never created anew; a missing one (the first
-// command file) is made only in the drive's root or in a folder just below it.
+// Every file is opened through the drive that holds it (CDriveProvider::DriveOf), and only on
+// the logger's own volume: that drive must carry one of the logger's labels, and the file lie
+// in its root or in one of the logger's own folders below it. Its root folder is opened first
+// and must still be that drive when the file is opened from it, and the open file must lie on
+// it, so a drive that went away, even at that moment, has nothing created in the folder it was
+// mounted on, nor on the volume that folder is on. A file that exists when a write begins is
+// never created anew.
 class CDriveWriter
 {
 public:
+    // Where a logger's files may be written: the volume labels its drive carries and the folders
+    // below the drive's root that hold files of it (the root itself always does).
+    struct Volume
+    {
+        QStringList labels;
+        QStringList folders;
+    };
+
     // Writes data as the whole file at path, in place.
-    static bool Write(const QString& path, const QByteArray& data, QString* error = nullptr);
+    static bool Write(const Volume& volume, const QString& path, const QByteArray& data, QString* error = nullptr);
 
     // Writes data over the start of the file without truncating it: bytes beyond data's length
     // keep their old values (the firmware may keep its own bytes after a file's new content).
     // The bytes written are what is read back.
-    static bool Overwrite(const QString& path, const QByteArray& data, QString* error = nullptr);
+    static bool Overwrite(const Volume& volume, const QString& path, const QByteArray& data, QString* error = nullptr);
 
     // Writes data as the whole file at path through a stage file beside it on the drive, which
     // is renamed over the file once it reads back whole.
-    static bool Publish(const QString& path, const QByteArray& data, QString* error = nullptr);
+    static bool Publish(const Volume& volume, const QString& path, const QByteArray& data, QString* error = nullptr);
 
     // Appends one line (the caller supplies the line end) to a command file, creating it when
     // missing; flushed like Write. The line appended is what is read back.
-    static bool Append(const QString& path, const QByteArray& data, QString* error = nullptr);
+    static bool Append(const Volume& volume, const QString& path, const QByteArray& data, QString* error = nullptr);
+
+    // Whether a write at path would reach the logger's volume now: the drive that holds it
+    // carries one of its labels and the file lies where the logger keeps its files.
+    static bool IsOnVolume(const Volume& volume, const QString& path);
 
     // Why the last write failed, for a message that says what differs or why nothing was written.
     struct Failure

@@ -36,6 +36,7 @@ CServerLink::CServerLink(ServerLinkState& state, CServerLinkHost& host, CStringC
 {
     connect(m_downloader, &CDownloader::DataReadyRead, this, &CServerLink::OnData);
     connect(m_downloader, &CDownloader::Failed, this, &CServerLink::OnFailed);
+    m_monotonic.start();
 }
 
 // --- addresses
@@ -91,6 +92,91 @@ int CServerLink::VersionNumber(const QString& text, bool* ok)
 QString CServerLink::DownloadFolder()
 {
     return CPrivateFolder::Path(QStringLiteral("downloads"));
+}
+
+qint64 CServerLink::MaxReplyBytes(int kind)
+{
+    switch (kind) {
+    case 2: case 3: case 4:   // calibration information and the answers to what was sent
+    case 5: case 10: case 12: // firmware lists: one file name
+        return 16 * 1024;
+    case 6: case 11: case 13: case 14: case 9:
+        return FirmwareLists::kMaxImageBytes;
+    case 7: case 8:
+        return CalibrationExchange::kMaxReplyBytes;
+    default: // the update text and kinds nobody asks for
+        return CDownloader::DefaultMaxBytes;
+    }
+}
+
+QString CServerLink::RequestName(int kind, const QString& serial) const
+{
+    switch (kind) {
+    case KindCalibrationInfo: return tr("the calibration dates of %1").arg(serial);
+    case KindCalibrationDates: return tr("sending the calibration dates of %1").arg(serial);
+    case KindDescription: return tr("sending the description of %1").arg(serial);
+    case 5: case 10: case 12: return tr("the firmware list");
+    case 6: case 11: case 13: case 14: return tr("the firmware image %1").arg(m_state.m_fileName);
+    case KindCoefficients: return tr("the calibration coefficients of %1").arg(serial);
+    case KindCalibrationFile: return tr("the calibration file of %1").arg(serial);
+    case KindUpgradeProgram: return tr("the upgrade program");
+    case KindUpdateCheck: return tr("the update information");
+    default: return tr("the request of kind %1").arg(kind);
+    }
+}
+
+bool CServerLink::WithinBudget(const QString& serial)
+{
+    const qint64 now = m_monotonic.elapsed();
+    QList<qint64>& times = m_requestTimes[serial];
+    times.removeIf([now](qint64 t) { return now - t >= 60 * 1000; });
+    if (times.size() >= kMaxRequestsPerLoggerPerMinute)
+        return false;
+    times.append(now);
+    return true;
+}
+
+void CServerLink::LoggerDetected(const QString& serial)
+{
+    m_descriptionSent.remove(serial);
+}
+
+bool CServerLink::IsCalibrationInfoReply(const QString& text)
+{
+    const QString reply = text.trimmed();
+    // A page has lines of its own; every field of a reply is one of the three.
+    if (reply.isEmpty() || reply.contains(QLatin1Char('\n')))
+        return false;
+    bool description = false;
+    const QStringList parts = reply.split(QStringLiteral(" %&% "));
+    for (const QString& part : parts) {
+        if (part.startsWith(QLatin1String("Desc=")))
+            description = true;
+        else if (!part.startsWith(QLatin1String("CalDate=")) && !part.startsWith(QLatin1String("CalDue=")))
+            return false;
+    }
+    return description;
+}
+
+QString CServerLink::UpdateTextForUser(const QString& text)
+{
+    // Only the start is looked at: the few lines shown come from there.
+    QString plain = text.left(kUpdateTextLines * kUpdateLineChars * 8);
+    static const QRegularExpression markup(QStringLiteral("<[^<>]*>"));
+    plain.remove(markup);
+    QStringList lines;
+    const QStringList raw = plain.split(QLatin1Char('\n'));
+    for (const QString& line : raw) {
+        const QString shown = line.simplified();
+        if (shown.isEmpty())
+            continue;
+        if (lines.size() == kUpdateTextLines) {
+            lines.last() += QStringLiteral(" …");
+            break;
+        }
+        lines << (shown.size() > kUpdateLineChars ? shown.left(kUpdateLineChars - 1) + QStringLiteral("…") : shown);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString CServerLink::CurrentSerial() const
@@ -186,12 +272,18 @@ void CServerLink::ServerRequest(int kind, const QUrl& address)
 bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint32 flags, bool forLogger,
                        const QString& serial)
 {
-    QNetworkReply* reply = m_downloader->Get(address);
+    QString refusal;
+    QNetworkReply* reply = nullptr;
+    if (forLogger && !serial.isEmpty() && !WithinBudget(serial))
+        refusal = tr("more than %1 requests about this logger within a minute; this one was not sent.")
+                      .arg(kMaxRequestsPerLoggerPerMinute);
+    else if (!(reply = m_downloader->Get(address, MaxReplyBytes(kind))))
+        refusal = tr("The address is not on the server.");
     if (!reply) {
         m_state.m_serverFlags &= ~flags;
         if (replyCase == ReplyCase::CalibrationFile)
             EndCalibrationRequest(CalibrationOutcome::Failed);
-        ReportFailure(kind, tr("The address is not on the server."));
+        ReportFailure(kind, refusal, serial, true);
         return false;
     }
     Pending pending;
@@ -286,16 +378,20 @@ void CServerLink::EndCalibrationRequest(CalibrationOutcome outcome)
     m_calibrationResult.outcome = outcome;
 }
 
-void CServerLink::ReportFailure(int kind, const QString& error)
+void CServerLink::ReportFailure(int kind, const QString& error, const QString& serial, bool sent)
 {
     qWarning().noquote() << QStringLiteral("Server request of kind %1 failed: %2").arg(kind).arg(error);
+    // A request that was made is named, so the user knows which one did not come.
+    const QString text = sent ? tr("Server request failed: %1 (%2)").arg(error, RequestName(kind, serial))
+                              : tr("Server request failed: %1").arg(error);
     if (kind == KindUpdateCheck && m_state.m_manualUpdateCheck) {
         m_state.m_manualUpdateCheck = false;
         CDialogService::InformationBox(ProgramTitle(),
                                        tr("Upgrade information not found on the server:") + QStringLiteral("\n ") + error);
     } else {
-        CDialogService::Status(tr("Server request failed: %1").arg(error), 10);
+        CDialogService::Status(text, 10);
     }
+    emit RequestRefused(kind, text);
     emit RequestFinished(kind, false);
 }
 
@@ -339,7 +435,7 @@ void CServerLink::OnFailed(int httpStatus, const QString& error)
     }
     if (pending.replyCase == ReplyCase::Upgrade)
         m_state.m_downloadKind = DownloadNormal;
-    ReportFailure(pending.kind, error);
+    ReportFailure(pending.kind, error, pending.serial, true);
 }
 
 void CServerLink::Deliver(const Pending& pending, const QByteArray& data)
@@ -397,7 +493,7 @@ void CServerLink::HandleText(const Pending& pending, const QString& text)
         CaseCalibrationInfo(text);
         break;
     case ReplyCase::AskDatesAgain:
-        CaseAskDatesAgain();
+        CaseAskDatesAgain(pending, text);
         break;
     case ReplyCase::Text:
         CaseText(text);
@@ -424,8 +520,12 @@ void CServerLink::ReadFromServer(const QString& text)
         CaseCoefficients(text.toUtf8());
     else if (flags & ServerCalInfoPending)
         CaseCalibrationInfo(text);
-    else if (flags & ServerAskDatesAgain)
-        CaseAskDatesAgain();
+    else if (flags & ServerAskDatesAgain) {
+        Pending pending;
+        pending.kind = KindCalibrationDates;
+        pending.serial = CurrentSerial();
+        CaseAskDatesAgain(pending, text);
+    }
     else if (flags & ServerCalFilePending)
         CaseCalibrationFile(text.toUtf8(), CalibrationFileUrl(CurrentSerial()));
     else if (flags & ServerTextPending)
@@ -483,9 +583,13 @@ bool CServerLink::ReadCalibrationReply(const QByteArray& data, CalibrationData* 
         if (CalibrationFile::ReadReply(data, CalibrationFile::ReaderFor(current->m_deviceName), serial, received, reason))
             return true;
     }
-    const QString message = tr("The calibration file from the server for %1 is refused: %2").arg(serial, *reason);
+    // The reason may quote the reply: a line of it, never more.
+    const QString shown = reason->size() > kUpdateLineChars * 2 ? reason->left(kUpdateLineChars * 2 - 1) + QStringLiteral("…")
+                                                                 : *reason;
+    const QString message = tr("The calibration file from the server for %1 is refused: %2").arg(serial, shown);
     qWarning().noquote() << message;
     CDialogService::Status(message, 10);
+    emit RequestRefused(KindCalibrationFile, message);
     return false;
 }
 
@@ -498,6 +602,15 @@ void CServerLink::CaseCalibrationInfo(const QString& text)
     ParseReach::Enter(ParseReach::Reader::ServerCalibrationInfo);
     const QString serial = current->m_serial;
     const QString description = current->m_description;
+    // A page that merely contains "Desc=" gives no dates and no description to compare with.
+    if (!IsCalibrationInfoReply(text)) {
+        const QString message = tr("The calibration dates from the server for %1 are refused: the answer is no "
+                                   "calibration information.").arg(serial);
+        qWarning().noquote() << message;
+        CDialogService::Status(message, 10);
+        emit RequestRefused(KindCalibrationInfo, message);
+        return;
+    }
 
     QString serverDescription;
     const QStringList parts = text.split(QStringLiteral(" %&% "));
@@ -507,16 +620,33 @@ void CServerLink::CaseCalibrationInfo(const QString& text)
         else if (part.startsWith(QLatin1String("CalDate=")) || part.startsWith(QLatin1String("CalDue=")))
             m_host.OnCalibrationDatesReply(part);
     }
-    if (m_host.Settings().modeCalUpdateEnable && description != serverDescription)
+    // Sent once for a logger as detected: a server that keeps another spelling, or does not
+    // store it, is not asked again and again.
+    if (m_host.Settings().modeCalUpdateEnable && description != serverDescription
+        && !m_descriptionSent.contains(serial)) {
+        m_descriptionSent.insert(serial);
         SendDescription(serial, description);
+    }
 }
 
-void CServerLink::CaseAskDatesAgain()
+void CServerLink::CaseAskDatesAgain(const Pending& pending, const QString& text)
 {
     m_state.m_serverFlags &= ~quint32(ServerAskDatesAgain);
     if (!m_host.CurrentLogger())
         return;
     m_state.m_serverFlags &= ~quint32(ServerDatesSent | ServerUnused40);
+    // The answer to what was sent says whether the server took it: a page of the web server, a
+    // "Not Found" or an error is no receipt, and the dates are not asked for on it.
+    const QString answer = text.trimmed();
+    if (answer.size() > 256 || answer.contains(QLatin1Char('<')) || answer.contains(QLatin1String("Not Found"))
+        || answer.contains(QLatin1String("error"), Qt::CaseInsensitive)) {
+        const QString message = tr("The server did not take what was sent for %1: it answered \"%2\".")
+                                    .arg(pending.serial, UpdateTextForUser(answer).left(80));
+        qWarning().noquote() << message;
+        CDialogService::Status(message, 10);
+        emit RequestRefused(pending.kind, message);
+        return;
+    }
     GetCalibrationDates();
 }
 
@@ -561,6 +691,12 @@ void CServerLink::CaseText(const QString& text)
     kept.remove(QLatin1Char('\n'));
     kept.remove(QLatin1Char('\r'));
     m_state.m_serverText = kept;
+    // An empty list reaches nobody as text: it is said here.
+    if (kept.trimmed().isEmpty()) {
+        const QString message = FirmwareLists::tr("The server's firmware list names no firmware file.");
+        CDialogService::Status(message, 10);
+        emit RequestRefused(KindFirmwareList, message);
+    }
 }
 
 void CServerLink::CaseFile(const QByteArray& data)
@@ -568,15 +704,20 @@ void CServerLink::CaseFile(const QByteArray& data)
     m_state.m_serverFlags &= ~quint32(ServerFilePending);
     // Downloads are firmware images: a page, a "Not Found" text, an empty or cut body or an
     // oversized answer is not one, and must not replace an image saved before.
+    // Said where the user looks: the firmware dialog that asked shows it too.
+    const auto refuse = [this](const QString& message) {
+        CDialogService::Status(message, 10);
+        emit RequestRefused(KindFirmwareImage, message);
+    };
     if (data.size() > FirmwareLists::kMaxImageBytes) {
-        CDialogService::Status(tr("The file from the server is too large: not saved."), 10);
+        refuse(tr("The file from the server is too large: not saved."));
         return;
     }
     ParseReach::Enter(ParseReach::Reader::FirmwareDownload);
     QString reason;
     if (!CFirmwareImage::CheckNamedImage(m_state.m_fileName, data, &reason)) {
         qWarning().noquote() << "Download not saved:" << m_state.m_fileName << reason;
-        CDialogService::Status(tr("The file from the server is no firmware image: not saved (%1).").arg(reason), 10);
+        refuse(tr("The file from the server is no firmware image: not saved (%1).").arg(reason));
         return;
     }
     SaveDownload(data);
@@ -639,7 +780,9 @@ void CServerLink::SaveDownload(const QByteArray& data)
     QString reason;
     if (!CFileWriter::Replace(path, data, &reason)) {
         qWarning().noquote() << "Download not saved:" << path << reason;
-        CDialogService::Status(tr("The file from the server could not be saved: %1").arg(reason), 10);
+        const QString message = tr("The file from the server could not be saved: %1").arg(reason);
+        CDialogService::Status(message, 10);
+        emit RequestRefused(KindFirmwareImage, message);
         return;
     }
     m_state.m_serverFlags |= ServerFileSaved;
@@ -651,6 +794,13 @@ void CServerLink::ParseUpdateInfo(const QString& text)
 {
     m_state.m_downloadKind = DownloadNormal;
     m_state.m_updateLines = text.split(QLatin1Char('\n'));
+    // A check asked for by hand is always answered, also when the server sent nothing.
+    if (text.trimmed().isEmpty() && m_state.m_manualUpdateCheck) {
+        m_state.m_manualUpdateCheck = false;
+        CDialogService::InformationBox(ProgramTitle(), tr("Upgrade information not found on the server:")
+                                                           + QStringLiteral("\n ") + tr("its answer is empty."));
+        return;
+    }
     if (m_state.m_updateLines.size() < 2)
         return;
     ParseReach::Enter(ParseReach::Reader::ServerUpdate);
@@ -666,11 +816,12 @@ void CServerLink::ParseUpdateInfo(const QString& text)
         // No version line, or one without a readable version: nothing to compare with.
         if (m_state.m_manualUpdateCheck) {
             m_state.m_manualUpdateCheck = false;
-            CDialogService::InformationBox(
-                ProgramTitle(), tr("Upgrade information not found on the server:") + QStringLiteral("\n ") + text);
+            CDialogService::InformationBox(ProgramTitle(), tr("Upgrade information not found on the server:")
+                                                               + QStringLiteral("\n ") + UpdateTextForUser(text));
         }
         return;
     }
+    versionText = UpdateTextForUser(versionText).section(QLatin1Char('\n'), 0, 0);
 
     m_state.m_ownVersion = VersionNumber(QLatin1String(PemtoSettingsVersion));
     if (m_state.m_serverVersion != m_state.m_ownVersion) {

@@ -3,7 +3,10 @@
 #include "app/server/serverlinkstate.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -59,6 +62,8 @@ public:
     void SendCalibrationDates(int daysBack, QDate& calDate, QDate& dueDate);
     // Sends a logger's description (blanks as "~"), enciphered.
     void SendDescription(const QString& serial, const QString& description);
+    // A logger was plugged in and detected: its description may be sent back once more.
+    void LoggerDetected(const QString& serial);
 
     // --- replies
     // A text reply handled by the pending flags, in their order, one case per reply.
@@ -67,6 +72,20 @@ public:
     void ReceivedData(const QByteArray& data);
     void ParseUpdateInfo(const QString& text);
 
+    // --- bounds
+    // How much an answer of a request kind may hold.
+    static qint64 MaxReplyBytes(int kind);
+    // Requests about one logger in any minute: past it a request is refused (and said), so
+    // that no exchange repeats without bound, whatever the server answers.
+    static constexpr int kMaxRequestsPerLoggerPerMinute = 10;
+    // Whether a calibration-information reply is one: fields "Desc=", "CalDate=" or "CalDue="
+    // joined by " %&% " on one line, a description among them; a page that merely contains
+    // "Desc=" is not.
+    static bool IsCalibrationInfoReply(const QString& text);
+    // The update text as a user may be shown it: without markup, a few short lines.
+    static constexpr int kUpdateTextLines = 6;
+    static constexpr int kUpdateLineChars = 100;
+    static QString UpdateTextForUser(const QString& text);
     // --- addresses and helpers
     // True when the server base and the cipher key are configured.
     bool IsConfigured() const;
@@ -112,6 +131,8 @@ public:
 signals:
     // A request made here has ended: handled (ok) or failed, refused or dropped as stale.
     void RequestFinished(int kind, bool ok);
+    // A request failed or its answer was refused, with the sentence the user is shown.
+    void RequestRefused(int kind, const QString& text);
 
 private:
     enum class ReplyCase { Coefficients, CalibrationInfo, AskDatesAgain, CalibrationFile, Text, File,
@@ -133,7 +154,11 @@ private:
     static QUrl UpdatePhpUrl(const QString& setValue);
     QString CurrentSerial() const;
     bool IsOnServer(const QUrl& address) const;
-    void ReportFailure(int kind, const QString& error);
+    // Which request it is, in words, for the messages.
+    QString RequestName(int kind, const QString& serial) const;
+    void ReportFailure(int kind, const QString& error, const QString& serial = QString(), bool sent = false);
+    // Whether one more request about the logger fits in its minute; counts it when it does.
+    bool WithinBudget(const QString& serial);
     // A calibration-file request that ended without a file: nobody waits, nothing is written.
     void EndCalibrationRequest(CalibrationOutcome outcome);
 
@@ -144,7 +169,7 @@ private:
 
     void CaseCoefficients(const QByteArray& data);
     void CaseCalibrationInfo(const QString& text);
-    void CaseAskDatesAgain();
+    void CaseAskDatesAgain(const Pending& pending, const QString& text);
     void CaseCalibrationFile(const QByteArray& data, const QUrl& source);
     // Reads a calibration reply for the current logger; false, said on the status line, when
     // it is no whole calibration file of that logger.
@@ -162,4 +187,9 @@ private:
     QHash<QNetworkReply*, Pending> m_pending;
     QString m_calibrationSerial;
     CalibrationResult m_calibrationResult;
+    // The loggers whose description was sent since they were detected.
+    QSet<QString> m_descriptionSent;
+    // When the requests of the last minute about each logger were made (monotonic ms).
+    QHash<QString, QList<qint64>> m_requestTimes;
+    QElapsedTimer m_monotonic;
 };

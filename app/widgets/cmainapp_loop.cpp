@@ -224,6 +224,9 @@ void CMainApp::TakeFoundLogger(CLoggerModel* model)
 
     if (m_userAdmin && m_userAdmin->m_currentUser >= 0 && m_loopHost)
         m_loopHost->AuditTrailAdd(QStringLiteral("Download: ") + serial);
+    // A logger plugged in again may have its description sent once more.
+    if (m_serverLink)
+        m_serverLink->LoggerDetected(serial);
 
     m_loggers.append(entry);
     m_currentIndex = int(m_loggers.size()) - 1;

@@ -108,8 +108,13 @@ void CFirmware::Init(LoggerEntry& record, const QString& firmwareFile)
     m_firmwareFile = firmwareFile;
     m_upgrade = std::make_unique<CFirmwareUpgrade>(m_app->m_loggers, m_app->m_currentIndex, m_app->m_settings, m_host);
     m_upgrade->SetLogger(m_serial, m_modelCode);
-    if (m_app->m_serverLink)
+    if (m_app->m_serverLink) {
         m_session = m_app->m_serverLink->OpenFirmwareSession();
+        connect(m_app->m_serverLink, &CServerLink::RequestRefused, this, [this](int kind, const QString& text) {
+            if (CServerLink::IsFirmwareKind(kind))
+                ShowServerProblem(text);
+        });
+    }
 
     ui->m_pushButtonUpgradeDebug->hide();
     ui->m_labelInfoDebug->hide();
@@ -205,8 +210,11 @@ void CFirmware::UpdateLoggerInfo()
                                                                                      : m_firmwareInfo.VersionText());
     // Why the chosen file cannot be used, while no procedure has anything to say.
     if (m_state == 0 && !m_upgrade->Failed() && !m_upgradeDone) {
-        ui->m_labelInfo->setStyleSheet(QString());
-        ui->m_labelInfo->setText(exists ? m_fileProblem : QString());
+        const QString problem = exists && !m_fileProblem.isEmpty() ? m_fileProblem : m_serverProblem;
+        ui->m_labelInfo->setStyleSheet(m_serverProblem.isEmpty() || problem != m_serverProblem
+                                           ? QString()
+                                           : QStringLiteral("color: rgb(200, 0, 0);"));
+        ui->m_labelInfo->setText(problem);
     }
     m_filling = false;
 }
@@ -220,8 +228,15 @@ void CFirmware::SetFirmwareFile(const QString& path)
     UpdateLoggerInfo();
 }
 
+void CFirmware::ShowServerProblem(const QString& text)
+{
+    m_serverProblem = text;
+    UpdateLoggerInfo();
+}
+
 void CFirmware::TakeFile(const QString& path, bool remember)
 {
+    m_serverProblem.clear();
     m_firmwareFile = path;
     if (remember)
         m_app->m_savedFilePath = path;
@@ -286,6 +301,7 @@ void CFirmware::Timer()
     }
     if (m_app->m_serverFlags & ServerFileSaved) {
         m_app->m_serverFlags &= ~quint32(ServerFileSaved);
+        m_serverProblem.clear();
         m_firmwareFile = m_app->m_savedFilePath;
         m_automatic = true;
         m_upgradeDone = false;
@@ -308,6 +324,7 @@ void CFirmware::DownloadFirmwareFile(const QString& name)
     QString reason;
     if (!FirmwareLists::ImageRequestFor(name, m_modelCode, &request, &reason)) {
         qInfo().noquote() << "Firmware list reply not used:" << reason;
+        ShowServerProblem(reason);
         return;
     }
     m_app->m_fileName = name;
@@ -378,6 +395,9 @@ void CFirmware::on_m_pushButtonCheckFirmware_clicked()
     CFirmwareUpgrade::HeaderVersion(*record, &header);
     const FirmwareLists::Request request = FirmwareLists::ListFor(m_modelCode, quint8(header.hardwareVersion),
                                                                   record->m_deviceName, record->m_firmwareVersion);
-    if (request.IsValid())
+    if (request.IsValid()) {
+        m_serverProblem.clear();
+        UpdateLoggerInfo();
         m_app->ServerRequest(request.kind, CServerLink::ServerUrl(request.path));
+    }
 }

@@ -70,6 +70,9 @@ private:
     bool ReadFileVersion(bool clearOnFailure);
     void TakeFile(const QString& path, bool remember);
     void ShowProcedure();
+    // What the server answered instead of a firmware list or image, shown in the dialog (the
+    // status bar lies behind it).
+    void ShowServerProblem(const QString& text);
 
     MainWindow* m_mainWindow = nullptr; // not owned
     CMainApp* m_app = nullptr;          // not owned
@@ -85,6 +88,7 @@ private:
     FirmwareInfo m_firmwareInfo;
     QString m_firmwareFile;
     QString m_fileProblem;
+    QString m_serverProblem;
     bool m_automatic = false;
     int m_state = 0; // the procedure's state as last shown
     int m_session = 0;

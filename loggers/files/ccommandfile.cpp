@@ -4,6 +4,7 @@
 #include "app/cdelay.h"
 #include "app/loggerentry.h"
 #include "app/parsereach.h"
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/models/cloggermodel.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
@@ -149,7 +150,7 @@ QString CCommandFile::TuvoPath(const QString& dataFilePath)
     return folder.isEmpty() ? QString() : folder + QStringLiteral("SYSTEM/CMD.TXT");
 }
 
-bool CCommandFile::Write(const QString& commandPath, const QByteArray& content)
+bool CCommandFile::Write(quint16 modelCode, const QString& commandPath, const QByteArray& content)
 {
     if (commandPath.isEmpty() || !QDir::isAbsolutePath(commandPath)) {
         qDebug() << "WriteCmd: no command file beside an absolute data path:" << commandPath;
@@ -157,7 +158,7 @@ bool CCommandFile::Write(const QString& commandPath, const QByteArray& content)
     }
     WaitUntilTaken(commandPath);
     QString error;
-    if (!CDriveWriter::Publish(commandPath, content, &error)) {
+    if (!CDriveWriter::Publish(CLoggerDrive::VolumeOf(modelCode), commandPath, content, &error)) {
         qDebug() << "WriteCmd:" << error;
         return false;
     }
@@ -173,7 +174,7 @@ bool CCommandFile::SendP1(const LoggerEntry& entry, quint16 modelCode, const QSt
         qDebug() << "WriteCmd: not this logger's data file:" << entry.m_filePath;
         return false;
     }
-    return Write(P1Path(entry.m_filePath), line.toLatin1());
+    return Write(modelCode, P1Path(entry.m_filePath), line.toLatin1());
 }
 
 CCommandFile::Answer CCommandFile::ParseAnswer(const QByteArray& bytes, Family family, bool celsius)

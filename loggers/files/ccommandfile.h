@@ -31,10 +31,11 @@ public:
     static QString P1Path(const QString& dataFilePath);
     static QString TuvoPath(const QString& dataFilePath);
 
-    // Writes content as the whole command file through the drive writer. When the previous
-    // command written there is still in the file, the firmware has not taken it yet: waits
-    // (with the event loop running) until it is gone or kTakeTimeoutMsecs after it was written.
-    static bool Write(const QString& commandPath, const QByteArray& content);
+    // Writes content as the whole command file of a logger of the model through the drive
+    // writer, onto that logger's own volume only. When the previous command written there is
+    // still in the file, the firmware has not taken it yet: waits (with the event loop running)
+    // until it is gone or kTakeTimeoutMsecs after it was written.
+    static bool Write(quint16 modelCode, const QString& commandPath, const QByteArray& content);
 
     // Sends one command to a p1 logger of the given model code: refused unless the record's
     // data file is that logger's.

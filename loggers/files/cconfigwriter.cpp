@@ -4,6 +4,7 @@
 #include "app/cdelay.h"
 #include "app/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
@@ -73,7 +74,7 @@ public:
             CDelay::Wait(msecs);
     }
     // The drive the logger's data file is on, once it is known to be there.
-    void SetDrive(const DriveInfo& drive) { m_drive = drive; }
+    void SetDrive(const CLoggerDrive& drive) { m_drive = drive; }
     // Progress 100 in red: nothing the user might take for a configured logger. What failed
     // follows the logger's name. A write or a read-back that failed because the drive went away
     // says so, rather than what could not be read on a drive that is not there.
@@ -83,11 +84,11 @@ public:
         QString head = result == Result::VerificationFailed ? CConfigWriter::tr("Verification Failed, Logger: ")
                                                              : CConfigWriter::tr("Configuration Failed, Logger: ");
         QStringList reasons = why;
-        if (DriveGone()) {
+        if (m_drive.Gone()) {
             result = Result::Interrupted;
             head = CConfigWriter::tr("Configuration not verified, Logger: ");
             reasons = QStringList { CConfigWriter::tr("its drive \"%1\" (%2) went away during the configuration")
-                                        .arg(m_drive.label, QDir::toNativeSeparators(m_drive.rootPath)) };
+                                        .arg(m_drive.Drive().label, QDir::toNativeSeparators(m_drive.Drive().rootPath)) };
         }
         const QString text = head + m_name
             + (reasons.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; "))));
@@ -100,18 +101,9 @@ public:
     }
 
 private:
-    bool DriveGone() const
-    {
-        if (m_drive.rootPath.isEmpty())
-            return false;
-        const QList<DriveInfo> drives = CDriveProvider::Drives();
-        return std::none_of(drives.begin(), drives.end(),
-                            [&](const DriveInfo& drive) { return drive.rootPath == m_drive.rootPath; });
-    }
-
     const CConfigWriter::Callbacks& m_callbacks;
     QString m_name;
-    DriveInfo m_drive;
+    CLoggerDrive m_drive;
 };
 
 QString ClockFailure(const CLoggerClock::Reading& reading)
@@ -189,7 +181,8 @@ Result RunP1(Model& model, const LoggerEntry& target, const std::function<Logger
     steps.Step(model.SyncLoggerRTC(target), CConfigWriter::tr("the clock command could not be written"));
     report.Progress(50);
     if (steps.Ok())
-        steps.Step(Cp1Lcd::CopyLoggerPdf(options.referencePdf, dataPath), CConfigWriter::tr("the logger PDF could not be written"));
+        steps.Step(Cp1Lcd::CopyLoggerPdf(options.referencePdf, dataPath, Model::kModelCode),
+                   CConfigWriter::tr("the logger PDF could not be written"));
     if (steps.Ok())
         steps.Step(model.WriteConfig2Logger(dataPath), CConfigWriter::tr("the data file could not be written"));
     QStringList failed = steps.Failed();
@@ -317,7 +310,7 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
         return report.Fail(Result::WriteFailed, { notWritable });
     }
     // From here on the drive is there: a failure while it has gone is told as such.
-    report.SetDrive(CDriveProvider::DriveOf(model->m_dataFilePath));
+    report.SetDrive(CLoggerDrive(model->m_dataFilePath, model->ModelCode()));
 
     switch (target.m_modelCode) {
     case Cp1Lcd::kModelCode: return RunP1(*target.m_p1Lcd, target, record, options, report);
@@ -354,7 +347,9 @@ bool CConfigWriter::VerifyP1(LoggerEntry& record, const QString& referencePdf, Q
 QString CConfigWriter::WhyNotWritable(const QString& dataFilePath, quint16 modelCode)
 {
     const QString shown = QDir::toNativeSeparators(dataFilePath);
-    if (CDriveProvider::DriveOf(dataFilePath).rootPath.isEmpty())
+    // Only the logger's own volume is written: a folder a pulled drive left behind on another
+    // volume is no logger.
+    if (!CDriveWriter::IsOnVolume(CLoggerDrive::VolumeOf(modelCode), dataFilePath))
         return tr("the logger's drive is not there (%1)").arg(shown);
     if (!QFileInfo::exists(dataFilePath))
         return tr("its data file is not on the drive any more: %1").arg(shown);

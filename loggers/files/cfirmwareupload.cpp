@@ -1,7 +1,7 @@
 #include "loggers/files/cfirmwareupload.h"
 
 #include "loggers/files/ccommandfile.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"
@@ -37,16 +37,19 @@ bool LoggerHardware(const QString& dataFilePath, quint16 modelCode, quint8* hard
 }
 
 // An image that reads back otherwise says which byte differs; one that could not be written, why.
-bool WriteImage(const QString& target, const QByteArray& bytes, QString* error)
+bool WriteImage(const CLoggerDrive& drive, quint16 modelCode, const QString& target, const QByteArray& bytes,
+                QString* error)
 {
     QString why;
-    if (CDriveWriter::Write(target, bytes, &why))
+    if (CDriveWriter::Write(CLoggerDrive::VolumeOf(modelCode), target, bytes, &why))
         return true;
-    bool differs = false;
-    const QString failure = CConfigWriter::DriveWriteFailure(why, &differs);
-    const CDriveWriter::Failure last = CDriveWriter::LastFailure();
-    return Fail(error, CFirmwareUpload::tr("Writing the firmware to the logger failed: %1")
-                           .arg(differs ? failure : last.reason.isEmpty() ? why : last.reason));
+    return Fail(error, drive.WriteFailure(CFirmwareUpload::tr("Writing the firmware to the logger failed")));
+}
+
+// A command of the upload that could not be written, with the reason every write path gives.
+bool CommandFailed(const CLoggerDrive& drive, const QString& what, QString* error)
+{
+    return Fail(error, drive.WriteFailure(what));
 }
 } // namespace
 
@@ -81,19 +84,21 @@ bool CFirmwareUpload::UploadP1(const QString& dataFilePath, quint16 modelCode,
                                .arg(info.hardwareVersion)
                                .arg(version));
 
-    if (!Cp1Lcd::WriteCmd(dataFilePath, CCommandFile::Line(0xFD)))
-        return Fail(error, tr("The firmware upload could not be announced to the logger"));
+    const CLoggerDrive drive(dataFilePath, modelCode);
+    CDriveWriter::ClearLastFailure();
+    if (!Cp1Lcd::WriteCmd(dataFilePath, CCommandFile::Line(0xFD), modelCode))
+        return CommandFailed(drive, tr("The firmware upload could not be announced to the logger"), error);
 
     if (layout == Layout::Large) {
         // One piece at a time: the firmware takes each piece out of the file before the next.
         for (int offset = 0; offset < image.size(); offset += kChunkSize) {
-            if (!WriteImage(dataFilePath, image.mid(offset, kChunkSize), error))
+            if (!WriteImage(drive, modelCode, dataFilePath, image.mid(offset, kChunkSize), error))
                 return false;
         }
         return true;
     }
     const QString target = layout == Layout::RiLarge ? dataFilePath : SmallImageTarget(dataFilePath);
-    return WriteImage(target, image, error);
+    return WriteImage(drive, modelCode, target, image, error);
 }
 
 bool CFirmwareUpload::UploadTuvo(const QString& dataFilePath, const QString& imagePath,
@@ -109,13 +114,15 @@ bool CFirmwareUpload::UploadTuvo(const QString& dataFilePath, const QString& ima
     if (!CFirmwareImage::ReadImageFile(Layout::Tuvo, imagePath, &image, &why))
         return Fail(error, why);
 
+    const CLoggerDrive drive(dataFilePath, CTuvo::kModelCode);
+    CDriveWriter::ClearLastFailure();
     if (!CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x0B, { 0x01 })))
-        return Fail(error, tr("The firmware upload could not be announced to the logger"));
-    if (!WriteImage(target, image, error))
+        return CommandFailed(drive, tr("The firmware upload could not be announced to the logger"), error);
+    if (!WriteImage(drive, CTuvo::kModelCode, target, image, error))
         return false;
     // Each command waits until the logger has taken the one before.
     if (!CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x08))
         || !CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x26)))
-        return Fail(error, tr("The logger was not told to take the new firmware"));
+        return CommandFailed(drive, tr("The logger was not told to take the new firmware"), error);
     return true;
 }

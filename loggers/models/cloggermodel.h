@@ -53,6 +53,16 @@ public:
 
     ~CLoggerModel() override;
 
+    // The labels of a label table.
+    template <std::size_t Count>
+    static QStringList LabelsOf(const LabelRule (&rules)[Count])
+    {
+        QStringList labels;
+        for (const LabelRule& rule : rules)
+            labels << QString::fromLatin1(rule.label);
+        return labels;
+    }
+
     quint16 ModelCode() const { return m_modelCode; }
 
     // The settings record the model works with: the application's, or the one a test (or a

@@ -29,6 +29,11 @@ bool Cp1Lcd::FindLogger()
     return FindLoggerByLabel(kLabels);
 }
 
+QStringList Cp1Lcd::DriveLabels()
+{
+    return LabelsOf(kLabels);
+}
+
 bool Cp1Lcd::ReadLoggerFile(const QString& path)
 {
     QByteArray bytes;

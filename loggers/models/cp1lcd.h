@@ -27,6 +27,8 @@ public:
     ~Cp1Lcd() override;
 
     bool FindLogger();
+    // The volume labels its drive carries.
+    static QStringList DriveLabels();
     // Reads the data file on the drive; the bytes overload takes a file already read whole.
     bool ReadLoggerFile(const QString& path);
     bool ReadLoggerFile(const QByteArray& bytes);
@@ -55,8 +57,9 @@ public:
     qint32 GetGraphPointY(const LoggerEntry& record, int column) const;
     qint32 Value2GraphY(double hundredths) const;
 
-    // One command to any p1-series logger beside the data file at path; needs no model object.
-    static bool WriteCmd(const QString& path, const QString& command);
+    // One command to any p1-series logger (of the model code given) beside the data file at
+    // path; needs no model object.
+    static bool WriteCmd(const QString& path, const QString& command, quint16 modelCode);
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
@@ -73,7 +76,7 @@ public:
     int FirstDifferenceFromPemtoMem() const;
     // The logger's PDF beside the data file: written from source keeping the old tail, and
     // compared (read past the cache) with the reference it was written from.
-    static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath);
+    static bool CopyLoggerPdf(const QString& source, const QString& dataFilePath, quint16 modelCode);
     // *readable tells whether both PDFs were read: false is no difference found, and a PDF
     // that was not read cannot be said to differ.
     static bool ComparePdfFiles(const QString& dataFilePath, const QString& reference, bool* readable = nullptr);

@@ -33,6 +33,11 @@ bool Cp1LcdRi::FindLogger()
     return FindLoggerByLabel(kLabels);
 }
 
+QStringList Cp1LcdRi::DriveLabels()
+{
+    return LabelsOf(kLabels);
+}
+
 bool Cp1LcdRi::ReadLoggerFile(const QString& path)
 {
     QByteArray bytes;

@@ -30,6 +30,8 @@ public:
     ~Cp1LcdRi() override;
 
     bool FindLogger();
+    // The volume labels its drive carries.
+    static QStringList DriveLabels();
     // Reads the data file on the drive; the bytes overload takes a file already read whole.
     bool ReadLoggerFile(const QString& path);
     bool ReadLoggerFile(const QByteArray& bytes);

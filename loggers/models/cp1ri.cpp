@@ -34,6 +34,11 @@ bool Cp1Ri::FindLogger()
     return FindLoggerByLabel(kLabels);
 }
 
+QStringList Cp1Ri::DriveLabels()
+{
+    return LabelsOf(kLabels);
+}
+
 bool Cp1Ri::ReadLoggerFile(const QString& path)
 {
     QByteArray bytes;

@@ -26,6 +26,8 @@ public:
     ~Cp1Ri() override;
 
     bool FindLogger();
+    // The volume labels its drive carries.
+    static QStringList DriveLabels();
     // Reads the data file on the drive; the bytes overload takes a file already read whole.
     bool ReadLoggerFile(const QString& path);
     bool ReadLoggerFile(const QByteArray& bytes);

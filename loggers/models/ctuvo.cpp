@@ -31,6 +31,11 @@ bool CTuvo::FindLogger()
     return FindLoggerByLabel(kLabels);
 }
 
+QStringList CTuvo::DriveLabels()
+{
+    return LabelsOf(kLabels);
+}
+
 bool CTuvo::ReadLoggerFile(const QString& path)
 {
     QByteArray bytes;

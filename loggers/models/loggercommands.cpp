@@ -63,9 +63,9 @@ bool CheckClock(Model& m, Family family, CLoggerClock::Reading* result)
 }
 } // namespace
 
-bool Cp1Lcd::WriteCmd(const QString& path, const QString& command)
+bool Cp1Lcd::WriteCmd(const QString& path, const QString& command, quint16 modelCode)
 {
-    return CCommandFile::Write(CCommandFile::P1Path(path), command.toLatin1());
+    return CCommandFile::Write(modelCode, CCommandFile::P1Path(path), command.toLatin1());
 }
 
 bool Cp1Lcd::SendCmd2000(const LoggerEntry& entry)
@@ -173,7 +173,7 @@ bool Cp1Ri::CheckLoggerRTC(CLoggerClock::Reading* result)
 
 bool CTuvo::WriteCmd(const QString& commandPath, const QString& command)
 {
-    return CCommandFile::Write(commandPath, CCommandFile::kTuvoPrefix + command.toLatin1());
+    return CCommandFile::Write(kModelCode, commandPath, CCommandFile::kTuvoPrefix + command.toLatin1());
 }
 
 bool CTuvo::SendCmd(const LoggerEntry& entry, const QString& command)

@@ -1,6 +1,7 @@
 // Configuration write, snapshot and comparisons of the logger families, and the logger's PDF
 // beside its data file.
 
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
@@ -33,14 +34,14 @@ bool WriteConfigFile(const QString& path, quint16 modelCode, const QByteArray& h
     }
     const QByteArray content = ConfigFileContent(header, size);
     QString error;
-    if (!CDriveWriter::Write(path, content, &error)) {
+    if (!CDriveWriter::Write(CLoggerDrive::VolumeOf(modelCode), path, content, &error)) {
         qDebug() << "WriteConfig2Logger:" << error;
         return false;
     }
     return true;
 }
 
-bool CopyPdf(const QString& source, const QString& destination)
+bool CopyPdf(const QString& source, const QString& destination, quint16 modelCode)
 {
     if (destination.isEmpty()) {
         qDebug() << "CopyLoggerPdf: no PDF path beside this data file";
@@ -57,7 +58,7 @@ bool CopyPdf(const QString& source, const QString& destination)
         return false;
     }
     QString error;
-    if (!CDriveWriter::Overwrite(destination, bytes, &error)) {
+    if (!CDriveWriter::Overwrite(CLoggerDrive::VolumeOf(modelCode), destination, bytes, &error)) {
         qDebug() << "CopyLoggerPdf:" << error;
         return false;
     }
@@ -166,14 +167,14 @@ int Cp1Ri::FirstDifferenceFromPemtoMem() const
     return Pemto.FirstDifferenceFrom(PemtoMem);
 }
 
-bool Cp1Lcd::CopyLoggerPdf(const QString& source, const QString& dataFilePath)
+bool Cp1Lcd::CopyLoggerPdf(const QString& source, const QString& dataFilePath, quint16 modelCode)
 {
-    return CopyPdf(source, LoggerPdfPath(dataFilePath, true));
+    return CopyPdf(source, LoggerPdfPath(dataFilePath, true), modelCode);
 }
 
 bool CTuvo::CopyLoggerPdf(const QString& source, const QString& dataFilePath)
 {
-    return CopyPdf(source, LoggerPdfPath(dataFilePath, false));
+    return CopyPdf(source, LoggerPdfPath(dataFilePath, false), kModelCode);
 }
 
 // The logger may keep older bytes after the new content, so only the reference's length is

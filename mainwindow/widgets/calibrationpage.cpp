@@ -13,8 +13,10 @@
 #include "app/programtitle.h"
 #include "app/server/serverlinkstate.h"
 #include "calibration/widgets/ccalreport.h"
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/programcaption.h"
+#include "platform/cdrivewriter.h"
 #include "platform/curlopener.h"
 #include "platform/cfilekind.h"
 #include "ui_mainwindow.h"
@@ -541,8 +543,11 @@ void MainWindow::SendRtdCommand(const std::function<bool(Cp1LcdRi&, const Logger
     const LoggerEntry* record = CurrentRecord();
     if (!record || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
         return;
+    const CLoggerDrive drive(record->m_filePath, Cp1LcdRi::kModelCode);
+    CDriveWriter::ClearLastFailure();
     if (!command(*record->m_p1LcdRi, *record))
-        CDialogService::Status(tr("The command could not be written to the logger: ") + record->m_serial, 10);
+        CDialogService::Status(drive.WriteFailure(tr("The command could not be written to the logger %1").arg(record->m_serial)),
+                               10);
 }
 
 void MainWindow::on_m_pushButtonCalRtdCurCalc_clicked()

@@ -9,10 +9,12 @@
 #include "mainwindow/loggerstate.h"
 #include "app/programtitle.h"
 #include "loggers/files/ccommandfile.h"
+#include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cconfigwriter.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
 #include "pdf/cpdf.h"
+#include "platform/cdrivewriter.h"
 #include "platform/cprivatefolder.h"
 #include "useradmin/widgets/cuseradmin.h"
 #include "ui_mainwindow.h"
@@ -550,9 +552,12 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
         return;
     const QString line = LoggerState::StartStopLine(status);
     const quint16 code = record->m_modelCode;
+    const CLoggerDrive drive(record->m_filePath, record->m_modelCode);
+    CDriveWriter::ClearLastFailure();
     if (!line.isEmpty()
         && (code == Cp1Lcd::kModelCode || code == Cp1LcdRi::kModelCode || code == Cp1Ri::kModelCode)
         && !CCommandFile::SendP1(*record, code, line))
-        ShowStatusMessage(tr("The command could not be written to the logger: ") + MessageName(*record), MessageSeconds);
+        ShowStatusMessage(drive.WriteFailure(tr("The command could not be written to the logger %1").arg(MessageName(*record))),
+                          MessageSeconds);
     m_app->m_reloadCountdown = 1;
 }

@@ -86,7 +86,7 @@ void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
     const QString line = CLoggerClock::CommandLine(CClock::Now());
     ui->m_listWidgetDebugInfo->clear();
     ui->m_listWidgetDebugInfo->addItem(line);
-    if (!Cp1Lcd::WriteCmd(record->m_filePath, line))
+    if (!Cp1Lcd::WriteCmd(record->m_filePath, line, record->m_modelCode))
         ShowStatusMessage(tr("Not saved: ") + record->m_filePath, MessageSeconds);
 }
 
@@ -138,7 +138,8 @@ void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
         return;
     const bool tuvo = record->m_modelCode == CTuvo::kModelCode;
     const QString dataPath = FirmwareCasePath(record->m_filePath);
-    const bool copied = tuvo ? CTuvo::CopyLoggerPdf(source, dataPath) : Cp1Lcd::CopyLoggerPdf(source, dataPath);
+    const bool copied = tuvo ? CTuvo::CopyLoggerPdf(source, dataPath)
+                             : Cp1Lcd::CopyLoggerPdf(source, dataPath, record->m_modelCode);
     const QString target = CLoggerModel::LoggerPdfPath(dataPath, !tuvo);
     if (copied)
         ShowSavedMessage(target);

@@ -16,7 +16,9 @@
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/testhttpsserver.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -443,13 +445,25 @@ private slots:
         QTest::newRow("a value that cannot be read")
             << 200 << CalibrationServer::Body(A::Good, serial).replace("calCoeff1=2\n", "calCoeff1=0,02\n") << 0x900u
             << QStringList { refused + QStringLiteral("calCoeff1 = \"0,02\" is not a number") };
+        QTest::newRow("a coefficient beyond the float range")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calCoeff1=2\n", "calCoeff1=1e39\n") << 0x900u
+            << QStringList { refused + QStringLiteral("calCoeff1 = \"1e39\" is too large for the logger") };
+        QTest::newRow("a coefficient flushed to zero")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calCoeff1=2\n", "calCoeff1=1e-50\n") << 0x900u
+            << QStringList { refused + QStringLiteral("calCoeff1 = \"1e-50\" is too small for the logger: it would be stored as 0") };
+        QTest::newRow("a count of minus four")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calNbPoint=3\n", "calNbPoint=-4\n") << 0x900u
+            << QStringList { refused + QStringLiteral("calNbPoint = -4 is outside 0 to 7") };
+        QTest::newRow("a count of a hundred")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calNbPoint=3\n", "calNbPoint=100\n") << 0x900u
+            << QStringList { refused + QStringLiteral("calNbPoint = 100 is outside 0 to 7") };
         QTest::newRow("Not Found with 200") << 200 << QByteArray("Not Found") << 0x900u
                                             << QStringList { "Calibration file not found on the server." };
         QTest::newRow("404 is the not-found answer") << 404 << QByteArray("<html>Not Found</html>") << 0x900u
                                                      << QStringList { "Calibration file not found on the server." };
         QTest::newRow("500 error page is no data") << 500 << CalibrationServer::Body(A::Good, serial) << 0x100u
                                                    << QStringList { "Server request failed: The server answered 500 "
-                                                                    "Internal Server Error." };
+                                                                    "Internal Server Error. (the calibration file of 1S000777)" };
     }
 
     void calibrationFileOverTheNetwork()
@@ -863,6 +877,228 @@ private slots:
         QCOMPARE(dialogs.StatusTexts(), QStringList(4, QStringLiteral("Server request failed: No server is configured.")));
         QCOMPARE(dialogs.MessageTexts(),
                  QStringList { QStringLiteral("Upgrade information not found on the server:\n No server is configured.") });
+    }
+
+    // --- every exchange is bounded
+
+    // Every request kind, answered with a body that drips a byte at a time, headers and then
+    // silence, more than its kind may hold, an error page, or its good answer: all but the good
+    // one end within the deadline or at the limit, clear what waits for them, name the request
+    // in the status line, and are asked once.
+    void everyRequestIsBounded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("name");     // the request as the status line names it
+        QTest::addColumn<int>("goodRequests"); // requests a good answer leads to
+        const struct
+        {
+            int kind;
+            const char* name;
+            int goodRequests;
+        } kinds[] = {
+            { 2, "the calibration dates of 1S000123", 1 },
+            { 3, "sending the calibration dates of 1S000123", 2 },
+            { 4, "sending the description of 1S000123", 2 },
+            { 5, "the firmware list", 1 },
+            { 6, "the firmware image p1Lcd_4_11a.pmf", 1 },
+            { 7, "the calibration coefficients of 1S000123", 1 },
+            { 8, "the calibration file of 1S000123", 1 },
+            { 9, "the upgrade program", 1 },
+            { 10, "the firmware list", 1 },
+            { 11, "the firmware image p1Lcd_4_11a.pmf", 1 },
+            { 12, "the firmware list", 1 },
+            { 13, "the firmware image p1Lcd_4_11a.pmf", 1 },
+            { 14, "the firmware image p1Lcd_4_11a.pmf", 1 },
+            { CServerLink::KindUpdateCheck, "the update information", 1 },
+        };
+        for (const auto& k : kinds) {
+            for (const char* answer : { "drip", "stall", "oversize", "error page", "good" })
+                QTest::addRow("kind %d, %s", k.kind, answer) << k.kind << answer << k.name << k.goodRequests;
+        }
+    }
+
+    void everyRequestIsBounded()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, answer);
+        QFETCH(QString, name);
+        QFETCH(int, goodRequests);
+        CFakeDialogService dialogs;
+        Link l;
+        l.host.SetCurrent(QStringLiteral("1S000123"), QStringLiteral("Room 1"));
+        const QString image = QStringLiteral("p1Lcd_4_11a.pmf");
+        const QString saved = CServerLink::DownloadFolder() + QLatin1Char('/') + image;
+        QFile::remove(saved);
+        l.state.m_fileName = image;
+
+        QString path;
+        QByteArray good;
+        if (kind >= 2 && kind <= 4) {
+            path = QStringLiteral("/update.php");
+            good = kind == 2 ? "Desc=Room 1 %&% CalDate=12-03-2025 %&% CalDue=12-03-2026" : "OK";
+        } else if (CServerLink::IsFirmwareKind(kind)) {
+            const bool list = kind == 5 || kind == 10 || kind == 12;
+            path = QStringLiteral("/Pemto/firmware/") + (list ? QStringLiteral("list%1.txt").arg(kind) : image);
+            good = list ? image.toLatin1() : CHexBuilder::MakeImage(CFirmwareImage::Layout::Small, 4, 11, 'a');
+        } else if (kind == 7 || kind == 8) {
+            path = CalibrationServer::Path(QStringLiteral("1S000123"));
+            good = CalibrationServer::Ini(QStringLiteral("1S000123"));
+        } else if (kind == 9) {
+            path = QLatin1String(CServerLink::UpgradeProgramPath);
+            good = "MZ the program";
+        } else {
+            path = QLatin1String(CServerLink::UpdateTextPath);
+            good = QByteArray("Ver=") + PemtoVersion + "\nnotes";
+        }
+        const bool slow = answer == QLatin1String("drip") || answer == QLatin1String("stall");
+        // Short enough for the test, long enough for a good answer on a loaded machine.
+        l.link.Downloader()->SetTimeout(slow ? 300 : 20000);
+        if (answer == QLatin1String("drip"))
+            m_server->SetDrip(path, QByteArray(400, 'd'), 50); // 20 s if it were read to the end
+        else if (answer == QLatin1String("stall"))
+            m_server->SetStall(path, good);
+        else if (answer == QLatin1String("oversize"))
+            m_server->SetOversize(path, CServerLink::MaxReplyBytes(kind) + 4096);
+        else if (answer == QLatin1String("error page"))
+            m_server->SetText(path, "<html><body><h1>Internal Server Error</h1></body></html>", 500);
+        else
+            m_server->SetReply(path, { 200, good, "application/octet-stream", false });
+        const int before = m_server->RequestCount(path);
+
+        QElapsedTimer timer;
+        timer.start();
+        if (kind == 2) {
+            l.link.RequestCalibrationInfo(QStringLiteral("1S000123"));
+        } else if (kind == 3) {
+            QDate calDate;
+            QDate dueDate;
+            l.link.SendCalibrationDates(0, calDate, dueDate);
+        } else if (kind == 4) {
+            l.link.SendDescription(QStringLiteral("1S000123"), QStringLiteral("Room 1"));
+        } else if (kind == CServerLink::KindUpdateCheck) {
+            l.link.CheckForUpdate();
+        } else {
+            l.link.ServerRequest(kind, CServerLink::ServerUrl(path));
+        }
+        QVERIFY(l.WaitFinished());
+        const qint64 ended = timer.elapsed();
+        qInfo().noquote() << QStringLiteral("kind %1, %2: ended after %3 ms").arg(kind).arg(answer).arg(ended);
+        const bool ok = answer == QLatin1String("good");
+        QCOMPARE(l.finished.first().at(0).toInt(), kind);
+        QCOMPARE(l.finished.first().at(1).toBool(), ok);
+        if (ok) {
+            QVERIFY(l.WaitFinished(goodRequests));
+            QTest::qWait(50);
+            QCOMPARE(m_server->RequestCount(path) - before, goodRequests);
+            QCOMPARE(l.state.m_serverFlags & 0xFFu, 0u);
+            QVERIFY2(dialogs.StatusTexts().isEmpty(), qPrintable(dialogs.StatusTexts().join(QLatin1Char('\n'))));
+            QFile::remove(saved);
+            return;
+        }
+        // Nobody waits for it any more, nothing of it is kept, and it was asked once.
+        QCOMPARE(l.state.m_serverFlags & 0xFFu, 0u);
+        QVERIFY(!(l.state.m_serverFlags & ServerFileSaved));
+        QVERIFY(!QFile::exists(saved));
+        QVERIFY(l.host.calls.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(m_server->RequestCount(path) - before, 1);
+        const QString ending = slow ? QStringLiteral("The server did not answer within 0.3 seconds.")
+            : answer == QLatin1String("oversize")
+            ? QStringLiteral("The answer is larger than the %1 kB such an answer may hold.")
+                  .arg(CServerLink::MaxReplyBytes(kind) / 1024)
+            : QStringLiteral("The server answered 500 Internal Server Error.");
+        QCOMPARE(dialogs.StatusTexts(), QStringList { QStringLiteral("Server request failed: %1 (%2)").arg(ending, name) });
+    }
+
+    // The calibration-information exchange repeats nothing without bound: a server that keeps
+    // another description, answers the description with an error page, or sends a page that
+    // merely holds "Desc=", is sent the description once per detection at most, and the dates
+    // are asked for again only on a receipt.
+    void descriptionIsSentOncePerDetection_data()
+    {
+        QTest::addColumn<QByteArray>("dates");   // the answer to the dates request
+        QTest::addColumn<QByteArray>("receipt"); // the answer to what is sent
+        QTest::addColumn<int>("requests");       // requests in all, over a second
+        QTest::addColumn<QString>("status");
+        const QByteArray other = "Desc=Room~1 %&% CalDate=12-03-2025 %&% CalDue=12-03-2026";
+        QTest::newRow("another spelling kept") << other << QByteArray("OK") << 3 << QString();
+        QTest::newRow("the description not stored")
+            << QByteArray("Desc= %&% CalDate=12-03-2025") << QByteArray("OK") << 3 << QString();
+        QTest::newRow("an error page for the description")
+            << other << QByteArray("<html><body>error</body></html>") << 2
+            << QStringLiteral("The server did not take what was sent for 1S000123: it answered \"error\".");
+        QTest::newRow("a page that holds Desc=")
+            << QByteArray("<html><body>\n<p>Desc=</p>\n</body></html>") << QByteArray("OK") << 1
+            << QStringLiteral("The calibration dates from the server for 1S000123 are refused: the answer is no "
+                              "calibration information.");
+        QTest::newRow("only Desc=") << QByteArray("Desc=") << QByteArray("OK") << 3 << QString();
+    }
+
+    void descriptionIsSentOncePerDetection()
+    {
+        QFETCH(QByteArray, dates);
+        QFETCH(QByteArray, receipt);
+        QFETCH(int, requests);
+        QFETCH(QString, status);
+        CFakeDialogService dialogs;
+        Link l;
+        l.host.SetCurrent(QStringLiteral("1S000123"), QStringLiteral("Room 1"));
+        l.host.settings.modeCalUpdateEnable = 1;
+        // The script answers the dates request (plain "GET") and what is sent (enciphered).
+        m_server->SetTextForQuery(QStringLiteral("/update.php"), QStringLiteral(" GET"), dates);
+        m_server->SetText(QStringLiteral("/update.php"), receipt);
+        const auto cleared = qScopeGuard([this] { m_server->ClearQueryReplies(); });
+        int sent = 0;
+        const auto answerSends = connect(&l.link, &CServerLink::RequestFinished, this, [&](int kind, bool) {
+            if (kind == CServerLink::KindDescription)
+                ++sent;
+        });
+        QSignalSpy refused(&l.link, &CServerLink::RequestRefused);
+        const int before = m_server->RequestCount(QStringLiteral("/update.php"));
+        l.link.LoggerDetected(QStringLiteral("1S000123"));
+        l.link.RequestCalibrationInfo(QStringLiteral("1S000123"));
+        // Long enough for several rounds of the exchange if it went round.
+        QTest::qWait(600);
+        disconnect(answerSends);
+        QCOMPARE(m_server->RequestCount(QStringLiteral("/update.php")) - before, requests);
+        QVERIFY(sent <= 1);
+        QCOMPARE(l.state.m_serverFlags & 0xFFu, 0u);
+        if (status.isEmpty()) {
+            QVERIFY2(dialogs.StatusTexts().isEmpty(), qPrintable(dialogs.StatusTexts().join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(dialogs.StatusTexts(), QStringList { status });
+            QCOMPARE(refused.size(), 1);
+        }
+        // Detected again, the logger's description may go once more.
+        if (requests == 3) {
+            const int again = m_server->RequestCount(QStringLiteral("/update.php"));
+            l.link.LoggerDetected(QStringLiteral("1S000123"));
+            l.link.RequestCalibrationInfo(QStringLiteral("1S000123"));
+            QTest::qWait(600);
+            QCOMPARE(m_server->RequestCount(QStringLiteral("/update.php")) - again, 3);
+        }
+    }
+
+    // However a caller loops, requests about one logger stop at their bound within a minute,
+    // and the refusal is said; another logger is not held up by it.
+    void requestsPerLoggerAreBounded()
+    {
+        CFakeDialogService dialogs;
+        Link l;
+        m_server->SetText(QStringLiteral("/update.php"), "CalDate=12-03-2025");
+        const int before = m_server->RequestCount(QStringLiteral("/update.php"));
+        const int bound = CServerLink::kMaxRequestsPerLoggerPerMinute;
+        for (int i = 0; i < bound + 5; ++i)
+            l.link.RequestCalibrationInfo(QStringLiteral("1S000123"));
+        l.link.RequestCalibrationInfo(QStringLiteral("1S000124"));
+        QVERIFY(l.WaitFinished(bound + 6));
+        QTest::qWait(50);
+        QCOMPARE(m_server->RequestCount(QStringLiteral("/update.php")) - before, bound + 1);
+        const QString refused = QStringLiteral("Server request failed: more than %1 requests about this logger within "
+                                               "a minute; this one was not sent. (the calibration dates of 1S000123)")
+                                    .arg(bound);
+        QCOMPARE(dialogs.StatusTexts(), QStringList(5, refused));
     }
 
     void addressesOffTheServerAreRefused()

@@ -67,7 +67,8 @@ private slots:
         QTest::newRow("absent") << QByteArray() << 0 << 11.0 << 22.0;
         QTest::newRow("zero") << QByteArray("calNbPointHum=0\n") << 0 << 11.0 << 22.0;
         QTest::newRow("two") << QByteArray("calNbPointHum=2\n") << 2 << 45.5 << 0.98;
-        QTest::newRow("negative") << QByteArray("calNbPointHum=-1\n") << -1 << 45.5 << 0.98;
+        // A count the logger cannot take refuses the file: the earlier values stay.
+        QTest::newRow("negative") << QByteArray("calNbPointHum=-1\n") << 5 << 11.0 << 22.0;
     }
 
     void humidityOnlyWithCount()
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(h.nbPoint, nbPoint);
         QCOMPARE(h.ref[0], ref0);
         QCOMPARE(h.coeff[1], c1);
-        if (nbPoint != 0) {
+        if (ref0 == 45.5 && nbPoint != 0) {
             QCOMPARE(h.logg[6], 70.0);
             QCOMPARE(h.coeff[0], 1.5);
         }
@@ -122,16 +123,19 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("entries"); // entries read from the file
-        QTest::newRow("forty") << 40 << 32;
-        QTest::newRow("three") << 3 << 3;
-        QTest::newRow("zero") << 0 << 0;
-        QTest::newRow("negative") << -2 << 0;
+        QTest::addColumn<int>("stored");  // the count the calibration holds afterwards
+        QTest::newRow("forty") << 40 << 32 << 40;
+        QTest::newRow("three") << 3 << 3 << 3;
+        QTest::newRow("zero") << 0 << 0 << 0;
+        // Refused: the calibration stays as it was.
+        QTest::newRow("negative") << -2 << 0 << 0;
     }
 
     void table()
     {
         QFETCH(int, count);
         QFETCH(int, entries);
+        QFETCH(int, stored);
         QByteArray text = "[calTable]\ncalNbPoint=" + QByteArray::number(count) + '\n';
         for (int i = 0; i < 40; ++i)
             text += "calRef" + QByteArray::number(i) + '=' + QByteArray::number(i + 1) + "\ncalLogg" + QByteArray::number(i)
@@ -146,7 +150,7 @@ private slots:
             else
                 m_file.ReadCalibrationFile(path, s);
             const CalTable& t = s.calibrationData.calTable;
-            QCOMPARE(t.nbPoint, count);
+            QCOMPARE(t.nbPoint, stored);
             for (int i = 0; i < CalTable::Size; ++i) {
                 QCOMPARE(t.ref[i], i < entries ? double(i + 1) : 77.0);
                 if (i < entries)
@@ -349,6 +353,37 @@ private slots:
         QTest::newRow("humidity without a count") << QByteArray("calRefHum0=0,5") << false << QString();
         QTest::newRow("table entry past the count") << QByteArray("[calTable]\ncalNbPoint=1\ncalRef0=1\ncalRef1=x") << false
                                                     << QString();
+        // A logger keeps its numbers as single floats: what they cannot hold refuses the file
+        // as an unreadable number does, and the bounds themselves are read.
+        const QString tooLarge = QStringLiteral("%1 = \"%2\" is too large for the logger");
+        const QString tooSmall = QStringLiteral("%1 = \"%2\" is too small for the logger: it would be stored as 0");
+        QTest::newRow("the largest float") << QByteArray("calCoeff0=3.4028234e38\ncalRef1=-3.4028234e38") << false << QString();
+        QTest::newRow("the smallest normal float") << QByteArray("calCoeff0=1.1754944e-38\ncalAdj1=-1.1754944e-38") << false
+                                                   << QString();
+        QTest::newRow("beyond the float range") << QByteArray("calCoeff1=1e39") << false << tooLarge.arg("calCoeff1", "1e39");
+        QTest::newRow("beyond it, negative") << QByteArray("calRef0=-3.5e38") << false << tooLarge.arg("calRef0", "-3.5e38");
+        QTest::newRow("humidity beyond it") << QByteArray("calNbPointHum=2\ncalCoeffHumC0=4e38") << false
+                                            << tooLarge.arg("calCoeffHumC0", "4e38");
+        QTest::newRow("table beyond it") << QByteArray("[calTable]\ncalNbPoint=1\ncalRef0=1e300") << false
+                                         << tooLarge.arg("calRef0", "1e300");
+        QTest::newRow("flushed to zero") << QByteArray("calCoeff2=1e-50") << false << tooSmall.arg("calCoeff2", "1e-50");
+        QTest::newRow("a denormal float") << QByteArray("calNewErr0=-1e-40") << false << tooSmall.arg("calNewErr0", "-1e-40");
+        QTest::newRow("ambient flushed to zero") << QByteArray("calNbPointAmbient=1\ncalCoeffAmbient0=1e-45") << true
+                                                 << tooSmall.arg("calCoeffAmbient0", "1e-45");
+        // Counts the logger can take: 0 to 7 points, a table count of 16 bits.
+        const QString outside = QStringLiteral("%1 = %2 is outside %3 to %4");
+        QTest::newRow("seven points") << QByteArray("calNbPoint=7\ncalNbPointHum=7") << false << QString();
+        QTest::newRow("minus four points") << QByteArray("calNbPoint=-4") << false << outside.arg("calNbPoint", "-4", "0", "7");
+        QTest::newRow("eight points") << QByteArray("calNbPoint=8") << false << outside.arg("calNbPoint", "8", "0", "7");
+        QTest::newRow("a hundred points") << QByteArray("calNbPoint=100") << true << outside.arg("calNbPoint", "100", "0", "7");
+        QTest::newRow("eight humidity points") << QByteArray("calNbPointHum=8") << false
+                                               << outside.arg("calNbPointHum", "8", "0", "7");
+        QTest::newRow("minus one ambient point") << QByteArray("calNbPointAmbient=-1") << true
+                                                 << outside.arg("calNbPointAmbient", "-1", "0", "7");
+        QTest::newRow("negative table count") << QByteArray("[calTable]\ncalNbPoint=-2") << false
+                                              << outside.arg("calNbPoint", "-2", "0", "65535");
+        QTest::newRow("table count past 16 bits") << QByteArray("[calTable]\ncalNbPoint=65536") << true
+                                                  << outside.arg("calNbPoint", "65536", "0", "65535");
     }
 
     void badValues()

@@ -13,6 +13,7 @@
 #include "platform/cdriveprovider.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/pluggedlogger.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
@@ -33,7 +34,7 @@ namespace {
 struct Bench
 {
     explicit Bench(Model model, const QString& serial, const QString& deviceName = QString())
-        : drive(std::make_unique<CSimLoggerDrive>(QStringLiteral("LOGGER")))
+        : drive(std::make_unique<CSimLoggerDrive>(PluggedLogger::Label(CDataFileBuilder(model, deviceName).ModelCode())))
     {
         for (QTimer* timer : window.findChildren<QTimer*>())
             timer->stop();

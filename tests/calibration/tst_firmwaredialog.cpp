@@ -2,6 +2,7 @@
 #include "dialogs/widgets/ui_cfirmware.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
+#include "app/server/cdownloader.h"
 #include "app/server/cserverlink.h"
 #include "calibration/firmwarelists.h"
 #include "dialogs/widgets/cfirmware.h"
@@ -208,28 +209,59 @@ private slots:
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("requests");
-        QTest::newRow("error page as list") << QByteArray("<html><body>Not here</body></html>") << QByteArray() << 1;
-        QTest::newRow("600 KiB image") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray(600 * 1024, char(0xFF)) << 2;
+        QTest::addColumn<QString>("said"); // how the dialog's line begins
+        const QString noImage = QStringLiteral("The file from the server is no firmware image: not saved (");
+        const QString failed = QStringLiteral("Server request failed: ");
+        QTest::newRow("error page as list") << QByteArray("<html><body>Not here</body></html>") << QByteArray() << 1
+                                            << QStringLiteral("The server's firmware list names no firmware file.");
+        QTest::newRow("empty list") << QByteArray() << QByteArray() << 1
+                                    << QStringLiteral("The server's firmware list names no firmware file.");
+        QTest::newRow("a list dripping") << QByteArray("drip") << QByteArray() << 1
+                                         << failed + QStringLiteral("The server did not answer within 0.3 seconds. (the firmware list)");
+        QTest::newRow("600 KiB image") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray(600 * 1024, char(0xFF)) << 2
+                                       << failed + QStringLiteral("The answer is larger than the 512 kB such an answer may hold. "
+                                                                  "(the firmware image p1Lcd_5_04a.pmf)");
+        QTest::newRow("an image stalling") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray("stall") << 2
+                                           << failed + QStringLiteral("The server did not answer within 0.3 seconds. "
+                                                                      "(the firmware image p1Lcd_5_04a.pmf)");
+        QTest::newRow("an image sent elsewhere") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray("redirect") << 2
+                                                 << failed + QStringLiteral("The server sent the request on to https://127.0.0.1:1/"
+                                                                            "p1Lcd_5_04a.pmf, which is not the configured server: "
+                                                                            "it was not followed.");
         QTest::newRow("page as image") << QByteArray("p1Lcd_5_04a.pmf")
-                                       << QByteArray("<!DOCTYPE html><html><body>login</body></html>") << 2;
-        QTest::newRow("Not Found with 200") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray("Not Found") << 2;
-        QTest::newRow("empty body") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray() << 2;
+                                       << QByteArray("<!DOCTYPE html><html><body>login</body></html>") << 2 << noImage;
+        QTest::newRow("Not Found with 200") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray("Not Found") << 2 << noImage;
+        QTest::newRow("empty body") << QByteArray("p1Lcd_5_04a.pmf") << QByteArray() << 2 << noImage;
         QTest::newRow("cut image") << QByteArray("p1Lcd_5_04a.pmf")
-                                   << CHexBuilder::MakeImage(Layout::Large, 5, 4, 'a').left(0x30000) << 2;
+                                   << CHexBuilder::MakeImage(Layout::Large, 5, 4, 'a').left(0x30000) << 2 << noImage;
         QTest::newRow("image of another version") << QByteArray("p1Lcd_5_04a.pmf")
-                                                  << CHexBuilder::MakeImage(Layout::Large, 5, 3, 'a') << 2;
+                                                  << CHexBuilder::MakeImage(Layout::Large, 5, 3, 'a') << 2 << noImage;
     }
 
-    // Nothing that is not an image of the right size is saved or chosen.
+    // Nothing that is not an image of the right size is saved or chosen, and the open dialog
+    // says why (the status line lies behind it).
     void badDownloadsAreRefused()
     {
         QFETCH(QByteArray, list);
         QFETCH(QByteArray, body);
         QFETCH(int, requests);
+        QFETCH(QString, said);
         CFakeDialogService dialogs;
         Bench bench;
         bench.Plug(Model::P1Lcd, QStringLiteral("L-5"), 5, 1);
+        const QString image = QStringLiteral("/Pemto/firmware/p1Lcd_5_04a.pmf");
         Serve(QStringLiteral("p1LcdFirmware.txt"), list, QStringLiteral("p1Lcd_5_04a.pmf"), body);
+        // Short for the answers that never end, long enough for the others on a loaded machine.
+        bench.app->m_serverLink->Downloader()->SetTimeout(list == "drip" || body == "stall" ? 300 : 20000);
+        if (list == "drip")
+            m_server->SetDrip(QStringLiteral("/Pemto/firmware/p1LcdFirmware.txt"), "p1Lcd_5_04a.pmf", 100);
+        if (body == "stall")
+            m_server->SetStall(image, CHexBuilder::MakeImage(Layout::Large, 5, 4, 'a'));
+        if (body == "redirect") {
+            CTestHttpsServer::Reply elsewhere(302, "moved");
+            elsewhere.location = "https://127.0.0.1:1/p1Lcd_5_04a.pmf";
+            m_server->SetReply(image, elsewhere);
+        }
         QDir(CServerLink::DownloadFolder()).removeRecursively();
         const int before = int(m_server->Requests().size());
 
@@ -242,6 +274,9 @@ private slots:
         QVERIFY(dialog.FirmwareFile().isEmpty());
         QVERIFY(!(bench.app->m_serverFlags & ServerFileSaved));
         QVERIFY(QDir(CServerLink::DownloadFolder()).entryList(QDir::Files).isEmpty());
+        const QString line = dialog.Form()->m_labelInfo->text();
+        QVERIFY2(line.startsWith(said), qPrintable(line));
+        QVERIFY(!dialog.Form()->m_pushButtonUpgrade->isEnabled());
     }
 
     // A reply for a dialog that has closed is dropped; the next dialog starts clean.

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -244,6 +245,7 @@ private slots:
         const QString refused = QStringLiteral("ERROR: Calibration file refused...");
         QTest::newRow("not found") << "missing" << missing;
         QTest::newRow("no answer") << "silent" << missing;
+        QTest::newRow("an answer that drips") << "drip" << missing;
         QTest::newRow("another logger's file") << "other" << refused;
         QTest::newRow("cut file") << "cut" << refused;
         QTest::newRow("error page with 200") << "page" << refused;
@@ -261,6 +263,10 @@ private slots:
         const QString path = CalibrationServer::Path(serial);
         if (answer == QLatin1String("silent")) {
             m_server->SetSilent(path);
+            line.window.App()->m_serverLink->Downloader()->SetTimeout(400);
+        } else if (answer == QLatin1String("drip")) {
+            // A byte every 100 ms: the whole file would take minutes.
+            m_server->SetDrip(path, CalibrationServer::Ini(serial), 100);
             line.window.App()->m_serverLink->Downloader()->SetTimeout(400);
         } else if (answer == QLatin1String("missing")) {
             m_server->SetText(path, "Not Found", 404);
@@ -292,6 +298,27 @@ private slots:
         QCOMPARE(record->m_p1LcdRi->Pemto.CalibCoef(2), 0.0f);
     }
 
+    // A dates answer that never ends holds the run no longer than the deadline: the run goes on
+    // without the dates, and the status line names the request.
+    void datesThatNeverEndDoNotHoldTheRun()
+    {
+        ProductionLine line(m_server->BaseUrl());
+        line.UseTemplate(Model::P1LcdRi);
+        const QString serial = QStringLiteral("LSE36001");
+        m_server->SetText(CalibrationServer::Path(serial), CalibrationServer::Ini(serial));
+        m_server->SetDrip(QStringLiteral("/update.php"), QByteArray(600, 'd'), 100);
+        const auto answer = qScopeGuard([this] { m_server->SetText(QStringLiteral("/update.php"), "Not Found", 404); });
+        line.window.App()->m_serverLink->Downloader()->SetTimeout(400);
+        line.Settings().prodStatus |= PO::Mask(PO::Configure) | PO::Mask(PO::GetCalibration);
+        QVERIFY(line.Plug(Logger(Model::P1LcdRi, serial)));
+        QVERIFY(line.Run({}));
+        QVERIFY2(line.Info().startsWith(QLatin1String("Done...")), qPrintable(line.Info()));
+        QCOMPARE(line.drive->ConfigWrites(), 1);
+        QVERIFY(line.dialogs.StatusTexts().contains(
+            QStringLiteral("Server request failed: The server did not answer within 0.4 seconds. (the calibration dates of %1)")
+                .arg(serial)));
+    }
+
     // A serial is given once. A run that fails after its configuration wrote the serial moves
     // the serial on all the same; after a restart the next serial follows every serial given:
     // the stored latest one, and the yearly log where the store lags behind.
@@ -319,6 +346,9 @@ private slots:
             QVERIFY(line.RunUnpluggedAfterConfiguration());
             QVERIFY2(line.Info().startsWith(QLatin1String("ERROR...")), qPrintable(line.Info()));
             QCOMPARE(serialTaken(*line.drive), QStringLiteral("LMG30041"));
+            // The log's row of the failed run names the serial it gave, its logger gone.
+            QCOMPARE(line.LogRows().size(), 1);
+            QVERIFY2(line.LogRows().first().contains(QLatin1String("LMG30041")), qPrintable(line.LogRows().first()));
             QCOMPARE(s.prodSerial, QStringLiteral("LMG30042"));
             QCOMPARE(s.latestProdSerialLM, QStringLiteral("LMG30041"));
         }

@@ -40,7 +40,7 @@ bool Send(PluggedLogger& logger, const QString& sender)
     if (sender.startsWith(QLatin1String("Tuvo ")))
         return e.m_Tuvo->SendCmd(e, sender.mid(5) + QStringLiteral("\r\n"));
     if (sender == QLatin1String("WriteCmd start"))
-        return Cp1Lcd::WriteCmd(e.m_filePath, QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01));
+        return Cp1Lcd::WriteCmd(e.m_filePath, QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01), e.m_modelCode);
     return false;
 }
 
@@ -161,7 +161,7 @@ private slots:
         QTemporaryDir work;
         const QString before = QDir::currentPath();
         QDir::setCurrent(work.path());
-        const bool p1 = Cp1Lcd::WriteCmd(QStringLiteral("LOG.PMD"), QStringLiteral(".04\r\n"));
+        const bool p1 = Cp1Lcd::WriteCmd(QStringLiteral("LOG.PMD"), QStringLiteral(".04\r\n"), Cp1Lcd::kModelCode);
         const bool tuvo = CTuvo::WriteCmd(QStringLiteral("CMD.TXT"), QStringLiteral(".0C\r\n"));
         QDir::setCurrent(before);
         QVERIFY(!p1);

@@ -331,24 +331,24 @@ private slots:
     void copyLoggerPdf()
     {
         QTemporaryDir drive;
-        CDriveProvider::AddSimulatedDrive(drive.path(), QStringLiteral("LOGGER"));
+        CDriveProvider::AddSimulatedDrive(drive.path(), QStringLiteral("p1Lcd"));
         const QString dataPath = drive.filePath(QStringLiteral("LOGGER.PMD"));
         const QByteArray data = CDataFileBuilder(Model::P1Lcd).Build();
         QVERIFY(WriteFile(dataPath, data));
         const QByteArray old = QByteArray(kTemplate.size() + 40, 'o');
         QVERIFY(WriteFile(drive.filePath(QStringLiteral("LOGGER.PDF")), old));
 
-        QVERIFY(Cp1Lcd::CopyLoggerPdf(Reference(), dataPath));
+        QVERIFY(Cp1Lcd::CopyLoggerPdf(Reference(), dataPath, Cp1Lcd::kModelCode));
         QCOMPARE(ReadFile(drive.filePath(QStringLiteral("LOGGER.PDF"))), kTemplate + old.mid(kTemplate.size()));
         QVERIFY(Cp1Lcd::ComparePdfFiles(dataPath, Reference()));
 
         const QString lower = drive.filePath(QStringLiteral("lower.pmd"));
         QVERIFY(WriteFile(lower, data));
-        QVERIFY(!Cp1Lcd::CopyLoggerPdf(Reference(), lower));
+        QVERIFY(!Cp1Lcd::CopyLoggerPdf(Reference(), lower, Cp1Lcd::kModelCode));
         QCOMPARE(ReadFile(lower), data);
         QVERIFY(!CTuvo::CopyLoggerPdf(Reference(), drive.filePath(QStringLiteral("BOX.RMD"))));
-        QVERIFY(Cp1Lcd::CopyLoggerPdf(Reference(), drive.filePath(QStringLiteral("WD.RMD"))));
-        QVERIFY(!Cp1Lcd::CopyLoggerPdf(m_home.filePath(QStringLiteral("missing.pdf")), dataPath));
+        QVERIFY(Cp1Lcd::CopyLoggerPdf(Reference(), drive.filePath(QStringLiteral("WD.RMD")), Cp1Lcd::kModelCode));
+        QVERIFY(!Cp1Lcd::CopyLoggerPdf(m_home.filePath(QStringLiteral("missing.pdf")), dataPath, Cp1Lcd::kModelCode));
     }
 
     void configures_data()
@@ -818,7 +818,9 @@ private slots:
             // The folder the drive was mounted on holds nothing new.
             QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
             if (firmware) {
-                QVERIFY2(error.endsWith(qt_error_string(ENODEV)), qPrintable(error));
+                // Said as the configuration says it: the drive went away.
+                QCOMPARE(error, QStringLiteral("Writing the firmware to the logger failed: its drive \"%1\" (%2) went away")
+                                    .arg(label, root));
                 return;
             }
             QCOMPARE(result, Result::Interrupted);

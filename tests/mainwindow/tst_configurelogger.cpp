@@ -17,6 +17,7 @@
 #include "platform/cfolderlock.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/pluggedlogger.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/machinemounts.h"
 #include "tests/fixtures/pdfprobe.h"
@@ -61,7 +62,7 @@ constexpr quint32 kStopped = LoggerState::Stopped;
 struct Bench
 {
     explicit Bench(const CDataFileBuilder& builder, bool connected = true)
-        : drive(std::make_unique<CSimLoggerDrive>(QStringLiteral("LOGGER")))
+        : drive(std::make_unique<CSimLoggerDrive>(PluggedLogger::Label(builder.ModelCode())))
     {
         drive->SetDataFile(builder.Build());
         if (builder.GetModel() == Model::Tuvo)
@@ -332,9 +333,9 @@ private slots:
 
         QVERIFY(!bench.window.ConfigureLogger(true));
 
-        const QString text = QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"LOGGER\" (%1) went away "
+        const QString text = QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"%1\" (%2) went away "
                                             "during the configuration)")
-                                 .arg(bench.drive->RootPath());
+                                 .arg(bench.drive->Label(), bench.drive->RootPath());
         QCOMPARE(bench.dialogs.MessageTexts(), QStringList { text });
         QCOMPARE(bench.Bar()->format(), text);
         QVERIFY(!bench.Bar()->format().contains(QLatin1String("differs")));
@@ -417,9 +418,9 @@ private slots:
         } else {
             bench.RunOutCountdown();
             QVERIFY(IsDarkRed(bench.Bar()));
-            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"LOGGER\" (%1) "
+            QCOMPARE(bench.Bar()->format(), QStringLiteral("Configuration not verified, Logger: SN-42 (its drive \"%1\" (%2) "
                                                             "went away during the configuration)")
-                                                 .arg(bench.drive->RootPath()));
+                                                 .arg(bench.drive->Label(), bench.drive->RootPath()));
             QCOMPARE(bench.window.App()->m_loggers.size(), 1);
             QCOMPARE(bench.Record().m_recordCount, count);
         }

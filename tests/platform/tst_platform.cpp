@@ -24,6 +24,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// The volume of a logger whose drive is labelled "LOGGER", with its files in the root and in
+// "SYSTEM".
+const CDriveWriter::Volume kLoggerVolume { { QStringLiteral("LOGGER") }, { QStringLiteral("SYSTEM") } };
+} // namespace
+
 class TestPlatform : public QObject
 {
     Q_OBJECT
@@ -164,7 +170,7 @@ private slots:
         const QByteArray data = Pattern(1500);
         const int before = QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size();
         QString error;
-        QVERIFY2(CDriveWriter::Write(path, data, &error), qPrintable(error));
+        QVERIFY2(CDriveWriter::Write(kLoggerVolume, path, data, &error), qPrintable(error));
         QCOMPARE(QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size(), before);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -172,14 +178,14 @@ private slots:
         f.close();
 
         // A shorter write replaces the whole file, and an append adds to it.
-        QVERIFY(CDriveWriter::Write(path, "abc"));
-        QVERIFY(CDriveWriter::Append(path, "def\r\n"));
+        QVERIFY(CDriveWriter::Write(kLoggerVolume, path, "abc"));
+        QVERIFY(CDriveWriter::Append(kLoggerVolume, path, "def\r\n"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("abcdef\r\n"));
         f.close();
 
         // A target that cannot be written fails and still leaves no stage file.
-        QVERIFY(!CDriveWriter::Write(dir.filePath(QStringLiteral("missing/CMD.TXT")), data, &error));
+        QVERIFY(!CDriveWriter::Write(kLoggerVolume, dir.filePath(QStringLiteral("missing/CMD.TXT")), data, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(QDir(CDriveWriter::StageFolder()).entryList(QDir::Files | QDir::Hidden).size(), before);
     }
@@ -211,9 +217,9 @@ private slots:
             QVERIFY(data.open(QIODevice::WriteOnly) && data.write("old") == 3);
             data.close();
             QString error;
-            const bool written = way == 0 ? CDriveWriter::Write(path, "new", &error)
-                : way == 1                 ? CDriveWriter::Overwrite(path, "new", &error)
-                                           : CDriveWriter::Append(path, "new", &error);
+            const bool written = way == 0 ? CDriveWriter::Write(kLoggerVolume, path, "new", &error)
+                : way == 1                 ? CDriveWriter::Overwrite(kLoggerVolume, path, "new", &error)
+                                           : CDriveWriter::Append(kLoggerVolume, path, "new", &error);
             QVERIFY2(!written, qPrintable(QString::number(way)));
             QVERIFY(!error.isEmpty());
             QVERIFY(QDir(pull.mountPoint).isEmpty());
@@ -222,10 +228,10 @@ private slots:
         CDriveProvider::ClearSimulatedDrives();
         // A file that was not there is made, as the first command on a fresh drive is, but only
         // on a drive that is mounted.
-        QVERIFY(!CDriveWriter::Write(pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
+        QVERIFY(!CDriveWriter::Write(kLoggerVolume, pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
         QVERIFY(QDir(pull.mountPoint).isEmpty());
         CDriveProvider::AddSimulatedDrive(pull.mountPoint, QStringLiteral("LOGGER"));
-        QVERIFY(CDriveWriter::Write(pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
+        QVERIFY(CDriveWriter::Write(kLoggerVolume, pull.mountPoint + QStringLiteral("/CMD.TXT"), ".04\r\n"));
     }
 
     // A file missing when a write begins is made only where a drive is mounted now: its
@@ -255,9 +261,9 @@ private slots:
             CDriveProvider::AddSimulatedDrive(dir.filePath(driveRoot), QStringLiteral("LOGGER"));
         for (int way = 0; way < 3; ++way) {
             QString error;
-            const bool written = way == 0 ? CDriveWriter::Write(path, ".04\r\n", &error)
-                : way == 1                 ? CDriveWriter::Overwrite(path, ".04\r\n", &error)
-                                           : CDriveWriter::Append(path, ".04\r\n", &error);
+            const bool written = way == 0 ? CDriveWriter::Write(kLoggerVolume, path, ".04\r\n", &error)
+                : way == 1                 ? CDriveWriter::Overwrite(kLoggerVolume, path, ".04\r\n", &error)
+                                           : CDriveWriter::Append(kLoggerVolume, path, ".04\r\n", &error);
             QCOMPARE(written, created);
             QCOMPARE(QFileInfo::exists(path), created);
             QCOMPARE(error.isEmpty(), created);
