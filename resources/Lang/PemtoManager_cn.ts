@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>服务器返回 %1 %2。</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>回复大于此类回复允许的 %1 kB。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>服务器将请求转发到 %1，它不是所配置的服务器：未跟随该转发。</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>无地址</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>重启记录仪</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>无法将升级请求写入记录仪。</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>无法将时钟命令写入记录仪。</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>无法将固件写入记录仪。</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>无法将升级请求写入记录仪</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>无法将时钟命令写入记录仪</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>无法将固件写入记录仪</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>向记录仪写入固件失败: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 不是此记录仪的数据文件</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>未能通知记录仪启用新固件</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>向记录仪写入固件失败</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>设置最大 / 最小值</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>其驱动器 (%1) 已断开</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>其驱动器“%1” (%2) 已断开</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>服务器发来的文件不是固件映像：未保存 (%1)。</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>%1 的校准日期</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>发送 %1 的校准日期</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>发送 %1 的描述</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>固件列表</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>固件映像 %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>%1 的校准系数</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>%1 的校准文件</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>升级程序</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>升级信息</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>类型 %1 的请求</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>一分钟内关于此记录仪的请求超过 %1 个；此请求未发送。</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>服务器请求失败：%1（%2）</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>服务器发来的 %1 的校准日期被拒绝：该回复不是校准信息。</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>服务器未接受为 %1 发送的内容：它回复了“%2”。</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>其回复为空。</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Enter old password and two times the new one.</source>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>它是 &quot;%1&quot; 的校准，而不是 %2 的</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; 对记录仪来说太大</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; 对记录仪来说太小：会被存为 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 超出 %3 到 %4 的范围</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Enter old password and two times the new one.</source>
         <translation>CalReport 自动: 已停止！</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>无法将命令写入记录仪: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>您无权配置记录仪。</translation>
     </message>
@@ -5027,6 +5122,10 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>p2 配置不含读数：不会作为数据文件保存或导出。</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>无法将命令写入记录仪 %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>Der Server antwortete: %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>Die Antwort ist größer als die %1 kB, die eine solche Antwort haben darf.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>Der Server hat die Anfrage an %1 weitergeleitet, das nicht der konfigurierte Server ist: Der Weiterleitung wurde nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>keine Adresse</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Logger neu starten</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Die Update-Anforderung konnte nicht auf den Logger geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>Der Uhrzeitbefehl konnte nicht auf den Logger geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Die Firmware konnte nicht auf den Logger geschrieben werden.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Die Update-Anforderung konnte nicht auf den Logger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>Der Uhrzeitbefehl konnte nicht auf den Logger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Die Firmware konnte nicht auf den Logger geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Das Schreiben der Firmware auf den Logger ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 ist nicht die Datendatei dieses Loggers</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Der Logger wurde nicht angewiesen, die neue Firmware zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Das Schreiben der Firmware auf den Logger ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Max / Min setzen</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>sein Laufwerk (%1) ist verschwunden</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>sein Laufwerk „%1“ (%2) ist verschwunden</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Die Datei vom Server ist kein Firmware-Abbild: nicht gespeichert (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>die Kalibrierdaten von %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>Senden der Kalibrierdaten von %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>Senden der Beschreibung von %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>die Firmware-Liste</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>das Firmware-Abbild %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>die Kalibrierkoeffizienten von %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>die Kalibrierdatei von %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>das Update-Programm</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>die Update-Informationen</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>die Anfrage der Art %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>mehr als %1 Anfragen zu diesem Logger innerhalb einer Minute; diese wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Serveranfrage fehlgeschlagen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Die Kalibrierdaten vom Server für %1 werden abgelehnt: Die Antwort ist keine Kalibrierinformation.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>Der Server hat das für %1 Gesendete nicht angenommen: Er antwortete „%2“.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>seine Antwort ist leer.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>sie ist die Kalibrierung von &quot;%1&quot;, nicht von %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; ist zu groß für den Logger</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; ist zu klein für den Logger: Es würde als 0 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 liegt außerhalb von %3 bis %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Auto-Kalibrierbericht: Gestoppt!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Sie sind nicht berechtigt, Logger zu konfigurieren.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Eine p2-Konfiguration enthält keine Messwerte: Sie wird nicht als Datendatei gespeichert oder exportiert.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>Der Befehl konnte nicht auf den Logger %1 geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>Serveren svarede: %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>Svaret er større end de %1 kB, et sådant svar må fylde.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>Serveren sendte anmodningen videre til %1, som ikke er den konfigurerede server: den blev ikke fulgt.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>ingen adresse</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Genstart logger</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Opdateringsanmodningen kunne ikke skrives til loggeren.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>Urkommandoen kunne ikke skrives til loggeren.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Firmwaren kunne ikke skrives til loggeren.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Opdateringsanmodningen kunne ikke skrives til loggeren</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>Urkommandoen kunne ikke skrives til loggeren</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Firmwaren kunne ikke skrives til loggeren</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Skrivning af firmwaren til loggeren mislykkedes: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 er ikke denne loggers datafil</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Loggeren fik ikke besked om at tage den nye firmware i brug</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Skrivning af firmwaren til loggeren mislykkedes</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Angiv maks. / min.</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>dens drev (%1) forsvandt</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>dens drev &quot;%1&quot; (%2) forsvandt</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Filen fra serveren er ikke et firmwareaftryk: ikke gemt (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>kalibreringsdatoerne for %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>afsendelse af kalibreringsdatoerne for %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>afsendelse af beskrivelsen af %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>firmwarelisten</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>firmwarefilen %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>kalibreringskoefficienterne for %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>kalibreringsfilen for %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>opdateringsprogrammet</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>opdateringsoplysningerne</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>anmodningen af type %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>mere end %1 anmodninger om denne logger inden for et minut; denne blev ikke sendt.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Serveranmodning mislykkedes: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Kalibreringsdatoerne fra serveren til %1 afvises: svaret er ingen kalibreringsoplysning.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>Serveren tog ikke imod det, der blev sendt for %1: den svarede &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>dens svar er tomt.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>det er kalibreringen af &quot;%1&quot;, ikke af %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; er for stort til loggeren</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; er for lille til loggeren: det ville blive gemt som 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 ligger uden for %3 til %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Automatisk kalibreringsrapport: stoppet!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>Kommandoen kunne ikke skrives til loggeren: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>En p2-konfiguration indeholder ingen målinger: den gemmes eller eksporteres ikke som datafil.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>Kommandoen kunne ikke skrives til loggeren %1</translation>
     </message>
 </context>
 <context>

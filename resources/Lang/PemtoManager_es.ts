@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>El servidor respondió %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>La respuesta supera los %1 kB que puede ocupar una respuesta de este tipo.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>El servidor redirigió la solicitud a %1, que no es el servidor configurado: no se siguió.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>ninguna dirección</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Reiniciar registrador</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>No se ha podido escribir la solicitud de actualización en el registrador.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>No se ha podido escribir el comando del reloj en el registrador.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>No se ha podido escribir el firmware en el registrador.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>No se ha podido escribir la solicitud de actualización en el registrador</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>No se ha podido escribir el comando del reloj en el registrador</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>No se ha podido escribir el firmware en el registrador</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Error al escribir el firmware en el registrador: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 no es el archivo de datos de este registrador</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>No se ha indicado al registrador que adopte el nuevo firmware</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Error al escribir el firmware en el registrador</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Fijar máx. / mín.</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>su unidad (%1) desapareció</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>su unidad «%1» (%2) desapareció</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>El archivo del servidor no es una imagen de firmware: no se guardó (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>las fechas de calibración de %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>envío de las fechas de calibración de %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>envío de la descripción de %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>la lista de firmware</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>la imagen de firmware %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>los coeficientes de calibración de %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>el archivo de calibración de %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>el programa de actualización</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>la información de actualización</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>la solicitud de tipo %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>más de %1 solicitudes sobre este registrador en un minuto; esta no se ha enviado.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Error en la solicitud al servidor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Se rechazan las fechas de calibración del servidor para %1: la respuesta no es información de calibración.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>El servidor no aceptó lo enviado para %1: respondió «%2».</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>su respuesta está vacía.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>es la calibración de &quot;%1&quot;, no de %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; es demasiado grande para el registrador</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; es demasiado pequeño para el registrador: se guardaría como 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 está fuera de %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>CalReport auto: ¡detenido!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>No se ha podido escribir el comando en el registrador: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Una configuración p2 no contiene lecturas: no se guarda ni se exporta como archivo de datos.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>No se ha podido escribir el comando en el registrador %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>Le serveur a répondu %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>La réponse dépasse les %1 ko qu&apos;une telle réponse peut contenir.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>Le serveur a redirigé la requête vers %1, qui n&apos;est pas le serveur configuré : la redirection n&apos;a pas été suivie.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>aucune adresse</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Redémarrer l&apos;enregistreur</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>La demande de mise à jour n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>La commande d&apos;horloge n&apos;a pas pu être écrite dans l&apos;enregistreur.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Le firmware n&apos;a pas pu être écrit dans l&apos;enregistreur.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>La demande de mise à jour n&apos;a pas pu être écrite dans l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>La commande d&apos;horloge n&apos;a pas pu être écrite dans l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Le firmware n&apos;a pas pu être écrit dans l&apos;enregistreur</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>L&apos;écriture du firmware dans l&apos;enregistreur a échoué : %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 n&apos;est pas le fichier de données de cet enregistreur</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>L&apos;enregistreur n&apos;a pas reçu l&apos;ordre d&apos;accepter le nouveau firmware</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>L&apos;écriture du firmware dans l&apos;enregistreur a échoué</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Définir max / min</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>son lecteur (%1) a disparu</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>son lecteur « %1 » (%2) a disparu</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Le fichier du serveur n&apos;est pas une image de firmware : non enregistré (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>les dates d&apos;étalonnage de %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>envoi des dates d&apos;étalonnage de %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>envoi de la description de %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>la liste des firmwares</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>l&apos;image du firmware %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>les coefficients d&apos;étalonnage de %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>le fichier d&apos;étalonnage de %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>le programme de mise à jour</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>les informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>la requête de type %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>plus de %1 requêtes concernant cet enregistreur en une minute ; celle-ci n&apos;a pas été envoyée.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Échec de la requête au serveur : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Les dates d&apos;étalonnage du serveur pour %1 sont refusées : la réponse n&apos;est pas une information d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>Le serveur n&apos;a pas accepté ce qui a été envoyé pour %1 : il a répondu « %2 ».</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>sa réponse est vide.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>c&apos;est l&apos;étalonnage de &quot;%1&quot;, pas de %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; est trop grand pour l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; est trop petit pour l&apos;enregistreur : il serait enregistré comme 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 est en dehors de %3 à %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Rapport d&apos;étalonnage auto : arrêté !</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Une configuration p2 ne contient aucune mesure : elle n&apos;est ni sauvegardée ni exportée comme fichier de données.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur %1</translation>
     </message>
 </context>
 <context>

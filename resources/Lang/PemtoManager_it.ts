@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>Il server ha risposto %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>La risposta supera i %1 kB che una risposta di questo tipo può contenere.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>Il server ha inoltrato la richiesta a %1, che non è il server configurato: l&apos;inoltro non è stato seguito.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>nessun indirizzo</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Riavvia logger</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Non è stato possibile scrivere nel logger la richiesta di aggiornamento.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>Non è stato possibile scrivere nel logger il comando dell&apos;orologio.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Non è stato possibile scrivere il firmware nel logger.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Non è stato possibile scrivere nel logger la richiesta di aggiornamento</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>Non è stato possibile scrivere nel logger il comando dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Non è stato possibile scrivere il firmware nel logger</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Scrittura del firmware nel logger non riuscita: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 non è il file dati di questo logger</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Il logger non ha ricevuto l&apos;ordine di accettare il nuovo firmware</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Scrittura del firmware nel logger non riuscita</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Imposta max / min</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>la sua unità (%1) è scomparsa</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>la sua unità &quot;%1&quot; (%2) è scomparsa</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Il file dal server non è un&apos;immagine firmware: non salvato (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>le date di taratura di %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>invio delle date di taratura di %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>invio della descrizione di %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>l&apos;elenco firmware</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>l&apos;immagine firmware %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>i coefficienti di taratura di %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>il file di taratura di %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>il programma di aggiornamento</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>le informazioni di aggiornamento</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>la richiesta di tipo %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>più di %1 richieste su questo logger in un minuto; questa non è stata inviata.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Richiesta al server non riuscita: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Le date di taratura dal server per %1 sono rifiutate: la risposta non è un&apos;informazione di taratura.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>Il server non ha accettato quanto inviato per %1: ha risposto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>la sua risposta è vuota.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>è la taratura di &quot;%1&quot;, non di %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; è troppo grande per il logger</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; è troppo piccolo per il logger: verrebbe memorizzato come 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 è al di fuori di %3 - %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Report taratura auto: interrotto!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>Non è stato possibile scrivere il comando nel logger: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Non si è autorizzati a configurare i logger.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Una configurazione p2 non contiene letture: non viene salvata né esportata come file di dati.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>Non è stato possibile scrivere il comando nel logger %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>サーバーの応答: %1 %2</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>応答が、この種の応答に許される %1 kB を超えています。</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>サーバーが要求を %1 へ転送しましたが、設定されたサーバーではないため転送に従いませんでした。</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>アドレスなし</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>ロガーの再起動</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>アップグレード要求をロガーに書き込めませんでした。</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>時計コマンドをロガーに書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>ファームウェアをロガーに書き込めませんでした。</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>アップグレード要求をロガーに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>時計コマンドをロガーに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>ファームウェアをロガーに書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>ロガーへのファームウェアの書き込みに失敗しました: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 はこのロガーのデータファイルではありません</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>新しいファームウェアの適用をロガーに指示できませんでした</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>ロガーへのファームウェアの書き込みに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>最大 / 最小を設定</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>ドライブ (%1) が取り外されました</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>ドライブ「%1」(%2) が取り外されました</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>サーバーからのファイルはファームウェアイメージではありません: 保存されません (%1)。</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>%1 の校正日</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>%1 の校正日の送信</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>%1 の説明の送信</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>ファームウェア一覧</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>ファームウェアイメージ %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>%1 の校正係数</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>%1 の校正ファイル</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>アップグレードプログラム</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>アップグレード情報</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>種別 %1 の要求</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>このロガーに関する要求が 1 分間に %1 件を超えたため、この要求は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>サーバー要求に失敗しました: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>サーバーからの %1 の校正日は拒否されました: 応答は校正情報ではありません。</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>サーバーは %1 のために送信された内容を受け付けませんでした: 応答は「%2」でした。</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>応答が空です。</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Enter old password and two times the new one.</source>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>&quot;%1&quot; の校正であり、%2 の校正ではありません</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; はロガーには大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; はロガーには小さすぎます: 0 として保存されてしまいます</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 は %3 から %4 の範囲外です</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Enter old password and two times the new one.</source>
         <translation>CalReport 自動: 停止しました！</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>コマンドをロガーに書き込めませんでした: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
@@ -5027,6 +5122,10 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>p2 の設定には測定値がありません: データファイルとして保存またはエクスポートされません。</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>コマンドをロガー %1 に書き込めませんでした</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>De server antwoordde %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>Het antwoord is groter dan de %1 kB die zo&apos;n antwoord mag bevatten.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>De server stuurde het verzoek door naar %1, dat niet de ingestelde server is: het is niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>geen adres</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Logger herstarten</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Het upgradeverzoek kon niet naar de logger worden geschreven.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>De klokopdracht kon niet naar de logger worden geschreven.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>De firmware kon niet naar de logger worden geschreven.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Het upgradeverzoek kon niet naar de logger worden geschreven</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>De klokopdracht kon niet naar de logger worden geschreven</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>De firmware kon niet naar de logger worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Het schrijven van de firmware naar de logger is mislukt: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 is niet het gegevensbestand van deze logger</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>De logger heeft geen opdracht gekregen om de nieuwe firmware over te nemen</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Het schrijven van de firmware naar de logger is mislukt</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Max / min instellen</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>het station (%1) verdween</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>het station &quot;%1&quot; (%2) verdween</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Het bestand van de server is geen firmware-image: niet opgeslagen (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>de kalibratiedatums van %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>verzenden van de kalibratiedatums van %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>verzenden van de beschrijving van %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>de firmwarelijst</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>de firmware-image %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>de kalibratiecoëfficiënten van %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>het kalibratiebestand van %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>het upgradeprogramma</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>de upgrade-informatie</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>het verzoek van soort %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>meer dan %1 verzoeken over deze logger binnen een minuut; dit verzoek is niet verzonden.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Serververzoek mislukt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>De kalibratiedatums van de server voor %1 worden geweigerd: het antwoord is geen kalibratie-informatie.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>De server nam niet aan wat voor %1 is verzonden: hij antwoordde &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>het antwoord is leeg.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>het is de kalibratie van &quot;%1&quot;, niet van %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; is te groot voor de logger</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; is te klein voor de logger: het zou als 0 worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 ligt buiten %3 tot %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Auto. kalibratierapport: gestopt!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>De opdracht kon niet naar de logger worden geschreven: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>U mag geen loggers configureren.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Een p2-configuratie bevat geen metingen: ze wordt niet als gegevensbestand opgeslagen of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>De opdracht kon niet naar de logger %1 worden geschreven</translation>
     </message>
 </context>
 <context>

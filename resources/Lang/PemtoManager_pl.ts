@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>Odpowiedź serwera: %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>Odpowiedź jest większa niż %1 kB dozwolone dla takiej odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>Serwer przekierował żądanie do %1, który nie jest skonfigurowanym serwerem: przekierowanie nie zostało wykonane.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>brak adresu</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Uruchom ponownie rejestrator</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Nie można zapisać żądania aktualizacji do rejestratora.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>Nie można zapisać polecenia zegara do rejestratora.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Nie można zapisać firmware do rejestratora.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Nie można zapisać żądania aktualizacji do rejestratora</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>Nie można zapisać polecenia zegara do rejestratora</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Nie można zapisać firmware do rejestratora</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Zapis firmware do rejestratora nie powiódł się: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 nie jest plikiem danych tego rejestratora</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Rejestrator nie otrzymał polecenia przejęcia nowego firmware</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Zapis firmware do rejestratora nie powiódł się</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Ustaw maks. / min.</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>jego napęd (%1) zniknął</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>jego napęd „%1” (%2) zniknął</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Plik z serwera nie jest obrazem firmware: nie zapisano (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>daty kalibracji %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>wysyłanie dat kalibracji %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>wysyłanie opisu %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>lista firmware</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>obraz firmware %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>współczynniki kalibracji %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>plik kalibracji %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>program aktualizacji</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>informacje o aktualizacji</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>żądanie typu %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>ponad %1 żądań dotyczących tego rejestratora w ciągu minuty; to żądanie nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Żądanie do serwera nie powiodło się: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Daty kalibracji z serwera dla %1 zostały odrzucone: odpowiedź nie jest informacją o kalibracji.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>Serwer nie przyjął tego, co wysłano dla %1: odpowiedział „%2”.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>jego odpowiedź jest pusta.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>to kalibracja &quot;%1&quot;, a nie %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; jest za duże dla rejestratora</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; jest za małe dla rejestratora: zostałoby zapisane jako 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 jest poza zakresem od %3 do %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Auto. raport kalibracji: zatrzymano!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>Nie można zapisać polecenia do rejestratora: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Konfiguracja p2 nie zawiera odczytów: nie jest zapisywana ani eksportowana jako plik danych.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>Nie można zapisać polecenia do rejestratora %1</translation>
     </message>
 </context>
 <context>

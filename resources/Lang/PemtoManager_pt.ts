@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>O servidor respondeu %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>A resposta é maior do que os %1 kB que uma resposta deste tipo pode ter.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>O servidor reencaminhou o pedido para %1, que não é o servidor configurado: o reencaminhamento não foi seguido.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>nenhum endereço</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Reiniciar registador</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Não foi possível escrever o pedido de atualização no registador.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>Não foi possível escrever o comando do relógio no registador.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Não foi possível escrever o firmware no registador.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Não foi possível escrever o pedido de atualização no registador</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>Não foi possível escrever o comando do relógio no registador</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Não foi possível escrever o firmware no registador</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Falha ao escrever o firmware no registador: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 não é o ficheiro de dados deste registador</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>O registador não recebeu ordem para adotar o novo firmware</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Falha ao escrever o firmware no registador</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Definir máx. / mín.</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>a sua unidade (%1) desapareceu</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>a sua unidade &quot;%1&quot; (%2) desapareceu</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>O ficheiro do servidor não é uma imagem de firmware: não guardado (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>as datas de calibração de %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>envio das datas de calibração de %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>envio da descrição de %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>a lista de firmware</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>a imagem de firmware %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>os coeficientes de calibração de %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>o ficheiro de calibração de %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>o programa de atualização</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>as informações de atualização</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>o pedido do tipo %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>mais de %1 pedidos sobre este registador num minuto; este não foi enviado.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Falha no pedido ao servidor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>As datas de calibração do servidor para %1 foram recusadas: a resposta não é uma informação de calibração.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>O servidor não aceitou o que foi enviado para %1: respondeu &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>a sua resposta está vazia.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>é a calibração de &quot;%1&quot;, não de %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; é demasiado grande para o registador</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; é demasiado pequeno para o registador: seria guardado como 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 está fora de %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>CalReport auto: parado!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>Não foi possível escrever o comando no registador: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Não tem permissão para configurar registadores.</translation>
     </message>
@@ -5027,6 +5122,10 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Uma configuração p2 não contém leituras: não é guardada nem exportada como ficheiro de dados.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>Não foi possível escrever o comando no registador %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,18 @@ p, li { white-space: pre-wrap; }
         <source>The server answered %1 %2.</source>
         <translation>Máy chủ đã trả lời %1 %2.</translation>
     </message>
+    <message>
+        <source>The answer is larger than the %1 kB such an answer may hold.</source>
+        <translation>Phản hồi lớn hơn %1 kB cho phép đối với loại phản hồi này.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to %1, which is not the configured server: it was not followed.</source>
+        <translation>Máy chủ đã chuyển yêu cầu đến %1, không phải máy chủ đã cấu hình: không đi theo chuyển hướng này.</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>không có địa chỉ</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -625,14 +637,6 @@ p, li { white-space: pre-wrap; }
         <translation>Khởi động lại bộ ghi</translation>
     </message>
     <message>
-        <source>The upgrade request could not be written to the logger.</source>
-        <translation>Không thể ghi yêu cầu nâng cấp vào bộ ghi.</translation>
-    </message>
-    <message>
-        <source>The clock command could not be written to the logger.</source>
-        <translation>Không thể ghi lệnh đồng hồ vào bộ ghi.</translation>
-    </message>
-    <message>
         <source>The firmware could not be written to the logger.</source>
         <translation>Không thể ghi firmware vào bộ ghi.</translation>
     </message>
@@ -675,6 +679,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (*.hex);;%2 (*.pmf)</source>
         <translation>%1 (*.hex);;%2 (*.pmf)</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be written to the logger</source>
+        <translation>Không thể ghi yêu cầu nâng cấp vào bộ ghi</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written to the logger</source>
+        <translation>Không thể ghi lệnh đồng hồ vào bộ ghi</translation>
+    </message>
+    <message>
+        <source>The firmware could not be written to the logger</source>
+        <translation>Không thể ghi firmware vào bộ ghi</translation>
     </message>
 </context>
 <context>
@@ -775,10 +791,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CFirmwareUpload</name>
     <message>
-        <source>Writing the firmware to the logger failed: %1</source>
-        <translation>Ghi firmware vào bộ ghi thất bại: %1</translation>
-    </message>
-    <message>
         <source>%1 is not the data file of this logger</source>
         <translation>%1 không phải tệp dữ liệu của bộ ghi này</translation>
     </message>
@@ -797,6 +809,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The logger was not told to take the new firmware</source>
         <translation>Bộ ghi chưa nhận được lệnh áp dụng firmware mới</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed</source>
+        <translation>Ghi firmware vào bộ ghi thất bại</translation>
     </message>
 </context>
 <context>
@@ -937,6 +953,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Set Max / Min</source>
         <translation>Đặt max / min</translation>
+    </message>
+</context>
+<context>
+    <name>CLoggerDrive</name>
+    <message>
+        <source>its drive (%1) went away</source>
+        <translation>ổ đĩa (%1) của nó đã bị ngắt</translation>
+    </message>
+    <message>
+        <source>its drive &quot;%1&quot; (%2) went away</source>
+        <translation>ổ đĩa &quot;%1&quot; (%2) của nó đã bị ngắt</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1848,66 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The file from the server is no firmware image: not saved (%1).</source>
         <translation>Tệp từ máy chủ không phải là ảnh firmware: không được lưu (%1).</translation>
+    </message>
+    <message>
+        <source>the calibration dates of %1</source>
+        <translation>ngày hiệu chuẩn của %1</translation>
+    </message>
+    <message>
+        <source>sending the calibration dates of %1</source>
+        <translation>gửi ngày hiệu chuẩn của %1</translation>
+    </message>
+    <message>
+        <source>sending the description of %1</source>
+        <translation>gửi mô tả của %1</translation>
+    </message>
+    <message>
+        <source>the firmware list</source>
+        <translation>danh sách firmware</translation>
+    </message>
+    <message>
+        <source>the firmware image %1</source>
+        <translation>tệp firmware %1</translation>
+    </message>
+    <message>
+        <source>the calibration coefficients of %1</source>
+        <translation>hệ số hiệu chuẩn của %1</translation>
+    </message>
+    <message>
+        <source>the calibration file of %1</source>
+        <translation>tệp hiệu chuẩn của %1</translation>
+    </message>
+    <message>
+        <source>the upgrade program</source>
+        <translation>chương trình nâng cấp</translation>
+    </message>
+    <message>
+        <source>the update information</source>
+        <translation>thông tin nâng cấp</translation>
+    </message>
+    <message>
+        <source>the request of kind %1</source>
+        <translation>yêu cầu loại %1</translation>
+    </message>
+    <message>
+        <source>more than %1 requests about this logger within a minute; this one was not sent.</source>
+        <translation>hơn %1 yêu cầu về bộ ghi này trong một phút; yêu cầu này không được gửi.</translation>
+    </message>
+    <message>
+        <source>Server request failed: %1 (%2)</source>
+        <translation>Yêu cầu máy chủ thất bại: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
+        <translation>Ngày hiệu chuẩn từ máy chủ cho %1 bị từ chối: phản hồi không phải thông tin hiệu chuẩn.</translation>
+    </message>
+    <message>
+        <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
+        <translation>Máy chủ không nhận nội dung đã gửi cho %1: nó trả lời &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>its answer is empty.</source>
+        <translation>phản hồi của máy chủ trống.</translation>
     </message>
 </context>
 <context>
@@ -3095,6 +3182,18 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>it is the calibration of &quot;%1&quot;, not of %2</source>
         <translation>đây là hiệu chuẩn của &quot;%1&quot;, không phải của %2</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too large for the logger</source>
+        <translation>%1 = &quot;%2&quot; quá lớn đối với bộ ghi</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is too small for the logger: it would be stored as 0</source>
+        <translation>%1 = &quot;%2&quot; quá nhỏ đối với bộ ghi: sẽ được lưu thành 0</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is outside %3 to %4</source>
+        <translation>%1 = %2 nằm ngoài khoảng %3 đến %4</translation>
     </message>
 </context>
 <context>
@@ -4505,10 +4604,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>CalReport tự động: đã dừng!</translation>
     </message>
     <message>
-        <source>The command could not be written to the logger: </source>
-        <translation>Không thể ghi lệnh vào bộ ghi: </translation>
-    </message>
-    <message>
         <source>You are not allowed to configure loggers.</source>
         <translation>Bạn không có quyền cấu hình bộ ghi.</translation>
     </message>
@@ -5027,6 +5122,10 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     <message>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Cấu hình p2 không chứa số đo: không được lưu hoặc xuất thành tệp dữ liệu.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger %1</source>
+        <translation>Không thể ghi lệnh vào bộ ghi %1</translation>
     </message>
 </context>
 <context>
