@@ -12,21 +12,28 @@
 #   executions a second) and to a newer one (it or the code it reads changed in recent commits).
 # Usage: fuzz.sh --each SECONDS [BUILD_DIR]  every target for SECONDS (a long run before a
 #   release); a finding stops its target, the others still run.
+# Usage: fuzz.sh --build [BUILD_DIR]         only builds the targets (the test command builds
+#   them beside the sanitizer tests).
 # PEMTO_FUZZ_TARGETS="p1lcd settings" runs only those targets; PEMTO_FUZZ_CPU=N runs everything
 # on that one core. After each run its own figures are printed beside the benchmark's
 # (bench_fuzztargets: one input of the target against the bare parse of the same bytes).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 each=0
+build_only=0
 if [ "${1:-}" = "--each" ]; then
     each="$2"
     shift 2
+elif [ "${1:-}" = "--build" ]; then
+    build_only=1
+    shift
 fi
 # Absolute: a target may change its working folder before libFuzzer opens the corpus folders.
 build="$(realpath -m "${1:-$root/build-fuzz}")"
 seconds="${PEMTO_FUZZ_SECONDS:-60}"
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPEMTO_FUZZ=ON -DPEMTO_BUILD_TESTS=OFF -DPEMTO_BUILD_BENCHMARKS=OFF
+[ "$build_only" = 0 ] || exit 0
 
 # The readers allocate much (the toolkit's strings and settings): a smaller quarantine keeps
 # freed memory in use instead of mapping fresh pages, and no allocation stacks are recorded.

@@ -3,25 +3,53 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (both run every fuzz target over its
 # seeds, damaged copies of them and the corpus kept in fuzz/corpus), and last a libFuzzer run of
 # the readers for PEMTO_FUZZ_SECONDS (default 60, shared among the targets; 0 skips it;
-# scripts/fuzz.sh, clang).
+# scripts/fuzz.sh, clang). The benchmarks are not built here (scripts/bench.sh).
+# Each stage prints its wall and processor time when it ends; scripts/time-tests.sh times the
+# whole command as a fresh two-core machine runs it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${PEMTO_JOBS:-$(nproc)}"
-"$root/scripts/setup.sh"
+# Most tests wait (on timers, on the local server, on the program they start) more than they
+# compute: twice as many tests as cores keep the cores busy.
+test_jobs="${PEMTO_TEST_JOBS:-$((jobs * 2))}"
+sanitizers=$([ "${PEMTO_SKIP_SANITIZERS:-0}" != 1 ] && echo 1 || echo 0)
+fuzz=$([ "${PEMTO_FUZZ_SECONDS:-60}" != 0 ] && echo 1 || echo 0)
+# shellcheck source=scripts/stages.sh
+source "$root/scripts/stages.sh"
 
-"$root/scripts/build.sh" "$root/build"
-(cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 300)
+# The next stage's build runs beside a stage's tests, at a lower priority: the tests keep the
+# processor they need (their time-outs stay as they are), and the compiler takes the rest.
+later() {
+    nice -n 15 "$@"
+}
 
-if [ "${PEMTO_SKIP_SANITIZERS:-0}" != 1 ]; then
-    "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPEMTO_SANITIZE=ON \
-        -DPEMTO_BUILD_BENCHMARKS=OFF
+stage "setup" "$root/scripts/setup.sh"
+stage "normal build" "$root/scripts/build.sh" "$root/build" --target pemto_tests
+
+stage_background "normal tests" bash -c "cd '$root/build' && ctest --output-on-failure -j$test_jobs --timeout 300"
+status=0
+if [ "$sanitizers" = 1 ]; then
+    stage "sanitizer build" later "$root/scripts/build.sh" "$root/build-asan" --target pemto_tests \
+        -DCMAKE_BUILD_TYPE=Debug -DPEMTO_SANITIZE=ON -DPEMTO_BUILD_BENCHMARKS=OFF || status=$?
+fi
+stage_wait "normal tests" || status=$?
+[ "$status" = 0 ] || { stages_summary; exit "$status"; }
+
+if [ "$sanitizers" = 1 ]; then
     # The web engine library (the home page) frees some of its own objects with a sized delete
     # of another size; that is inside the system library, not ours, so that one check is off.
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs" --timeout 600)
+    stage_background "sanitizer tests" bash -c "cd '$root/build-asan' && ctest --output-on-failure -j$test_jobs --timeout 600"
+    if [ "$fuzz" = 1 ]; then
+        stage "fuzz build" later "$root/scripts/fuzz.sh" --build "$root/build-fuzz" || status=$?
+    fi
+    stage_wait "sanitizer tests" || status=$?
+    [ "$status" = 0 ] || { stages_summary; exit "$status"; }
 fi
 
-if [ "${PEMTO_FUZZ_SECONDS:-60}" != 0 ]; then
-    "$root/scripts/fuzz.sh" "$root/build-fuzz"
+if [ "$fuzz" = 1 ]; then
+    # Builds what is still missing of the fuzz build (all of it when the sanitizers were skipped).
+    stage "fuzz run" "$root/scripts/fuzz.sh" "$root/build-fuzz"
 fi
+stages_summary
