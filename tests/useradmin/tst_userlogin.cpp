@@ -427,7 +427,7 @@ private slots:
         const QString from = kept ? QDir::toNativeSeparators(CUserStore::LocalFolder() + QStringLiteral("/.ua.bin.kept")) : backup.path();
         QCOMPARE(desk.dialogs.MessageTexts(), QStringList({ question, "Restore done.\n" + from + "\nSuccess" }));
         QCOMPARE(window.App()->m_userAdmin->GetCurrentUserName(), QStringLiteral("bob"));
-        QCOMPARE(window.App()->m_userAdmin->UsersGeneration(), quint64(2));
+        QCOMPARE(window.App()->m_userAdmin->UsersGeneration(), quint64(Start.toSecsSinceEpoch()) << 32);
         QVERIFY(AuditTexts().contains(QStringLiteral("Restore Audit Trail: (MAC:") + window.App()->m_networkMac
                                       + (kept ? QStringLiteral(") at login, from the kept copy, by its administrator admin")
                                               : QStringLiteral(") at login, by the backup's administrator admin"))));
