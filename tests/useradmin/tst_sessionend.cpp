@@ -18,22 +18,6 @@ namespace {
 const QString AdminPassword = QStringLiteral("Admin-pass1");
 const QString CarlPassword = QStringLiteral("Carls-pass1");
 
-// A record of a logger as the detection loop would have added it, made current and selected.
-void AddRecord(MainWindow& window)
-{
-    CMainApp* app = window.App();
-    LoggerEntry entry;
-    auto* model = new Cp1Lcd(app);
-    model->Pemto.FromByteArray(CDataFileBuilder(CDataFileBuilder::Model::P1Lcd, QStringLiteral("p1Lcd")).Build());
-    model->m_dataFilePath = QStringLiteral("/tmp/LOGGER.PMD");
-    model->FillLoggerEntry(entry);
-    entry.m_p1Lcd = model;
-    entry.m_connected = true;
-    app->m_loggers.append(entry);
-    app->m_currentIndex = 0;
-    app->m_selection = { 0 };
-}
-
 QVariant StoredSetting(const QString& key)
 {
     QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
@@ -103,6 +87,8 @@ private slots:
         CUserAdmin* users = window.App()->m_userAdmin;
         QCOMPARE(users->GetCurrentUserName(), QStringLiteral("admin"));
         AddRecord(window);
+        window.App()->m_currentIndex = 0;
+        window.App()->m_selection = { 0 };
         window.App()->m_templateIndex = 0;
         const AppSettings settingsBefore = window.App()->m_settings;
         const QByteArray usersBefore = TestEnv::ReadFile(LoginDesk::UsersFile());

@@ -17,20 +17,6 @@ using namespace LoginDesk;
 namespace {
 const QString BobPassword = QStringLiteral("Bobs-pass1");
 
-// A record of a logger as the detection loop would have added it.
-void AddRecord(MainWindow& window)
-{
-    CMainApp* app = window.App();
-    LoggerEntry entry;
-    auto* model = new Cp1Lcd(app);
-    model->Pemto.FromByteArray(CDataFileBuilder(CDataFileBuilder::Model::P1Lcd, QStringLiteral("p1Lcd")).Build());
-    model->m_dataFilePath = QStringLiteral("/tmp/LOGGER.PMD");
-    model->FillLoggerEntry(entry);
-    entry.m_p1Lcd = model;
-    entry.m_connected = true;
-    app->m_loggers.append(entry);
-}
-
 bool Enabled(QLineEdit* edit)
 {
     return edit->isEnabled();
