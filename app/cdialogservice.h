@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,14 @@ class QObject;
 // unattended question is never taken as consent. The GUI installs CGuiDialogService
 // (mainwindow/widgets/); tests install CFakeDialogService (tests/fixtures/).
 //
-// New kinds of dialog are added as a virtual function with such a safe default here, a real
-// implementation in CGuiDialogService and a recording one in CFakeDialogService.
+// New kinds of dialog are added as a public function here that runs a protected virtual one
+// with such a safe default, a real implementation in CGuiDialogService and a recording one in
+// CFakeDialogService.
+//
+// Every dialog belongs to the session in which it was opened: a logout ends the session
+// (EndSession), which closes whatever is still open, and a dialog of an ended session answers
+// as one that was cancelled ("rejected", "no button", "no file"), whatever happened to it
+// meanwhile. No action started by one user is then completed by the next one.
 class CDialogService
 {
 public:
@@ -58,16 +65,27 @@ public:
     virtual ~CDialogService() = default;
 
     // Shows a message box and returns the button that closed it (NoButton when none did).
-    virtual int ShowMessage(const Message& message);
+    int ShowMessage(const Message& message);
     // Shows a text in the main window's status bar for that many seconds (0: until replaced).
-    virtual void ShowStatus(const QString& text, int seconds);
+    void ShowStatus(const QString& text, int seconds);
     // Runs a modal dialog (a QDialog in the GUI) and returns its result code (0 = rejected).
-    virtual int ExecDialog(QObject* dialog);
+    int ExecDialog(QObject* dialog);
     // File and folder choosers; an empty result (or list) when the user cancelled.
-    virtual QString ChooseOpenFile(const FileRequest& request);
-    virtual QStringList ChooseOpenFiles(const FileRequest& request);
-    virtual QString ChooseSaveFile(const FileRequest& request);
-    virtual QString ChooseFolder(const FileRequest& request);
+    QString ChooseOpenFile(const FileRequest& request);
+    QStringList ChooseOpenFiles(const FileRequest& request);
+    QString ChooseSaveFile(const FileRequest& request);
+    QString ChooseFolder(const FileRequest& request);
+
+    // The session that dialogs opened now belong to.
+    static quint64 Session();
+    // Ends the session: closes every dialog, box and chooser still open (they then answer as
+    // cancelled) and starts the next session.
+    static void EndSession();
+    // How many dialogs, boxes and choosers are open now (nested in one another).
+    static int OpenCount();
+    // What is open now, outermost first: the class name of each dialog, the caption of each
+    // chooser (message boxes are left out).
+    static QStringList OpenNames();
 
     // The installed service, or the silent base service when none is installed.
     static CDialogService& Get();
@@ -86,4 +104,19 @@ public:
                            int defaultButton = NoButton);
     static void Status(const QString& text, int seconds);
     static int Exec(QObject* dialog);
+
+protected:
+    // What each kind does in this service; the public functions above hold the session.
+    virtual int DoShowMessage(const Message& message);
+    virtual void DoShowStatus(const QString& text, int seconds);
+    virtual int DoExecDialog(QObject* dialog);
+    virtual QString DoChooseOpenFile(const FileRequest& request);
+    virtual QStringList DoChooseOpenFiles(const FileRequest& request);
+    virtual QString DoChooseSaveFile(const FileRequest& request);
+    virtual QString DoChooseFolder(const FileRequest& request);
+    // Closes what is open at the end of a session: here each dialog run through ExecDialog is
+    // rejected (its "reject" slot); the GUI closes its boxes and choosers too.
+    virtual void CloseOpen();
+    // The dialogs run through ExecDialog that are open now.
+    static QList<QObject*> OpenDialogs();
 };

@@ -79,6 +79,30 @@ QDateTime ChangedAt(const QString& path)
     return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
+// A lock file takes the folder's file mode, whatever the process's umask: readable and
+// writable by the folder's group where the folder lets its group write, so that every account
+// that may write the folder can read who holds the lock and take over a dead one; the owner's
+// alone otherwise.
+mode_t LockFileMode(const QString& lockPath)
+{
+    struct stat st {};
+    const QByteArray folder = Native(QFileInfo(lockPath).absolutePath());
+    const bool groupWrites = ::stat(folder.constData(), &st) == 0 && (st.st_mode & S_IWGRP);
+    return groupWrites ? (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP) : (S_IRUSR | S_IWUSR);
+}
+
+// Creates a lock file of ours at path with the folder's file mode; -1 with errno as open left it.
+int CreateLockFile(const QString& path, const QByteArray& native)
+{
+    int fd = -1;
+    do {
+        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0)
+        ::fchmod(fd, LockFileMode(path));
+    return fd;
+}
+
 bool WriteAll(int fd, const QByteArray& data, int* err)
 {
     qint64 done = 0;
@@ -164,10 +188,7 @@ bool CFolderLock::TryLock(int waitMs, int staleMs)
 CFolderLock::Attempt CFolderLock::TryOnce(int staleMs)
 {
     const QByteArray native = Native(m_path);
-    int fd = -1;
-    do {
-        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = CreateLockFile(m_path, native);
     if (fd < 0) {
         const int err = errno;
         if (err == EEXIST)
@@ -192,14 +213,22 @@ CFolderLock::Attempt CFolderLock::Inspect(int staleMs)
 {
     QByteArray bytes;
     QString reason;
+    bool unreadable = false;
     switch (CFileKind::ReadBounded(m_path, MaxLockFileSize, &bytes, &reason)) {
     case CFileKind::ReadProblem::None:
         break;
     case CFileKind::ReadProblem::Missing:
         return Attempt::Stale; // gone since: try again at once
+    case CFileKind::ReadProblem::Unreadable:
+        // A lock file of another account that this one may not read (one written before lock
+        // files took the folder's mode): who holds it is not known, but its age is.
+        if (CFileKind::Of(m_path, CFileKind::Links::Refuse) == CFileKind::Kind::Regular) {
+            unreadable = true;
+            break;
+        }
+        [[fallthrough]];
     case CFileKind::ReadProblem::NotRegular:
     case CFileKind::ReadProblem::TooLarge:
-    case CFileKind::ReadProblem::Unreadable:
         m_error = tr("The lock file %1 cannot be used: %2.").arg(Shown(m_path), Clause(reason));
         return Attempt::Refused;
     }
@@ -207,16 +236,16 @@ CFolderLock::Attempt CFolderLock::Inspect(int staleMs)
     const QString sinceText = since.isValid() ? since.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
     Holder holder;
     // An empty file is one being written this moment.
-    if (!bytes.isEmpty() && !ParseHolder(bytes, &holder)) {
+    if (!unreadable && !bytes.isEmpty() && !ParseHolder(bytes, &holder)) {
         m_error = tr("The lock file %1 cannot be used: %2.").arg(Shown(m_path), tr("it holds no lock"));
         return Attempt::Refused;
     }
-    m_error = bytes.isEmpty() || holder.pid == 0
+    m_error = unreadable || bytes.isEmpty() || holder.pid == 0
         ? tr("The lock file %1 is held by another program since %2.").arg(Shown(m_path), sinceText)
         : tr("The lock file %1 is held by %2 on the computer %3 (process %4) since %5.")
               .arg(Shown(m_path), holder.program.isEmpty() ? QStringLiteral("?") : holder.program,
                    holder.computer.isEmpty() ? QStringLiteral("?") : holder.computer, QString::number(holder.pid), sinceText);
-    if (!bytes.isEmpty() && (holder.computer.isEmpty() || holder.computer == QSysInfo::machineHostName())) {
+    if (!unreadable && !bytes.isEmpty() && (holder.computer.isEmpty() || holder.computer == QSysInfo::machineHostName())) {
         if (!holder.bootId.isEmpty() && holder.bootId != QSysInfo::bootUniqueId())
             return Attempt::Stale;
         if (ProcessEnded(holder.pid))
@@ -233,7 +262,7 @@ bool CFolderLock::RemoveStale(int staleMs)
 {
     const QString removal = m_path + QStringLiteral(".rmlock");
     const QByteArray removalNative = Native(removal);
-    const int guard = ::open(removalNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int guard = CreateLockFile(removal, removalNative);
     if (guard < 0) {
         // A remover that ended before it was done leaves its file behind.
         struct stat st {};
@@ -247,15 +276,21 @@ bool CFolderLock::RemoveStale(int staleMs)
     bool removed = false;
     const QString held = m_error;
     if (Inspect(staleMs) == Attempt::Stale) {
+        // The system's lock is asked through a descriptor opened for reading only, and a lock
+        // file this account may not open at all goes by its age alone: taking over a dead lock
+        // needs no more than the right to write the folder, whichever account left it.
         const QByteArray native = Native(m_path);
-        const int fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int openError = fd < 0 ? errno : 0;
         struct stat st {};
         if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             removed = ::unlink(native.constData()) == 0;
         if (fd >= 0)
             ::close(fd);
-        if (fd < 0 && errno == ENOENT)
+        if (openError == ENOENT)
             removed = true;
+        else if (openError == EACCES && ::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            removed = ::unlink(native.constData()) == 0;
     }
     if (!removed && m_error.isEmpty())
         m_error = held;

@@ -99,6 +99,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_storeError.clear();
     m_firstStart = false;
     m_restoreOffered = false;
+    m_readOnly = false;
     m_sealPending = false;
     m_shared = shared;
     m_key.clear();
@@ -130,6 +131,15 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
             ? m_keyProblem
             : tr("The user administration key cannot be kept in %1. Logins are refused until it can.")
                   .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
+        return;
+    }
+    // A computer whose key verifies nothing of a shared sealed folder must not write into it:
+    // its entries and chains would break the days of every computer, and what it found wrong is
+    // only its own key.
+    if (const QString foreign = m_shared ? ForeignKeyMessage() : QString(); !foreign.isEmpty()) {
+        m_readOnly = true;
+        m_storeError = foreign;
+        qWarning().noquote() << m_storeError;
         return;
     }
 
@@ -203,8 +213,11 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     const QString refusal = JudgeUsersFile(bytes, m_loadFolder, m_loadGeneration, trail, &older, &known);
     if (!refusal.isEmpty()) {
         RefuseUsersFile(refusal);
-        // Recorded, so that every computer learns of the newer generation from the trail.
-        if (older)
+        // Recorded once, so that every computer learns of the newer generation from the trail.
+        const bool recorded = std::any_of(trail.records.cbegin(), trail.records.cend(), [&](const TrailRecords::UsersRecord& r) {
+            return r.IsClaim() && r.generation == known && r.refused == m_loadGeneration;
+        });
+        if (older && !recorded)
             if (const auto lock = LockFolder())
                 AppendAuditEntry(TrailRecords::UsersFileRefusedText(m_loadGeneration, known));
         recordFindings();
@@ -226,6 +239,7 @@ void CUserStore::AcceptUsersFile(const QByteArray& bytes, quint64 generation, co
     CUserAdminAnchors anchors = Anchors();
     anchors.SetUsersFile(m_generation, m_digest);
     anchors.SetFolderId(m_folderId);
+    anchors.SetKeyCheck(KeyCheck());
     WriteSealMark();
 }
 
@@ -369,6 +383,11 @@ void CUserStore::AnchorFolder() const
     const QDate today = CClock::Today();
     if (!anchors.Anchor(earliest.isValid() && earliest < today ? earliest : today))
         qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be anchored.").arg(m_dir);
+    // A computer new to the folder is told of the restores that come after this, not of those
+    // made before it knew the folder.
+    const TrailCheck trail = CheckAuditTrail();
+    if (!trail.restores.isEmpty())
+        anchors.SetNoticedRestore(trail.restores.last().generation);
 }
 
 // Files of versions that kept clear passwords are converted once, when they are sealed. A file
@@ -891,6 +910,13 @@ bool CUserStore::TickLogoutCountdown()
 
 std::unique_ptr<CFolderLock> CUserStore::LockFolder(QString* reason) const
 {
+    // Every write of the folder takes its lock first: a computer that may not write it never
+    // gets it.
+    if (m_readOnly) {
+        if (reason)
+            *reason = m_storeError;
+        return nullptr;
+    }
     auto lock = std::make_unique<CFolderLock>(m_dir + QLatin1Char('/') + LockFileName);
     if (!m_dir.isEmpty() && lock->TryLock(LockWaitMs, StaleLockMs))
         return lock;

@@ -70,6 +70,11 @@ public:
     // outside the program, older than known): a restore from a backup mends it, and an
     // administrator of the backup may make it at the login.
     bool RestoreOffered() const { return m_restoreOffered; }
+    // True when this computer's key verifies nothing of a shared folder that holds sealed files
+    // (its key is not the folder's, or none is configured): the folder is opened read-only. Nothing
+    // is written into it (no entry, no chain, no users file, no backup, no restore) and nothing
+    // is anchored, and logins are refused; StoreError says where the key is set.
+    bool ReadOnly() const { return m_readOnly; }
 
     // A users file of an older version, without authentication code, in a folder that holds
     // nothing sealed: only an administrator may log in, and sealing it is that administrator's
@@ -167,6 +172,10 @@ public:
         QMap<QDate, char> recorded; // days the trail records as found broken or missing
         QByteArray folderId;        // the folder's identity as the newest day line gives it
         bool traces = false;        // anything of a sealed folder, keyed or not, is in it
+        // Users removed, made inactive or stripped of the administrator right: the place of the
+        // entry in the trail (as UsersRecord::order counts) and the name as the trail writes it.
+        QList<QPair<int, QString>> stripped;
+        QList<TrailRecords::Restore> restores; // every restore of the users file, in order
         bool IsClean() const { return broken.isEmpty() && missing.isEmpty(); }
     };
     TrailCheck CheckAuditTrail() const;
@@ -190,8 +199,22 @@ public:
     bool Backup(const QString& folder);
     static qint32 FileChecksum(const QString& path);
     bool CheckRestoreIntegrity(const QString& folder) const;
-    bool Restore(const QString& folder);
+    // A backup's users file older than the newest one recorded comes back only while the folder
+    // holds no newer one that may be used (its users file and the kept copy are gone or broken),
+    // and only for administrator: an active administrator of the backup whom the trail does not
+    // record as removed or stripped of the right after the backup's generation (empty: the user
+    // logged in). While the folder holds a newer one, the restore keeps it and brings back the
+    // days alone. Every restore is recorded with the generation it brought back, the newest one
+    // recorded then, and who made it.
+    bool Restore(const QString& folder, const QString& administrator = QString());
     QString RestoreError() const { return m_restoreError; }
+    // After a restore: true when the backup's users file was older and the folder's newer one
+    // was kept (or, at a login, the copy the folder keeps was put back in its place).
+    bool RestoreKeptNewerUsers() const { return m_restoreKeptNewer; }
+    // The restores the trail records that this computer's administrators were not told of yet,
+    // and telling that they were (up to the newest of them).
+    QList<TrailRecords::Restore> UnnoticedRestores() const;
+    void MarkRestoresNoticed(const QList<TrailRecords::Restore>& restores);
     // After a restore: the days that are still broken or missing (none restored them, or what
     // came back is shorter than the trail knew), and the days set aside as broken.
     QList<QDate> RestoreLeftBroken() const { return m_restoreLeftBroken; }
@@ -243,8 +266,14 @@ public:
     bool VerifyRestoredDays(const QMap<QString, QByteArray>& counted, const QMap<QString, QByteArray>& anchors,
                             const QStringList& days);
     // Why a users file of a backup (or the kept copy) may not be restored: it does not verify,
-    // belongs to another folder, or is older than the newest one recorded. Empty when it may.
-    QString RestorableUsersFile(const QByteArray& users, const TrailCheck& trail) const;
+    // belongs to another folder, or is older than the newest one recorded (older then set).
+    // Empty when it may.
+    QString RestorableUsersFile(const QByteArray& users, const TrailCheck& trail, bool* older = nullptr) const;
+    // Why an older users file of a backup may not come back for administrator even now (see
+    // Restore); empty when it may.
+    QString OlderRestoreRefusal(const QByteArray& users, const TrailCheck& trail, const QString& administrator) const;
+    // A text as an audit entry holds it (its control and format characters escaped).
+    static QString EscapedText(const QString& text);
 
     QList<UserEntry> m_users;        // active users, in file order
     QList<UserEntry> m_removedUsers; // removed users, kept for the record
@@ -304,10 +333,25 @@ private:
     // The newest users file a restore may not go back past: the newest that follows from what
     // this computer saw, or the newest the trail records on a computer that saw none.
     TrailRecords::Point RestoreFloor(const TrailCheck& trail) const;
-    // Puts the entries of a verified users file in place as the next generation, recorded as
-    // restored (under the folder's lock).
-    bool PutRestoredUsers(const QList<UserEntry>& entries, const TrailCheck& trail, QByteArray* written = nullptr,
-                          quint64* generation = nullptr);
+    // Puts the entries of a verified users file in place under a restore's generation, recorded
+    // as restored after the restore itself: from the generation it was, by the administrator
+    // (under the folder's lock).
+    bool PutRestoredUsers(const QList<UserEntry>& entries, const TrailCheck& trail, quint64 from,
+                          const QString& administrator);
+    // Restore, with the password of the administrator when a login made it.
+    bool RestoreFrom(const QString& folder, const QString& administrator, const QString* password);
+    // True when name is an active administrator of the kept copy (with that password, when given).
+    bool AdministersKept(const QByteArray& kept, const QString& name, const QString* password) const;
+    // True when the folder's users file may be used as it is; the kept copy, when it verifies
+    // and is no older than the newest one recorded (its bytes in kept).
+    bool UsersFileUsable() const;
+    bool KeptCopyUsable(const TrailCheck& trail, QByteArray* kept = nullptr) const;
+    // Why this computer may not write the folder: its key verifies none of the folder's sealed
+    // files (the users file, the kept copy, the seal mark, a day's chain) nor what this
+    // computer's anchors know of the folder. Empty when it may, or when the folder holds
+    // nothing sealed.
+    QString ForeignKeyMessage() const;
+    QByteArray KeyCheck() const;
     // The folder's identity: this computer's anchor of it, the seal mark's, or the trail's.
     QByteArray KnownFolderId(const TrailCheck* trail) const;
     // The identity a write gives the folder: the known one, or a new one for a folder sealed now.
@@ -375,6 +419,9 @@ private:
     bool m_writeErrorNamesFile = false; // WriteError is a sentence that names its file
     bool m_firstStart = false;
     bool m_restoreOffered = false;
+    bool m_readOnly = false;
+    bool m_restoreKeptNewer = false;
+    mutable bool m_keyConfigured = false;
     bool m_sealPending = false;
     bool m_shared = false;
     bool m_loadDamaged = false;

@@ -25,37 +25,64 @@ constexpr int AuditKeySize = 32;
 // A configured key shorter than this many bytes (128 bits) is refused.
 constexpr int MinimumKeySize = 16;
 
-bool NeedsEscape(QChar c)
+// By the character's properties, not a list: control characters, the line and paragraph
+// separators at which a text view breaks lines as well, every format character (zero-width,
+// bidirectional marks, embeddings, overrides and isolates, invisible operators, tags: they hide
+// text or reorder how a line reads, a name that turns "Disable" into "Enable" on screen), and a
+// half of a surrogate pair without its other half.
+bool NeedsEscape(char32_t u)
 {
-    const char16_t u = c.unicode();
-    // Zero-width and bidirectional format characters: they hide text or reorder how a line
-    // reads (a name that turns "Disable" into "Enable" on screen).
-    if ((u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF)
-        return true;
-    switch (c.category()) {
+    switch (QChar::category(u)) {
     case QChar::Other_Control:
-    case QChar::Separator_Line:      // a text view breaks lines at these as well
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    switch (QChar::direction(u)) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
         return true;
     default:
         return false;
     }
 }
 
-// Control characters become "\xHH" (or "\uHHHH"); with keepLineFeeds a line feed stays and
-// the line after it starts with a tab.
+// Escaped characters become "\xHH", "\uHHHH" or "\UHHHHHHHH"; with keepLineFeeds a line feed
+// stays and the line after it starts with a tab.
 QString Escape(const QString& text, bool keepLineFeeds)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n') && keepLineFeeds)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        char32_t u = c.unicode();
+        int units = 1;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(c, text.at(i + 1));
+            units = 2;
+        }
+        if (u == U'\n' && keepLineFeeds)
             out += QLatin1String("\n\t");
-        else if (NeedsEscape(c))
-            out += (c.unicode() < 0x100 ? QStringLiteral("\\x") : QStringLiteral("\\u"))
-                + QString::number(c.unicode(), 16).toUpper().rightJustified(c.unicode() < 0x100 ? 2 : 4, QLatin1Char('0'));
+        else if (!NeedsEscape(u))
+            out += QStringView(text).mid(i, units);
+        else if (u < 0x100)
+            out += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else if (u < 0x10000)
+            out += QStringLiteral("\\u") + QString::number(u, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         else
-            out += c;
+            out += QStringLiteral("\\U") + QString::number(u, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+        i += units - 1;
     }
     return out;
 }
@@ -70,6 +97,11 @@ QString CUserStore::AuditFilePath(const QDate& day) const
 QString CUserStore::AuditChainPath(const QDate& day) const
 {
     return m_dir + QLatin1Char('/') + AuditDays::ChainFileName(day);
+}
+
+QString CUserStore::EscapedText(const QString& text)
+{
+    return Escape(text, true);
 }
 
 QString CUserStore::AuditEntry(const QDateTime& when, const QString& user, const QString& text)
@@ -88,6 +120,7 @@ QByteArray CUserStore::Key() const
         return m_key;
     bool configured = false;
     m_key = CAppConfig::UserAdminKey(&configured);
+    m_keyConfigured = configured;
     if (configured) {
         if (m_key.size() >= MinimumKeySize)
             return m_key;

@@ -8,6 +8,7 @@
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
+#include "useradmin/useradminrules.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
@@ -69,6 +70,19 @@ QByteArray Sha256Hex(const QByteArray& bytes)
 bool Present(const QString& path)
 {
     return CFileKind::Of(path, CFileKind::Links::Refuse) != CFileKind::Kind::Missing;
+}
+
+// An administrator who may restore: active, not removed, not expired.
+bool ActiveAdministrator(const UserEntry& e, const QString& name, const QDateTime& now)
+{
+    return !name.isEmpty() && e.userName == name && (e.flags & UserEntry::Administrator) && (e.flags & UserEntry::Active)
+        && !(e.flags & UserEntry::Removed) && now < e.expiry;
+}
+
+bool AnyActiveAdministrator(const QList<UserEntry>& entries, const QString& name)
+{
+    const QDateTime now = CClock::Now();
+    return std::any_of(entries.cbegin(), entries.cend(), [&](const UserEntry& e) { return ActiveAdministrator(e, name, now); });
 }
 
 // "check.txt": one line, the complement of the total in upper-case hexadecimal.
@@ -387,8 +401,10 @@ TrailRecords::Point CUserStore::RestoreFloor(const TrailCheck& trail) const
     return { trail.newestGeneration, trail.newestDigest };
 }
 
-QString CUserStore::RestorableUsersFile(const QByteArray& users, const TrailCheck& trail) const
+QString CUserStore::RestorableUsersFile(const QByteArray& users, const TrailCheck& trail, bool* older) const
 {
+    if (older)
+        *older = false;
     const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
     if (UsersFile::CheckSeal(users, Key()) == UsersFile::Seal::Invalid || decoded.damaged)
         return tr("The users file in the backup does not verify. Nothing was restored.");
@@ -401,52 +417,116 @@ QString CUserStore::RestorableUsersFile(const QByteArray& users, const TrailChec
     const TrailRecords::Point floor = RestoreFloor(trail);
     const QByteArray digest = QCryptographicHash::hash(users, QCryptographicHash::Sha256).toHex();
     if (decoded.generation < floor.generation
-        || (decoded.generation == floor.generation && floor.generation > 0 && !floor.digest.isEmpty() && digest != floor.digest))
+        || (decoded.generation == floor.generation && floor.generation > 0 && !floor.digest.isEmpty() && digest != floor.digest)) {
+        if (older)
+            *older = true;
         return tr("The backup could not be restored: %1. Nothing was restored.")
             .arg(tr("its users file (generation %1) is not the newest one recorded (generation %2) or newer, and a restore "
                     "cannot go back past that one")
                      .arg(QString::number(decoded.generation), QString::number(floor.generation)));
+    }
+    return {};
+}
+
+bool CUserStore::UsersFileUsable() const
+{
+    QList<UserEntry> entries;
+    return ReadVerifiedUsersFile(&entries);
+}
+
+bool CUserStore::KeptCopyUsable(const TrailCheck& trail, QByteArray* keptOut) const
+{
+    bool read = false;
+    const QByteArray kept = ReadFileBytes(KeptCopyPath(), &read);
+    if (!read || UsersFile::CheckSeal(kept, Key()) != UsersFile::Seal::Valid || !RestorableUsersFile(kept, trail).isEmpty())
+        return false;
+    if (keptOut)
+        *keptOut = kept;
+    return true;
+}
+
+QString CUserStore::OlderRestoreRefusal(const QByteArray& users, const TrailCheck& trail, const QString& administrator) const
+{
+    const UsersFile::Decoded decoded = UsersFile::Decode(users, Key());
+    const QString cannot = tr("The backup could not be restored: %1. Nothing was restored.");
+    const QString older = tr("its users file (generation %1) is older than the newest one recorded (generation %2)")
+                              .arg(QString::number(decoded.generation), QString::number(RestoreFloor(trail).generation));
+    // Only a loss is mended by going back: while the folder holds a newer file, that one counts.
+    if (UsersFileUsable() || KeptCopyUsable(trail))
+        return cannot.arg(older + QStringLiteral(", ") + tr("and the folder still holds a newer one"));
+    if (!AnyActiveAdministrator(decoded.entries, administrator))
+        return cannot.arg(older + QStringLiteral(", ") + tr("and %1 is no active administrator in it").arg(administrator));
+    // Where the trail puts the backup's generation: its record, or the newest record before it.
+    int position = -1;
+    for (const TrailRecords::UsersRecord& r : trail.records)
+        if (!r.IsClaim() && r.order >= 0 && r.generation <= decoded.generation)
+            position = std::max(position, r.order);
+    const QString named = EscapedText(administrator);
+    for (const auto& [order, name] : trail.stripped)
+        if (order > position && name == named)
+            return cannot.arg(older + QStringLiteral(", ") + tr("and the audit trail records that %1 was removed or "
+                                                                "lost the administrator right after it").arg(administrator));
     return {};
 }
 
 // Under the folder's lock.
-bool CUserStore::PutRestoredUsers(const QList<UserEntry>& entries, const TrailCheck& trail, QByteArray* written,
-                                  quint64* generationOut)
+bool CUserStore::PutRestoredUsers(const QList<UserEntry>& entries, const TrailCheck& trail, quint64 from,
+                                  const QString& administrator)
 {
-    // The next generation after every one known, so that every computer takes it; it follows
-    // the newest file that a restore may not go back past.
+    // A restore's generation, above every one known, so that every computer takes it; it
+    // follows the newest file that a restore may not go back past.
     const TrailRecords::Point floor = RestoreFloor(trail);
     QByteArray after = floor.digest;
     if (after.isEmpty() && floor.generation > 0)
         for (const TrailRecords::UsersRecord& r : trail.records)
             if (r.generation == floor.generation && !r.IsClaim())
                 after = r.digest;
-    QList<UserEntry> current;
     quint64 inFolder = 0;
-    QByteArray currentBytes;
     bool missing = false;
-    currentBytes = ReadFileBytes(m_usersFile, nullptr, nullptr, &missing);
-    if (!missing) {
-        const UsersFile::Decoded decoded = UsersFile::Decode(currentBytes, Key());
-        if (UsersFile::CheckSeal(currentBytes, Key()) == UsersFile::Seal::Valid)
-            inFolder = decoded.generation;
+    const QByteArray currentBytes = ReadFileBytes(m_usersFile, nullptr, nullptr, &missing);
+    if (!missing && UsersFile::CheckSeal(currentBytes, Key()) == UsersFile::Seal::Valid)
+        inFolder = UsersFile::Decode(currentBytes, Key()).generation;
+    const quint64 generation = TrailRecords::RestoreGeneration(
+        CClock::Now(), std::max({ KnownGeneration(), trail.newestGeneration, floor.generation, inFolder }) + 1);
+    // Who brought back which generation, and what was the newest then: every computer tells its
+    // administrators, and a file brought back from before a removal is said as such.
+    TrailRecords::Restore restore;
+    restore.generation = generation;
+    restore.from = from;
+    restore.newest = std::max(floor.generation, trail.newestGeneration);
+    restore.administrator = administrator.isEmpty() ? QStringLiteral("nobody logged in") : administrator;
+    QString why;
+    if (!AppendAuditEntry(TrailRecords::RestoreText(restore), &why)) {
+        m_writeError = UserAdminRules::RefusedUnauditedMessage(TrailRecords::RestoreText(restore), why);
+        m_writeErrorNamesFile = true;
+        return false;
     }
-    const quint64 generation = std::max({ KnownGeneration(), trail.newestGeneration, floor.generation, inFolder }) + 1;
     const QByteArray users = UsersFile::EncodeEntries(entries, Key(), generation, EnsureFolderId());
     if (!PutUsersFile(users, generation, QStringLiteral("restored"), after, missing ? nullptr : &currentBytes))
         return false;
-    if (written)
-        *written = users;
-    if (generationOut)
-        *generationOut = generation;
+    // This computer's administrators know of it: they made it.
+    Anchors().SetNoticedRestore(generation);
     return true;
 }
 
-bool CUserStore::Restore(const QString& folder)
+bool CUserStore::Restore(const QString& folder, const QString& administrator)
+{
+    return RestoreFrom(folder, administrator, nullptr);
+}
+
+bool CUserStore::AdministersKept(const QByteArray& kept, const QString& name, const QString* password) const
+{
+    if (password)
+        return AdministratorIn(kept, Key(), name, *password);
+    return AnyActiveAdministrator(UsersFile::Decode(kept, Key()).entries, name);
+}
+
+bool CUserStore::RestoreFrom(const QString& folder, const QString& administrator, const QString* password)
 {
     m_restoreError.clear();
     m_restoreLeftBroken.clear();
     m_restoreSetAside.clear();
+    m_restoreKeptNewer = false;
     const auto lock = LockFolder(&m_restoreError);
     if (!lock)
         return false;
@@ -494,16 +574,42 @@ bool CUserStore::Restore(const QString& folder)
     if (!VerifyRestoredDays(counted, backupAnchors, days))
         return false;
 
-    // The users file comes back as the next generation, so that every computer takes it again,
-    // and sealed: the backup's keyed list vouches for one of an older version too.
+    // The users file comes back under a restore's generation, so that every computer takes it
+    // again, and sealed: the backup's keyed list vouches for one of an older version too. An
+    // older one than the newest recorded comes back only to mend a loss; while the folder holds
+    // a newer one (its users file, or the copy it keeps), that one stays or comes back instead,
+    // and the days alone come from the backup.
+    const QString restorer = administrator.isEmpty() ? GetCurrentUserName() : administrator;
     QList<UserEntry> restoredEntries;
+    bool putUsers = false;
+    quint64 from = 0;
     if (hasUsers) {
-        const QString refusal = RestorableUsersFile(users, before);
+        bool older = false;
+        QString refusal = RestorableUsersFile(users, before, &older);
+        QByteArray kept;
+        if (older && UsersFileUsable()) {
+            refusal.clear();
+            m_restoreKeptNewer = true;
+        } else if (older && KeptCopyUsable(before, &kept)) {
+            // The copy comes back for one of its own administrators only.
+            if (AdministersKept(kept, restorer, password)) {
+                refusal.clear();
+                m_restoreKeptNewer = true;
+                users = kept;
+                putUsers = true;
+            }
+        } else if (older) {
+            refusal = OlderRestoreRefusal(users, before, restorer);
+            putUsers = refusal.isEmpty();
+        } else {
+            putUsers = refusal.isEmpty();
+        }
         if (!refusal.isEmpty()) {
             m_restoreError = refusal;
             return false;
         }
         restoredEntries = UsersFile::Decode(users, Key()).entries;
+        from = UsersFile::Decode(users, Key()).generation;
     }
 
     struct Move
@@ -570,7 +676,7 @@ bool CUserStore::Restore(const QString& folder)
         placed.append(m.to);
     }
     // The users file goes in last, recorded; without its record nothing stays restored.
-    if (hasUsers && !PutRestoredUsers(restoredEntries, before))
+    if (putUsers && !PutRestoredUsers(restoredEntries, before, from, restorer))
         return writeFailed(UsersWriteFailure());
     m_restoreSetAside = setAside;
 
@@ -608,8 +714,7 @@ bool CUserStore::AdministratorIn(const QByteArray& users, const QByteArray& key,
     const QDateTime now = CClock::Now();
     return !password.isEmpty() && !decoded.damaged && UsersFile::CheckSeal(users, key) != UsersFile::Seal::Invalid
         && std::any_of(decoded.entries.cbegin(), decoded.entries.cend(), [&](const UserEntry& e) {
-               return e.userName == name && (e.flags & UserEntry::Administrator) && (e.flags & UserEntry::Active)
-                   && !(e.flags & UserEntry::Removed) && now < e.expiry && CheckPassword(password, e.password);
+               return ActiveAdministrator(e, name, now) && CheckPassword(password, e.password);
            });
 }
 
@@ -631,15 +736,17 @@ bool CUserStore::RestoreAtLogin(const QString& folder, const QString& name, cons
                             "restored.");
         return false;
     }
-    if (!Restore(folder))
+    if (!RestoreFrom(folder, name, &password))
         return false;
     const QString error = m_restoreError;
     const QList<QDate> leftBroken = m_restoreLeftBroken;
     const QList<QDate> setAside = m_restoreSetAside;
+    const bool keptNewer = m_restoreKeptNewer;
     OpenFolder(m_dir, m_shared);
     m_restoreError = error;
     m_restoreLeftBroken = leftBroken;
     m_restoreSetAside = setAside;
+    m_restoreKeptNewer = keptNewer;
     return true;
 }
 
@@ -652,10 +759,8 @@ quint64 CUserStore::KeptCopyGeneration() const
 {
     if (!m_restoreOffered || m_dir.isEmpty())
         return 0;
-    bool read = false;
-    const QByteArray kept = ReadFileBytes(KeptCopyPath(), &read);
-    if (!read || UsersFile::CheckSeal(kept, Key()) != UsersFile::Seal::Valid
-        || !RestorableUsersFile(kept, CheckAuditTrail()).isEmpty())
+    QByteArray kept;
+    if (!KeptCopyUsable(CheckAuditTrail(), &kept))
         return 0;
     return std::max<quint64>(UsersFile::Decode(kept, Key()).generation, 1);
 }
@@ -689,7 +794,8 @@ bool CUserStore::RestoreKeptAtLogin(const QString& name, const QString& password
         m_restoreError = refusal;
         return false;
     }
-    if (!PutRestoredUsers(UsersFile::Decode(kept, Key()).entries, trail)) {
+    const UsersFile::Decoded decoded = UsersFile::Decode(kept, Key());
+    if (!PutRestoredUsers(decoded.entries, trail, decoded.generation, name)) {
         m_restoreError = tr("The backup could not be restored: %1. Nothing was restored.").arg(Clause(UsersWriteFailure()));
         return false;
     }
@@ -699,4 +805,30 @@ bool CUserStore::RestoreKeptAtLogin(const QString& name, const QString& password
     OpenFolder(m_dir, m_shared);
     m_restoreLeftBroken = leftBroken;
     return true;
+}
+
+QList<TrailRecords::Restore> CUserStore::UnnoticedRestores() const
+{
+    if (m_readOnly || m_dir.isEmpty())
+        return {};
+    const quint64 noticed = Anchors().NoticedRestore();
+    const TrailCheck trail = CheckAuditTrail();
+    QList<TrailRecords::Restore> restores;
+    // A restore counts once the file it put in place is recorded.
+    for (const TrailRecords::Restore& restore : trail.restores)
+        if (restore.generation > noticed
+            && std::any_of(trail.records.cbegin(), trail.records.cend(), [&restore](const TrailRecords::UsersRecord& r) {
+                   return r.restored && r.generation == restore.generation;
+               }))
+            restores.append(restore);
+    return restores;
+}
+
+void CUserStore::MarkRestoresNoticed(const QList<TrailRecords::Restore>& restores)
+{
+    quint64 newest = 0;
+    for (const TrailRecords::Restore& restore : restores)
+        newest = std::max(newest, restore.generation);
+    if (newest > 0 && !m_readOnly)
+        Anchors().SetNoticedRestore(newest);
 }

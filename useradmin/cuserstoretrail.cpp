@@ -3,10 +3,12 @@
 #include "useradmin/cuserstore.h"
 
 #include "useradmin/auditdays.h"
+#include "useradmin/useradminrules.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/usersfile.h"
 #include "platform/cfilekind.h"
 #include "platform/cfolderlock.h"
+#include "app/settings/cappconfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,6 +225,7 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
     // What the trail records of its own days, in the order it was written: found broken or
     // missing, or brought back by a restore.
     QMap<QDate, char> recorded;
+    int entryOrder = 0;
     for (const QDate& day : days) {
         ++check.days;
         QByteArray dayFile;
@@ -243,27 +246,39 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
                 recorded.insert(it.key(), it.value());
         // Only entries whose links hold are taken at their word: a record of the users file
         // wherever its own link holds (a write after an earlier entry of the day was changed
-        // is still one), what was found of the days only in the part of the day that is whole.
-        if (result.state == AuditChain::Result::Broken && !chain.isEmpty())
-            for (const QByteArray& entry : AuditChain::AuthenticEntries(Key(), day, dayFile, chain)) {
-                TrailRecords::UsersRecord record;
-                if (TrailRecords::ParseUsersFile(EntryText(entry), &record))
-                    check.records.append(record);
-            }
-        for (const QByteArray& entry : AuditChain::Entries(dayFile, chain, result.entries)) {
-            const QString text = EntryText(entry);
+        // is still one), what was found of the days only in the part of the day that is whole,
+        // but a day found broken or missing in any entry whose link holds, so that a finding
+        // written after a break is not written again on every opening. A day brought back is
+        // taken only from the whole part: an entry whose link holds can be copied within a
+        // broken day.
+        const bool broken = result.state == AuditChain::Result::Broken && !chain.isEmpty();
+        const QList<QByteArray> entries = broken ? AuditChain::AuthenticEntries(Key(), day, dayFile, chain)
+                                                 : AuditChain::Entries(dayFile, chain, result.entries);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString text = EntryText(entries.at(i));
+            const bool whole = !broken || i < result.entries;
+            const int order = entryOrder++;
             TrailRecords::UsersRecord record;
             TrailRecords::DayState state;
+            TrailRecords::Restore restore;
             QDate named;
+            QString stripped;
             if (TrailRecords::ParseUsersFile(text, &record)) {
-                if (result.state != AuditChain::Result::Broken)
-                    check.records.append(record);
+                record.order = order;
+                check.records.append(record);
             } else if (TrailRecords::ParseDay(text, &state, &named)) {
-                if (state == TrailRecords::DayState::Restored)
-                    recorded.remove(named);
-                else
+                if (state == TrailRecords::DayState::Restored) {
+                    if (whole)
+                        recorded.remove(named);
+                } else {
                     recorded.insert(named, state == TrailRecords::DayState::Broken ? AuditChain::FoundBroken
                                                                                     : AuditChain::FoundMissing);
+                }
+            } else if (TrailRecords::ParseRestore(text, &restore)) {
+                restore.day = day;
+                check.restores.append(restore);
+            } else if (UserAdminRules::StrippedUser(text, &stripped)) {
+                check.stripped.append({ order, stripped });
             }
         }
     }
@@ -436,4 +451,63 @@ bool CUserStore::FolderSealed(const TrailCheck& trail) const
     const CUserAdminAnchors anchors = Anchors();
     return anchors.IsAnchored() || anchors.UsersGeneration() > 0 || !anchors.FolderId().isEmpty() || trail.traces
         || HasValidSealMark() || trail.newestGeneration > 0 || trail.chainedWithoutDayLine;
+}
+
+QByteArray CUserStore::KeyCheck() const
+{
+    static const QByteArray Text = QByteArrayLiteral("PemtoManager user administration key check");
+    return QMessageAuthenticationCode::hash(Text, Key(), QCryptographicHash::Sha256).toHex().left(32);
+}
+
+QString CUserStore::ForeignKeyMessage() const
+{
+    // What the key verifies: a users file or its kept copy, the seal mark, a day's chain; and
+    // what this computer's anchors vouch for. Whatever of these the folder holds without the key
+    // verifying it is sealed under another key.
+    bool sealed = false;
+    for (const QString& path : { m_usersFile, KeptCopyPath() }) {
+        bool read = false;
+        const QByteArray bytes = ReadFileBytes(path, &read);
+        if (!read)
+            continue;
+        switch (UsersFile::CheckSeal(bytes, Key())) {
+        case UsersFile::Seal::Valid:
+            return {};
+        case UsersFile::Seal::Invalid:
+            sealed = true;
+            break;
+        case UsersFile::Seal::None:
+            break;
+        }
+    }
+    if (ReadSealMark(nullptr))
+        return {};
+    sealed = sealed || CFileKind::Of(m_dir + QLatin1Char('/') + SealMarkName, CFileKind::Links::Refuse) != CFileKind::Kind::Missing;
+    for (const QDate& day : AuditDays::ChainedDaysIn(m_dir)) {
+        const QByteArray chain = ReadFileBytes(AuditChainPath(day));
+        if (chain.isEmpty())
+            continue;
+        sealed = true;
+        // A day line whose code holds, or any entry whose link holds: neither is made without the key.
+        AuditChain::DayLink link;
+        if (AuditChain::ReadDayLine(Key(), day, chain, &link)
+            || !AuditChain::AuthenticEntries(Key(), day, ReadFileBytes(AuditFilePath(day)), chain).isEmpty())
+            return {};
+    }
+    if (!sealed)
+        return {};
+    const QByteArray known = Anchors().KeyCheck();
+    if (!known.isEmpty() && AuditChain::SameMac(known, KeyCheck()))
+        return {};
+    const QString folder = QDir::toNativeSeparators(m_dir);
+    const QString config = QDir::toNativeSeparators(CAppConfig::FilePath());
+    const QString what = m_keyConfigured
+        ? tr("The user administration key of this computer is not the key of the folder %1: it verifies none of the "
+             "folder's sealed files.").arg(folder)
+        : tr("No user administration key is configured on this computer, and the folder %1 is sealed under a key.")
+              .arg(folder);
+    return what + QLatin1Char(' ')
+        + tr("The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as "
+             "\"[UserAdmin] key\" in %1; every computer that shares the folder needs the folder's key there.")
+              .arg(config);
 }

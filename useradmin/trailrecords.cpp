@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace TrailRecords {
 
 namespace {
@@ -27,6 +29,40 @@ QString UsersFileText(const QString& how, quint64 generation, const QByteArray& 
              afterDigest.isEmpty() ? QStringLiteral("none") : QStringLiteral("SHA-256 ") + QString::fromLatin1(afterDigest));
 }
 
+quint64 RestoreGeneration(const QDateTime& now, quint64 nextAfterKnown)
+{
+    const qint64 seconds = std::max<qint64>(now.toSecsSinceEpoch(), 0);
+    return std::max(quint64(seconds) << 32, nextAfterKnown);
+}
+
+QString RestoreText(const Restore& restore)
+{
+    return QStringLiteral("Users file restore: generation %1 from generation %2 of a backup, the newest recorded being "
+                          "generation %3, by %4")
+        .arg(QString::number(restore.generation), QString::number(restore.from), QString::number(restore.newest),
+             restore.administrator);
+}
+
+bool ParseRestore(const QString& text, Restore* restore)
+{
+    static const QRegularExpression Text(QStringLiteral(
+        "^Users file restore: generation (\\d+) from generation (\\d+) of a backup, the newest recorded being "
+        "generation (\\d+), by (.+)$"));
+    const QRegularExpressionMatch m = Text.match(text);
+    if (!m.hasMatch())
+        return false;
+    bool ok[3] = {};
+    Restore parsed;
+    parsed.generation = m.captured(1).toULongLong(&ok[0]);
+    parsed.from = m.captured(2).toULongLong(&ok[1]);
+    parsed.newest = m.captured(3).toULongLong(&ok[2]);
+    parsed.administrator = m.captured(4);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return false;
+    *restore = parsed;
+    return true;
+}
+
 QString UsersFileRefusedText(quint64 generation, quint64 known)
 {
     return QStringLiteral("Users file refused: generation %1 is older than generation %2")
@@ -36,22 +72,24 @@ QString UsersFileRefusedText(quint64 generation, quint64 known)
 bool ParseUsersFile(const QString& text, UsersRecord* record)
 {
     static const QRegularExpression Written(QStringLiteral(
-        "^Users file (?:written|sealed|restored): generation (\\d+), SHA-256 ([0-9a-f]{64})"
+        "^Users file (written|sealed|restored): generation (\\d+), SHA-256 ([0-9a-f]{64})"
         "(?:, after (?:none|SHA-256 ([0-9a-f]{64})))?$"));
-    static const QRegularExpression Refused(QStringLiteral("^Users file refused: generation \\d+ is older than generation (\\d+)$"));
+    static const QRegularExpression Refused(QStringLiteral("^Users file refused: generation (\\d+) is older than generation (\\d+)$"));
     UsersRecord parsed;
     bool ok = false;
     if (const QRegularExpressionMatch m = Written.match(text); m.hasMatch()) {
-        parsed.generation = m.captured(1).toULongLong(&ok);
-        parsed.digest = m.captured(2).toLatin1();
-        if (m.capturedLength(3) > 0) {
+        parsed.restored = m.captured(1) == QLatin1String("restored");
+        parsed.generation = m.captured(2).toULongLong(&ok);
+        parsed.digest = m.captured(3).toLatin1();
+        if (m.capturedLength(4) > 0) {
             parsed.after = UsersRecord::After::File;
-            parsed.afterDigest = m.captured(3).toLatin1();
+            parsed.afterDigest = m.captured(4).toLatin1();
         } else if (text.endsWith(QLatin1String(", after none"))) {
             parsed.after = UsersRecord::After::None;
         }
     } else if (const QRegularExpressionMatch r = Refused.match(text); r.hasMatch()) {
-        parsed.generation = r.captured(1).toULongLong(&ok);
+        parsed.refused = r.captured(1).toULongLong();
+        parsed.generation = r.captured(2).toULongLong(&ok);
     }
     if (!ok)
         return false;
@@ -65,7 +103,8 @@ bool Connects(const QList<UsersRecord>& records, const Point& from, const Point&
         return false;
     if (to.generation == from.generation)
         return from.digest.isEmpty() || from.digest == to.digest;
-    // Down from the file to the one it must follow, one generation at a time.
+    // Down from the file to the one it must follow, one generation at a time; a restore ends
+    // the walk, since it follows whatever came before it.
     QByteArray wanted = to.digest; // empty: any file of the generation
     for (quint64 g = to.generation; g > from.generation; --g) {
         const UsersRecord* found = nullptr;
@@ -74,6 +113,8 @@ bool Connects(const QList<UsersRecord>& records, const Point& from, const Point&
                 found = r;
         if (!found)
             return false;
+        if (found->restored)
+            return true;
         switch (found->after) {
         case UsersRecord::After::None:
             // A file that follows none starts the folder anew: only the first can.
@@ -93,13 +134,19 @@ Point ConnectedNewest(const QList<UsersRecord>& records, const Point& from)
 {
     Point newest = from;
     for (;;) {
+        // The next generation that names this one, or a restore newer than it: of several, the
+        // newest, and of one generation's records the last.
         const UsersRecord* next = nullptr;
-        for (const UsersRecord* r : Of(records, newest.generation + 1)) {
-            const bool follows = r->after == UsersRecord::After::Unknown || newest.digest.isEmpty()
-                || (r->after == UsersRecord::After::File && r->afterDigest == newest.digest)
-                || (r->after == UsersRecord::After::None && newest.generation == 0);
-            if (follows)
-                next = r;
+        for (const UsersRecord& r : records) {
+            if (r.IsClaim() || r.generation <= newest.generation)
+                continue;
+            const bool follows = r.restored
+                || (r.generation == newest.generation + 1
+                    && (r.after == UsersRecord::After::Unknown || newest.digest.isEmpty()
+                        || (r.after == UsersRecord::After::File && r.afterDigest == newest.digest)
+                        || (r.after == UsersRecord::After::None && newest.generation == 0)));
+            if (follows && (!next || r.generation >= next->generation))
+                next = &r;
         }
         if (!next)
             return newest;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -31,6 +32,9 @@ struct UsersRecord
     QByteArray digest;          // hex; empty for a refusal, which records only a generation
     After after = After::Unknown; // Unknown: a record of the version before "after"
     QByteArray afterDigest;     // hex, when After::File
+    bool restored = false;      // the file a restore put in place
+    quint64 refused = 0;        // for a refusal: the generation of the file refused
+    int order = -1;             // place of the entry in the trail (entries counted over all days)
     bool IsClaim() const { return digest.isEmpty(); }
 };
 
@@ -40,12 +44,35 @@ QString UsersFileText(const QString& how, quint64 generation, const QByteArray& 
 QString UsersFileRefusedText(quint64 generation, quint64 known);
 bool ParseUsersFile(const QString& text, UsersRecord* record);
 
+// The generation a restore at that moment gives the users file: the seconds since 1970 in the
+// upper half, so that it lies above every generation counted before it (a folder would need
+// four thousand million writes to reach it) and a later restore lies above an earlier one,
+// whichever computer made them; nextAfterKnown, the generation after the newest one known,
+// when that is higher.
+quint64 RestoreGeneration(const QDateTime& now, quint64 nextAfterKnown);
+
+// A restore as the trail tells it, entered just before the record of the file it put in place:
+// "Users file restore: generation N from generation G of a backup, the newest recorded being
+// generation R, by <name>". older is set when G is older than R: the backup went back.
+struct Restore
+{
+    quint64 generation = 0;  // of the file put in place
+    quint64 from = 0;        // of the backup's users file, or of the copy the folder kept
+    quint64 newest = 0;      // the newest generation recorded when it was made
+    QString administrator;   // as the trail writes names
+    QDate day;               // of the entry
+    bool Older() const { return from < newest; }
+};
+QString RestoreText(const Restore& restore);
+bool ParseRestore(const QString& text, Restore* restore);
+
 // True when to follows from from in the records: from itself (the same file), or every
-// generation after it up to to recorded, each naming the one before. A record of the version
-// before "after" connects to any record of the generation before it. from without digest (kept
-// by that version) connects to any file of its generation.
+// generation after it up to to recorded, each naming the one before, or up to a restore newer
+// than from. A record of the version before "after" connects to any record of the generation
+// before it. from without digest (kept by that version) connects to any file of its generation.
 bool Connects(const QList<UsersRecord>& records, const Point& from, const Point& to);
-// The newest file that follows from from in the records; from when none does.
+// The newest file that follows from from in the records (a restore newer than from follows it);
+// from when none does.
 Point ConnectedNewest(const QList<UsersRecord>& records, const Point& from);
 // The newest generation the records name (refusals too), with its SHA-256 when a record of
 // the file gives it.

@@ -14,6 +14,8 @@ const QString SinceName = QStringLiteral("since");
 const QString GenerationName = QStringLiteral("generation");
 const QString DigestName = QStringLiteral("digest");
 const QString FolderName = QStringLiteral("folder");
+const QString KeyCheckName = QStringLiteral("keycheck");
+const QString NoticedName = QStringLiteral("noticedRestore");
 } // namespace
 
 // One name per folder, from its absolute path: a folder reached under two paths (a share
@@ -97,4 +99,28 @@ bool CUserAdminAnchors::SetFolderId(const QByteArray& id)
     if (id.isEmpty() || FolderId() == id)
         return true;
     return CSecretStore::Store(m_prefix + FolderName, QString::fromLatin1(id.toHex()), nullptr, m_store);
+}
+
+QByteArray CUserAdminAnchors::KeyCheck() const
+{
+    return CSecretStore::Load(m_prefix + KeyCheckName, m_store).toLatin1();
+}
+
+bool CUserAdminAnchors::SetKeyCheck(const QByteArray& check)
+{
+    if (check.isEmpty() || KeyCheck() == check)
+        return true;
+    return CSecretStore::Store(m_prefix + KeyCheckName, QString::fromLatin1(check), nullptr, m_store);
+}
+
+quint64 CUserAdminAnchors::NoticedRestore() const
+{
+    return CSecretStore::Load(m_prefix + NoticedName, m_store).toULongLong();
+}
+
+bool CUserAdminAnchors::SetNoticedRestore(quint64 generation)
+{
+    if (generation <= NoticedRestore())
+        return true;
+    return CSecretStore::Store(m_prefix + NoticedName, QString::number(generation), nullptr, m_store);
 }

@@ -42,6 +42,16 @@ public:
     QByteArray FolderId() const;
     bool SetFolderId(const QByteArray& id);
 
+    // A check value of the key under which this computer found the folder's seal (a code of a
+    // fixed text under the key, which tells nothing of the key); empty before.
+    QByteArray KeyCheck() const;
+    bool SetKeyCheck(const QByteArray& check);
+
+    // The newest restore of the folder that an administrator of this computer was told of; 0
+    // before any.
+    quint64 NoticedRestore() const;
+    bool SetNoticedRestore(quint64 generation);
+
 private:
     QString m_prefix;
     QString m_store;

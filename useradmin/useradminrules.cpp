@@ -3,6 +3,7 @@
 #include "useradmin/cuserstore.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -179,6 +180,20 @@ QString RemoveText(const UserEntry& entry, bool removedEntry)
 {
     // The spelling of the removed-entry text is what existing audit trails hold.
     return (removedEntry ? QStringLiteral("Remove diabled user: ") : QStringLiteral("Remove user: ")) + entry.userName;
+}
+
+bool StrippedUser(const QString& text, QString* name)
+{
+    static const QRegularExpression Stripped(QStringLiteral(
+        "^(?:Remove user: (.+)|Remove diabled user: (.+)|User: (.+) Change admin access level: Disable|User: (.+) "
+        "Change active: No)$"));
+    const QRegularExpressionMatch m = Stripped.match(text);
+    if (!m.hasMatch())
+        return false;
+    for (int group = 1; group <= 4; ++group)
+        if (m.capturedLength(group) > 0)
+            *name = m.captured(group);
+    return true;
 }
 
 QString LoginFailedText(const QString& typedName, bool userExists)

@@ -74,6 +74,9 @@ QString DurationChangeText(const QString& user, int days);
 QString EmployeeNumberChangeText(const QString& oldNumber, int newNumber);
 QString TimeOutChangeText(int minutes);
 QString RemoveText(const UserEntry& entry, bool removedEntry);
+// True when text (as the audit trail holds it) removes a user, takes the administrator right
+// from one or makes one inactive; name receives the user's name as the trail writes it.
+bool StrippedUser(const QString& text, QString* name);
 // The name of a failed login only when such a user exists: what was typed into the name field
 // may be a password.
 QString LoginFailedText(const QString& typedName, bool userExists);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -26,7 +27,7 @@ QWidget* CGuiDialogService::Parent() const
     return Window();
 }
 
-int CGuiDialogService::ShowMessage(const Message& message)
+int CGuiDialogService::DoShowMessage(const Message& message)
 {
     QMessageBox box(QMessageBox::Icon(message.icon), message.title, message.text,
                     QMessageBox::StandardButtons(message.buttons), Parent());
@@ -35,36 +36,64 @@ int CGuiDialogService::ShowMessage(const Message& message)
     return box.exec();
 }
 
-void CGuiDialogService::ShowStatus(const QString& text, int seconds)
+void CGuiDialogService::DoShowStatus(const QString& text, int seconds)
 {
     if (QMainWindow* window = Window())
         window->statusBar()->showMessage(text, seconds > 0 ? seconds * 1000 : 0);
 }
 
-int CGuiDialogService::ExecDialog(QObject* dialog)
+int CGuiDialogService::DoExecDialog(QObject* dialog)
 {
     auto* modal = qobject_cast<QDialog*>(dialog);
     return modal ? modal->exec() : 0;
 }
 
-QString CGuiDialogService::ChooseOpenFile(const FileRequest& request)
+namespace {
+// A chooser as the toolkit's static functions make it (the desktop's own where there is one).
+QStringList Choose(QWidget* parent, const CDialogService::FileRequest& request, QFileDialog::FileMode mode,
+                   QFileDialog::AcceptMode accept, QFileDialog::Options options = {})
 {
-    return QFileDialog::getOpenFileName(Parent(), request.caption, request.directory, request.filter);
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    dialog.setOptions(options);
+    if (!request.directory.isEmpty() && !QFileInfo(request.directory).isDir())
+        dialog.selectFile(request.directory);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+} // namespace
+
+QString CGuiDialogService::DoChooseOpenFile(const FileRequest& request)
+{
+    return Choose(Parent(), request, QFileDialog::ExistingFile, QFileDialog::AcceptOpen).value(0);
 }
 
-QStringList CGuiDialogService::ChooseOpenFiles(const FileRequest& request)
+QStringList CGuiDialogService::DoChooseOpenFiles(const FileRequest& request)
 {
-    return QFileDialog::getOpenFileNames(Parent(), request.caption, request.directory, request.filter);
+    return Choose(Parent(), request, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
 }
 
-QString CGuiDialogService::ChooseSaveFile(const FileRequest& request)
+QString CGuiDialogService::DoChooseSaveFile(const FileRequest& request)
 {
-    return QFileDialog::getSaveFileName(Parent(), request.caption, request.directory, request.filter);
+    return Choose(Parent(), request, QFileDialog::AnyFile, QFileDialog::AcceptSave).value(0);
 }
 
-QString CGuiDialogService::ChooseFolder(const FileRequest& request)
+QString CGuiDialogService::DoChooseFolder(const FileRequest& request)
 {
     // A linked folder stays as the user chose it (backups go where the link points today).
-    return QFileDialog::getExistingDirectory(Parent(), request.caption, request.directory,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return Choose(Parent(), request, QFileDialog::Directory, QFileDialog::AcceptOpen,
+                  QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks)
+        .value(0);
+}
+
+void CGuiDialogService::CloseOpen()
+{
+    CDialogService::CloseOpen();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    // Boxes and choosers, and any dialog a dialog opened of its own (a colour chooser).
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows)
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->reject();
 }

@@ -515,15 +515,20 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
         if (record.m_connected || record.m_filePath.isEmpty())
             continue;
         const QString path = record.m_filePath;
+        if (!RecordModel::ModelOf(record) || !AuditSave(path))
+            continue;
+        // The audit's warning may have let the open list change.
+        if (index >= m_app->m_loggers.size() || m_app->m_loggers.at(index).m_filePath != path)
+            continue;
         bool saved = false;
-        const bool handled = RecordModel::With(record, [&](auto& model) {
+        const bool handled = RecordModel::With(m_app->m_loggers[index], [&](auto& model) {
             model.m_note = note;
             saved = model.SaveLoggerFile(path);
         });
         if (!handled)
             continue;
         if (saved)
-            ReportSaved(path, true);
+            ReportSaved(path);
         else
             ShowStatusMessage(tr("Not saved: ") + path, MessageSeconds);
     }

@@ -105,12 +105,20 @@ void MainWindow::on_m_actionPreferences_triggered()
     StorePage();
     AppSettings& settings = m_app->m_settings;
     const bool celsius = settings.modeCelsius;
+    // The dialog edits the settings in place; a logout while it is open drops what was done
+    // there, and the next user does not finish it.
+    const AppSettings before = settings;
+    const quint64 session = CDialogService::Session();
     {
         // The dialog reads a copy: the one-second loop may drop the record while it is open.
         const LoggerEntry* current = CurrentRecord();
         LoggerEntry snapshot = current ? *current : LoggerEntry();
         CSettings dialog(this, &settings, current ? &snapshot : nullptr);
         CDialogService::Exec(&dialog);
+        if (SessionEndedSince(session)) {
+            settings = before;
+            return;
+        }
         dialog.SettleUserAdminFolder();
     }
     // The dialog edits the settings in place: they are stored however it was closed.

@@ -305,6 +305,11 @@ public:
     bool m_textEditMode = false;     // the graph's text-note edit mode
     bool m_userAdminFilling = false; // user administration page guard
     CLoginThrottle m_loginThrottle;  // pause after repeated failed logins
+    // After a logout inside a dialog: the login waits until every dialog has closed.
+    bool m_loginPending = false;
+    // What a logout closed while it was open, and whose session it was: said at the next login.
+    QStringList m_closedAtLogout;
+    QString m_closedFor;
     bool m_templateTabRefreshing = false;
     QRect m_viewRect;
     bool m_legendDragging = false;
@@ -822,7 +827,10 @@ private:
     // export reads only entries of this fill, then writes the export.
     bool ExportFreshTable(const QString& path, const QList<int>& selection, bool summaryEntries,
                           QString* reason);
-    void ReportSaved(const QString& path, bool audit);
+    void ReportSaved(const QString& path);
+    // An audited save or export is recorded before it writes: false, with the reason told, when
+    // the entry cannot be written (nothing is then saved). True without anybody logged in.
+    bool AuditSave(const QString& path);
     void ReportSaveFailed(const QString& path, const QString& reason);
     // Long work: the status bar's part, built once (longwork.cpp).
     void SetupLongWork();
@@ -913,6 +921,13 @@ private:
     void UserAdminReportRestore(const QString& folder, bool restart);
     bool AnyLoggerBusy() const;
     void CloseRecordsAtLogout();
+    // What a logout closed, as a user reads it (a dialog's class name or a chooser's caption).
+    static QString ClosedDialogName(const QString& name);
+    // True when the session in which an action opened its dialog has ended meanwhile (a logout
+    // came while it was open): the action then stops, whatever its dialog answered.
+    static bool SessionEndedSince(quint64 session);
+    // The restores of the users file that an administrator of this computer was not told of.
+    void UserAdminShowRestoreNotices();
     // True while an administrator is logged in: the page and the backup and restore actions
     // act only then, whatever the widgets show. The slots of the page that act on the user's
     // request go through RequireRight; those the program's own filling reaches stay silent.

@@ -125,8 +125,10 @@ bool MainWindow::SavePdfFile(const QString& folder)
     QString reason;
     const QString path = folder.isEmpty() ? m_app->SavePath(baseName, QStringLiteral(".pdf"), &reason)
                                           : CPdfReportNames::InFolder(folder, baseName);
+    if (!path.isEmpty() && !AuditSave(path))
+        return false;
     if (!path.isEmpty() && WriteSummaryReport(m_app->m_currentIndex, path, &reason)) {
-        ReportSaved(path, true);
+        ReportSaved(path);
         if (m_app->m_settings.pdfstatus & SettingsRules::PdfOpen)
             CPdf(m_app).OpenPdf(path);
         return true;
@@ -151,6 +153,8 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
         ReportSaveFailed(folder, reason.isEmpty() ? tr("No file name inside the folder could be formed.") : reason);
         return false;
     }
+    if (!AuditSave(path))
+        return false;
     if (settings.pdfstatus & SettingsRules::PdfAddData)
         FillDataTable();
 
@@ -176,7 +180,7 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
             ReportSaveFailed(path, outcome.reason.isEmpty() ? WriteFailureReason(path) : outcome.reason);
             return;
         }
-        ReportSaved(path, true);
+        ReportSaved(path);
         // A validation report must not pass for one over the whole selection when it is not.
         if (outcome.leftOut > 0)
             CDialogService::InformationBox(ProgramTitle(),

@@ -314,10 +314,14 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
                         StoreTab(cut);
                     // The reassessed copy replaces the one just saved: a failure is said, with why.
                     QString reason;
-                    if (RecordModel::SaveCopy(cut, path, &reason))
-                        ReportSaved(path, true);
-                    else
-                        ReportSaveFailed(path, reason);
+                    const bool audited = AuditSave(path);
+                    index = IndexOfModel(model);
+                    if (audited && index >= 0) {
+                        if (RecordModel::SaveCopy(m_app->m_loggers[index], path, &reason))
+                            ReportSaved(path);
+                        else
+                            ReportSaveFailed(path, reason);
+                    }
                 }
             }
         }

@@ -34,12 +34,19 @@ bool HeaderIdentity(LoggerEntry& record, QString* serial, quint16* trip)
 
 } // namespace
 
-void MainWindow::ReportSaved(const QString& path, bool audit)
+void MainWindow::ReportSaved(const QString& path)
 {
     ShowSavedMessage(path);
+}
+
+// As Configure is: the trail holds the save before the file is written, and a save that the
+// trail cannot hold is not made.
+bool MainWindow::AuditSave(const QString& path)
+{
     const CUserAdmin* users = m_app->m_userAdmin;
-    if (audit && users && users->m_currentUser != -1)
-        AuditTrailAdd(QStringLiteral("Save file: ") + path);
+    if (!users || users->m_currentUser == -1)
+        return true;
+    return AuditBeforeChange(QStringLiteral("Save file: ") + path);
 }
 
 void MainWindow::ReportSaveFailed(const QString& path, const QString& reason)
@@ -111,9 +118,11 @@ QString MainWindow::SaveCurrentRecord()
     // record as it was read.
     if (!TakeTabForOutput(QStringLiteral("Save with changes of the configuration tab: ") + path))
         return QString();
+    if (!path.isEmpty() && !AuditSave(path))
+        return QString();
     record = CurrentRecord();
     if (record && !path.isEmpty() && RecordModel::SaveCopy(*record, path, &reason)) {
-        ReportSaved(path, true);
+        ReportSaved(path);
         return path;
     }
     ReportSaveFailed(path, reason);
@@ -139,8 +148,10 @@ void MainWindow::SaveTableExport(const QString& extension)
         return;
     QString reason;
     const QString path = m_app->SavePath(CDataFileNames::TimedName(serial, CClock::Now()), extension, &reason);
+    if (!path.isEmpty() && !AuditSave(path))
+        return;
     if (!path.isEmpty() && ExportFreshTable(path, m_app->m_selection, false, &reason))
-        ReportSaved(path, true);
+        ReportSaved(path);
     else
         ReportSaveFailed(path, reason);
 }
@@ -190,6 +201,8 @@ void MainWindow::on_m_actionSave_As_triggered()
         && !TakeTabForOutput(QStringLiteral("Save As with changes of the configuration tab: ") + path))
         return;
 
+    if (!AuditSave(path))
+        return;
     QString reason;
     bool written = false;
     if (pmd) {
@@ -207,7 +220,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     const int again = IndexOfModel(model);
     if (pmd && again >= 0 && !m_app->m_loggers.at(again).m_connected)
         m_app->m_loggers[again].m_filePath = path;
-    ReportSaved(path, true);
+    ReportSaved(path);
 }
 
 void MainWindow::on_m_actionExportBatchExcel_triggered()

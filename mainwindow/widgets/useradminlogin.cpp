@@ -16,6 +16,7 @@
 #include "useradmin/widgets/cuseradminpass.h"
 
 #include <QDialog>
+#include <QMap>
 
 #include <cstdlib>
 
@@ -129,6 +130,15 @@ void MainWindow::UserAdminLogin()
     show();
     if (!audited)
         AnnounceUnaudited(QStringLiteral("Login"), unaudited);
+    if (!m_closedAtLogout.isEmpty()) {
+        CDialogService::InformationBox(ProgramTitle(),
+                                       tr("The logout of %1 closed what was still open: %2. What had not been saved "
+                                          "there was dropped.")
+                                           .arg(m_closedFor, m_closedAtLogout.join(QStringLiteral(", "))));
+        m_closedAtLogout.clear();
+        m_closedFor.clear();
+    }
+    UserAdminShowRestoreNotices();
 }
 
 bool MainWindow::UserAdminSealAtLogin(int index)
@@ -312,7 +322,12 @@ bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)
 {
     *automatic = false;
     CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
-    if (!users || !m_app->UserAdminInForce() || !users->m_logoutRequested || AnyLoggerBusy())
+    if (!users || !m_app->UserAdminInForce())
+        return false;
+    // A login that a logout inside a dialog put off comes once every dialog has closed.
+    if (m_loginPending)
+        return CDialogService::OpenCount() == 0;
+    if (!users->m_logoutRequested || AnyLoggerBusy())
         return false;
     *automatic = users->m_autoLogout;
     users->m_logoutRequested = false;
@@ -320,16 +335,59 @@ bool MainWindow::DeferredTakeLogoutRequest(bool* automatic)
     return true;
 }
 
+// The logout ends the session whole: what the user still had open is closed (it then answers
+// as cancelled, so nothing of it is completed under the next user), its records are closed,
+// and the next login comes only once no dialog of the ended session is left on the way.
 void MainWindow::DeferredLogout(bool automatic)
 {
     CUserAdmin* users = m_app->m_userAdmin;
+    if (m_loginPending) {
+        m_loginPending = false;
+        UserAdminLogin();
+        return;
+    }
     if (automatic)
         AuditTrailAdd(QStringLiteral("Auto Logout"));
+    const QStringList open = CDialogService::OpenNames();
+    if (!open.isEmpty()) {
+        for (const QString& name : open)
+            m_closedAtLogout.append(ClosedDialogName(name));
+        m_closedFor = users->GetCurrentUserName();
+        // Said in the trail too: what was done in them before the logout is not kept.
+        AuditTrailAdd(QStringLiteral("Closed at logout, not saved: ") + m_closedAtLogout.join(QStringLiteral(", ")));
+    }
+    CDialogService::EndSession();
+    hide();
     // Connected loggers are read again by the detection loop after the next login. A user who
     // may not close files is not asked to: the records go all the same.
     if (IsAllowed(UserRights::Operation::OpenClose))
         on_m_actionCloseAllFiles_triggered();
     CloseRecordsAtLogout();
     users->SetCurrentUser(-1);
+    if (CDialogService::OpenCount() > 0) {
+        m_loginPending = true;
+        return;
+    }
     UserAdminLogin();
+}
+
+QString MainWindow::ClosedDialogName(const QString& name)
+{
+    static const QMap<QString, const char*> Names {
+        { QStringLiteral("CSettings"), QT_TR_NOOP("Preferences") },
+        { QStringLiteral("CAbout"), QT_TR_NOOP("About") },
+        { QStringLiteral("CFirmware"), QT_TR_NOOP("Firmware") },
+        { QStringLiteral("CPass"), QT_TR_NOOP("Logger password") },
+        { QStringLiteral("CPassAsk"), QT_TR_NOOP("Logger password") },
+        { QStringLiteral("CLcdMenu"), QT_TR_NOOP("LCD menu") },
+        { QStringLiteral("CTemplateButton"), QT_TR_NOOP("Template button") },
+        { QStringLiteral("CItalianTimeZone"), QT_TR_NOOP("Time zone") },
+    };
+    const auto it = Names.constFind(name);
+    return it != Names.cend() ? tr(it.value()) : name;
+}
+
+bool MainWindow::SessionEndedSince(quint64 session)
+{
+    return CDialogService::Session() != session;
 }

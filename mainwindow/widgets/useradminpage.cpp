@@ -658,6 +658,9 @@ void MainWindow::UserAdminReportRestore(const QString& folder, bool restart)
 {
     const CUserAdmin* users = m_app->m_userAdmin;
     QString text = tr("Restore done.\n") + folder;
+    if (users->RestoreKeptNewerUsers())
+        text += QLatin1Char('\n') + tr("The users file of the backup is older than the newest one of the folder, which "
+                                       "was kept; the days of the audit trail came from the backup.");
     const QList<QDate> setAside = users->RestoreSetAside();
     if (!setAside.isEmpty())
         text += QLatin1Char('\n') + tr("Broken days of the audit trail were replaced; each is kept beside under a name "
@@ -675,6 +678,31 @@ void MainWindow::UserAdminReportRestore(const QString& folder, bool restart)
     if (restart)
         text += QLatin1Char('\n') + tr("Restart the Application...");
     CDialogService::WarningBox(ProgramTitle(), text);
+}
+
+// Every computer tells its administrators once of each restore of the users file, wherever it
+// was made: a notice of an administrator's act, which a backup that went back makes plain.
+void MainWindow::UserAdminShowRestoreNotices()
+{
+    CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    if (!users || !UserAdminByAdministrator())
+        return;
+    const QList<TrailRecords::Restore> restores = users->UnnoticedRestores();
+    if (restores.isEmpty())
+        return;
+    QStringList lines;
+    for (const TrailRecords::Restore& restore : restores) {
+        const QString day = restore.day.toString(QStringLiteral("dd/MM/yyyy"));
+        lines << (restore.Older()
+                      ? tr("On %1, %2 restored the user administration from a backup whose users file (generation %3) is "
+                           "older than the newest one then recorded (generation %4): what was changed in the users after "
+                           "that backup is undone.")
+                            .arg(day, restore.administrator, QString::number(restore.from), QString::number(restore.newest))
+                      : tr("On %1, %2 restored the user administration from a backup (users file generation %3).")
+                            .arg(day, restore.administrator, QString::number(restore.from)));
+    }
+    CDialogService::InformationBox(ProgramTitle(), lines.join(QStringLiteral("\n\n")));
+    users->MarkRestoresNoticed(restores);
 }
 
 void MainWindow::UserAdminShowTrailCheck(bool warn)

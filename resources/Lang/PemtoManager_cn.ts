@@ -3137,6 +3137,34 @@ Enter old password and two times the new one.</source>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>无法读取用户文件 %1：%2。在该文件可以读取或从备份恢复之前将拒绝登录。</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>其用户文件（第 %1 代）比记录的最新用户文件（第 %2 代）旧</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>且文件夹中仍有更新的用户文件</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>且 %1 在其中不是有效的管理员</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>且审计追踪记录 %1 在其之后已被删除或失去了管理员权限</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>本计算机的用户管理密钥不是文件夹 %1 的密钥：它无法验证该文件夹的任何密封文件。</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>本计算机未配置用户管理密钥，而文件夹 %1 已用密钥密封。</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>文件夹以只读方式打开：不会向其中写入任何内容，并拒绝登录。密钥在 %1 中设置为 &quot;[UserAdmin] key&quot;；共享该文件夹的每台计算机都需要在那里设置该文件夹的密钥。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>无法将命令写入记录仪 %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>%1 的注销关闭了仍打开的内容：%2。其中未保存的内容已被丢弃。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>记录仪密码</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>LCD 菜单</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>模板按钮</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>备份中的用户文件比文件夹中最新的用户文件旧，后者已被保留；审计追踪的各天来自备份。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>%1，%2 从一个备份恢复了用户管理，该备份的用户文件（第 %3 代）比当时记录的最新用户文件（第 %4 代）旧：该备份之后对用户所做的更改已被撤销。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>%1，%2 从一个备份恢复了用户管理（用户文件第 %3 代）。</translation>
     </message>
 </context>
 <context>

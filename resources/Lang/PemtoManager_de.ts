@@ -3137,6 +3137,34 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Die Benutzerdatei %1 kann nicht gelesen werden: %2. Anmeldungen werden abgelehnt, bis sie lesbar ist oder aus einer Sicherung wiederhergestellt wurde.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>ihre Benutzerdatei (Generation %1) ist älter als die neueste festgehaltene (Generation %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>und der Ordner enthält noch eine neuere</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>und %1 ist darin kein aktiver Administrator</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>und der Audit-Trail hält fest, dass %1 danach entfernt wurde oder das Administratorrecht verloren hat</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>Der Schlüssel der Benutzerverwaltung dieses Computers ist nicht der Schlüssel des Ordners %1: Er bestätigt keine der versiegelten Dateien des Ordners.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Auf diesem Computer ist kein Schlüssel der Benutzerverwaltung konfiguriert, und der Ordner %1 ist mit einem Schlüssel versiegelt.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>Der Ordner wird nur zum Lesen geöffnet: Es wird nichts hineingeschrieben, und Anmeldungen werden abgelehnt. Der Schlüssel wird als &quot;[UserAdmin] key&quot; in %1 eingetragen; jeder Computer, der den Ordner teilt, braucht dort den Schlüssel des Ordners.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>Der Befehl konnte nicht auf den Logger %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>Die Abmeldung von %1 hat geschlossen, was noch offen war: %2. Was dort nicht gespeichert war, wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Logger-Passwort</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>LCD-Menü</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Vorlagen-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Die Benutzerdatei der Sicherung ist älter als die neueste des Ordners, die beibehalten wurde; die Tage des Audit-Trails stammen aus der Sicherung.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt, deren Benutzerdatei (Generation %3) älter ist als die damals neueste festgehaltene (Generation %4): Was nach dieser Sicherung an den Benutzern geändert wurde, ist rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt (Benutzerdatei Generation %3).</translation>
     </message>
 </context>
 <context>

@@ -3137,6 +3137,34 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Brugerfilen %1 kan ikke læses: %2. Login afvises, indtil den kan læses eller er gendannet fra en sikkerhedskopi.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>dens brugerfil (generation %1) er ældre end den nyeste registrerede (generation %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>og mappen indeholder stadig en nyere</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>og %1 er ikke en aktiv administrator i den</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>og revisionssporet registrerer, at %1 blev fjernet eller mistede administratorretten efter den</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>Brugeradministrationens nøgle på denne computer er ikke nøglen til mappen %1: den bekræfter ingen af mappens forseglede filer.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Der er ikke konfigureret nogen nøgle til brugeradministrationen på denne computer, og mappen %1 er forseglet med en nøgle.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>Mappen åbnes skrivebeskyttet: der skrives intet i den, og login afvises. Nøglen angives som &quot;[UserAdmin] key&quot; i %1; alle computere, der deler mappen, skal have mappens nøgle der.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>Kommandoen kunne ikke skrives til loggeren %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>Logout for %1 lukkede det, der stadig var åbent: %2. Det, der ikke var gemt der, blev kasseret.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Loggerens adgangskode</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>LCD-menu</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Skabelonknap</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Tidszone</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Sikkerhedskopiens brugerfil er ældre end mappens nyeste, som blev beholdt; revisionssporets dage kom fra sikkerhedskopien.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi, hvis brugerfil (generation %3) er ældre end den nyeste, der var registreret dengang (generation %4): det, der blev ændret i brugerne efter den sikkerhedskopi, er fortrudt.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi (brugerfil generation %3).</translation>
     </message>
 </context>
 <context>

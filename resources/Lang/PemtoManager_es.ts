@@ -3137,6 +3137,34 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>No se puede leer el archivo de usuarios %1: %2. Se rechazarán los inicios de sesión hasta que se pueda leer o se restaure desde una copia de seguridad.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>su archivo de usuarios (generación %1) es más antiguo que el más reciente registrado (generación %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>y la carpeta aún contiene uno más reciente</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>y %1 no es en él un administrador activo</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>y la pista de auditoría registra que %1 fue eliminado o perdió el derecho de administrador después de él</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>La clave de la administración de usuarios de este ordenador no es la clave de la carpeta %1: no verifica ninguno de los archivos sellados de la carpeta.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>En este ordenador no hay configurada ninguna clave de la administración de usuarios, y la carpeta %1 está sellada con una clave.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>La carpeta se abre en solo lectura: no se escribe nada en ella y se rechazan los inicios de sesión. La clave se configura como &quot;[UserAdmin] key&quot; en %1; cada ordenador que comparte la carpeta necesita allí la clave de la carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>No se ha podido escribir el comando en el registrador %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>El cierre de sesión de %1 cerró lo que aún estaba abierto: %2. Lo que no se había guardado allí se descartó.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Contraseña del registrador</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>Menú LCD</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Botón de plantilla</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>El archivo de usuarios de la copia de seguridad es más antiguo que el más reciente de la carpeta, que se ha conservado; los días de la pista de auditoría provienen de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad cuyo archivo de usuarios (generación %3) es más antiguo que el más reciente registrado entonces (generación %4): lo que se cambió en los usuarios después de esa copia de seguridad queda deshecho.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad (archivo de usuarios generación %3).</translation>
     </message>
 </context>
 <context>

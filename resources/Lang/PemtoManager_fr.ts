@@ -3137,6 +3137,34 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Le fichier des utilisateurs %1 ne peut pas être lu : %2. Les connexions sont refusées jusqu&apos;à ce qu&apos;il puisse être lu ou soit restauré depuis une sauvegarde.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>son fichier des utilisateurs (génération %1) est plus ancien que le plus récent consigné (génération %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>et le dossier en contient encore un plus récent</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>et %1 n&apos;y est pas un administrateur actif</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>et la piste d&apos;audit consigne que %1 a été supprimé ou a perdu le droit d&apos;administrateur après celle-ci</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>La clé de la gestion des utilisateurs de cet ordinateur n&apos;est pas la clé du dossier %1 : elle ne vérifie aucun des fichiers scellés du dossier.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Aucune clé de la gestion des utilisateurs n&apos;est configurée sur cet ordinateur, et le dossier %1 est scellé sous une clé.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>Le dossier est ouvert en lecture seule : rien n&apos;y est écrit et les connexions sont refusées. La clé se règle comme &quot;[UserAdmin] key&quot; dans %1 ; chaque ordinateur qui partage le dossier a besoin de la clé du dossier à cet endroit.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>La déconnexion de %1 a fermé ce qui était encore ouvert : %2. Ce qui n&apos;y avait pas été enregistré a été abandonné.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Mot de passe de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Bouton de modèle</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Le fichier des utilisateurs de la sauvegarde est plus ancien que le plus récent du dossier, qui a été conservé ; les jours de la piste d&apos;audit proviennent de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde dont le fichier des utilisateurs (génération %3) est plus ancien que le plus récent consigné alors (génération %4) : ce qui a été modifié dans les utilisateurs après cette sauvegarde est annulé.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde (fichier des utilisateurs génération %3).</translation>
     </message>
 </context>
 <context>

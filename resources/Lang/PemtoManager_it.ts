@@ -3137,6 +3137,34 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Impossibile leggere il file utenti %1: %2. Gli accessi sono rifiutati finché non può essere letto o non viene ripristinato da un backup.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>il suo file utenti (generazione %1) è più vecchio del più recente registrato (generazione %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>e la cartella ne contiene ancora uno più recente</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>e %1 non vi è un amministratore attivo</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>e l&apos;audit trail registra che %1 è stato rimosso o ha perso il diritto di amministratore dopo di esso</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>La chiave della gestione utenti di questo computer non è la chiave della cartella %1: non verifica nessuno dei file sigillati della cartella.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Su questo computer non è configurata alcuna chiave della gestione utenti, e la cartella %1 è sigillata con una chiave.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>La cartella è aperta in sola lettura: non vi viene scritto nulla e gli accessi sono rifiutati. La chiave si imposta come &quot;[UserAdmin] key&quot; in %1; ogni computer che condivide la cartella ha bisogno lì della chiave della cartella.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>Non è stato possibile scrivere il comando nel logger %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>Il logout di %1 ha chiuso ciò che era ancora aperto: %2. Ciò che non era stato salvato è andato perso.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Password del logger</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Pulsante modello</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Il file utenti del backup è più vecchio del più recente della cartella, che è stato mantenuto; i giorni dell&apos;audit trail provengono dal backup.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup il cui file utenti (generazione %3) è più vecchio del più recente allora registrato (generazione %4): ciò che è stato modificato negli utenti dopo quel backup è annullato.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup (file utenti generazione %3).</translation>
     </message>
 </context>
 <context>

@@ -3137,6 +3137,34 @@ Enter old password and two times the new one.</source>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>ユーザーファイル %1 を読み込めません: %2。読み込めるようになるか、バックアップから復元されるまでログインは拒否されます。</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>そのユーザーファイル (世代 %1) は記録された最新のもの (世代 %2) より古いです</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>また、フォルダーにはまだより新しいものがあります</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>また、%1 はその中で有効な管理者ではありません</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>また、監査証跡には %1 がその後削除されたか管理者権限を失ったことが記録されています</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>このコンピューターのユーザー管理のキーはフォルダー %1 のキーではありません: フォルダーの封印されたファイルを一つも検証できません。</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>このコンピューターにはユーザー管理のキーが設定されておらず、フォルダー %1 はキーで封印されています。</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>フォルダーは読み取り専用で開かれます: 何も書き込まれず、ログインは拒否されます。キーは %1 の &quot;[UserAdmin] key&quot; として設定します。フォルダーを共有するすべてのコンピューターに、そこでフォルダーのキーが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Changes made now are lost when the program is started again.</source>
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>コマンドをロガー %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>%1 のログアウトにより、まだ開いていたものが閉じられました: %2。そこで保存されていなかった内容は破棄されました。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>ロガーのパスワード</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>LCD メニュー</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>テンプレートボタン</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>バックアップのユーザーファイルはフォルダーの最新のものより古いため、フォルダーのものが保持されました。監査証跡の各日はバックアップから復元されました。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>%1 に %2 が、ユーザーファイル (世代 %3) が当時記録された最新のもの (世代 %4) より古いバックアップからユーザー管理を復元しました: そのバックアップ以降のユーザーの変更は取り消されています。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>%1 に %2 がバックアップからユーザー管理を復元しました (ユーザーファイル 世代 %3)。</translation>
     </message>
 </context>
 <context>

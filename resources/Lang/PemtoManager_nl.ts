@@ -3137,6 +3137,34 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Het gebruikersbestand %1 kan niet worden gelezen: %2. Aanmelden wordt geweigerd totdat het kan worden gelezen of uit een back-up is hersteld.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>het gebruikersbestand ervan (generatie %1) is ouder dan het nieuwste vastgelegde (generatie %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>en de map bevat nog een nieuwer</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>en %1 is daarin geen actieve beheerder</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>en de audittrail legt vast dat %1 daarna is verwijderd of het beheerdersrecht heeft verloren</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>De sleutel van het gebruikersbeheer van deze computer is niet de sleutel van de map %1: hij bevestigt geen van de verzegelde bestanden van de map.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Op deze computer is geen sleutel van het gebruikersbeheer ingesteld, en de map %1 is met een sleutel verzegeld.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>De map wordt alleen-lezen geopend: er wordt niets in geschreven en aanmelden wordt geweigerd. De sleutel wordt ingesteld als &quot;[UserAdmin] key&quot; in %1; elke computer die de map deelt, heeft daar de sleutel van de map nodig.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>De opdracht kon niet naar de logger %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>Het afmelden van %1 heeft gesloten wat nog open was: %2. Wat daar niet was opgeslagen, is verworpen.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Wachtwoord van de logger</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>LCD-menu</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Sjabloonknop</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Tijdzone</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Het gebruikersbestand van de back-up is ouder dan het nieuwste van de map, dat is behouden; de dagen van de audittrail kwamen uit de back-up.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up waarvan het gebruikersbestand (generatie %3) ouder is dan het toen nieuwste vastgelegde (generatie %4): wat na die back-up aan de gebruikers is gewijzigd, is ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up (gebruikersbestand generatie %3).</translation>
     </message>
 </context>
 <context>

@@ -3137,6 +3137,34 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Nie można odczytać pliku użytkowników %1: %2. Logowanie jest zablokowane, dopóki nie będzie można go odczytać lub nie zostanie przywrócony z kopii zapasowej.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>jej plik użytkowników (generacja %1) jest starszy niż najnowszy zapisany (generacja %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>a folder nadal zawiera nowszy</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>a %1 nie jest w nim aktywnym administratorem</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>a ścieżka audytu zapisuje, że %1 został po niej usunięty lub utracił prawo administratora</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>Klucz zarządzania użytkownikami tego komputera nie jest kluczem folderu %1: nie potwierdza żadnego z zapieczętowanych plików folderu.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Na tym komputerze nie skonfigurowano klucza zarządzania użytkownikami, a folder %1 jest zapieczętowany kluczem.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>Folder jest otwierany tylko do odczytu: nic nie jest w nim zapisywane, a logowanie jest zablokowane. Klucz ustawia się jako &quot;[UserAdmin] key&quot; w %1; każdy komputer współdzielący folder potrzebuje tam klucza folderu.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>Nie można zapisać polecenia do rejestratora %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>Wylogowanie %1 zamknęło to, co było jeszcze otwarte: %2. To, co nie zostało tam zapisane, zostało odrzucone.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Hasło rejestratora</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Przycisk szablonu</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Strefa czasowa</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Plik użytkowników z kopii zapasowej jest starszy niż najnowszy z folderu, który został zachowany; dni ścieżki audytu pochodzą z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej, której plik użytkowników (generacja %3) jest starszy niż najnowszy zapisany wówczas (generacja %4): to, co zmieniono w użytkownikach po tej kopii zapasowej, zostało cofnięte.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej (plik użytkowników generacja %3).</translation>
     </message>
 </context>
 <context>

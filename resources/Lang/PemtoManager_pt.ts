@@ -3137,6 +3137,34 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Não é possível ler o ficheiro de utilizadores %1: %2. Os inícios de sessão serão recusados até ser possível lê-lo ou até ser restaurado a partir de uma cópia de segurança.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>o seu ficheiro de utilizadores (geração %1) é mais antigo do que o mais recente registado (geração %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>e a pasta ainda contém um mais recente</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>e %1 não é nele um administrador ativo</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>e o registo de auditoria regista que %1 foi removido ou perdeu o direito de administrador depois dele</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>A chave da gestão de utilizadores deste computador não é a chave da pasta %1: não verifica nenhum dos ficheiros selados da pasta.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Não está configurada nenhuma chave da gestão de utilizadores neste computador, e a pasta %1 está selada com uma chave.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>A pasta é aberta só para leitura: nada é escrito nela e os inícios de sessão são recusados. A chave define-se como &quot;[UserAdmin] key&quot; em %1; cada computador que partilha a pasta precisa aí da chave da pasta.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>Não foi possível escrever o comando no registador %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>O fim de sessão de %1 fechou o que ainda estava aberto: %2. O que não tinha sido guardado aí foi descartado.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Palavra-passe do registador</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Botão de modelo</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>O ficheiro de utilizadores da cópia de segurança é mais antigo do que o mais recente da pasta, que foi mantido; os dias do registo de auditoria vieram da cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança cujo ficheiro de utilizadores (geração %3) é mais antigo do que o mais recente então registado (geração %4): o que foi alterado nos utilizadores depois dessa cópia de segurança foi anulado.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança (ficheiro de utilizadores geração %3).</translation>
     </message>
 </context>
 <context>

@@ -3137,6 +3137,34 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>The users file %1 cannot be read: %2. Logins are refused until it can be read or is restored from a backup.</source>
         <translation>Không thể đọc tệp người dùng %1: %2. Mọi đăng nhập sẽ bị từ chối cho đến khi đọc được tệp hoặc tệp được khôi phục từ bản sao lưu.</translation>
     </message>
+    <message>
+        <source>its users file (generation %1) is older than the newest one recorded (generation %2)</source>
+        <translation>tệp người dùng của nó (thế hệ %1) cũ hơn tệp mới nhất đã ghi (thế hệ %2)</translation>
+    </message>
+    <message>
+        <source>and the folder still holds a newer one</source>
+        <translation>và thư mục vẫn còn một tệp mới hơn</translation>
+    </message>
+    <message>
+        <source>and %1 is no active administrator in it</source>
+        <translation>và %1 không phải là quản trị viên đang hoạt động trong đó</translation>
+    </message>
+    <message>
+        <source>and the audit trail records that %1 was removed or lost the administrator right after it</source>
+        <translation>và nhật ký kiểm tra ghi rằng %1 đã bị xóa hoặc mất quyền quản trị sau đó</translation>
+    </message>
+    <message>
+        <source>The user administration key of this computer is not the key of the folder %1: it verifies none of the folder&apos;s sealed files.</source>
+        <translation>Khóa quản lý người dùng của máy tính này không phải là khóa của thư mục %1: nó không xác minh được tệp niêm phong nào của thư mục.</translation>
+    </message>
+    <message>
+        <source>No user administration key is configured on this computer, and the folder %1 is sealed under a key.</source>
+        <translation>Máy tính này không được cấu hình khóa quản lý người dùng, và thư mục %1 được niêm phong bằng một khóa.</translation>
+    </message>
+    <message>
+        <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
+        <translation>Thư mục được mở ở chế độ chỉ đọc: không có gì được ghi vào đó và mọi đăng nhập bị từ chối. Khóa được đặt là &quot;[UserAdmin] key&quot; trong %1; mọi máy tính dùng chung thư mục đều cần khóa của thư mục ở đó.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -5126,6 +5154,42 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     <message>
         <source>The command could not be written to the logger %1</source>
         <translation>Không thể ghi lệnh vào bộ ghi %1</translation>
+    </message>
+    <message>
+        <source>The logout of %1 closed what was still open: %2. What had not been saved there was dropped.</source>
+        <translation>Việc đăng xuất của %1 đã đóng những gì còn mở: %2. Những gì chưa được lưu ở đó đã bị bỏ.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message>
+        <source>Logger password</source>
+        <translation>Mật khẩu bộ ghi</translation>
+    </message>
+    <message>
+        <source>LCD menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Template button</source>
+        <translation>Nút mẫu</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Múi giờ</translation>
+    </message>
+    <message>
+        <source>The users file of the backup is older than the newest one of the folder, which was kept; the days of the audit trail came from the backup.</source>
+        <translation>Tệp người dùng của bản sao lưu cũ hơn tệp mới nhất của thư mục, tệp này đã được giữ lại; các ngày của nhật ký kiểm tra được lấy từ bản sao lưu.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
+        <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu có tệp người dùng (thế hệ %3) cũ hơn tệp mới nhất đã ghi khi đó (thế hệ %4): những thay đổi về người dùng sau bản sao lưu đó đã bị hoàn tác.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
+        <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu (tệp người dùng thế hệ %3).</translation>
     </message>
 </context>
 <context>

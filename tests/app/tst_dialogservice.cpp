@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -128,6 +129,68 @@ private slots:
         QCOMPARE(gui.ExecDialog(&dialog), int(QDialog::Accepted));
         QObject notADialog;
         QCOMPARE(gui.ExecDialog(&notADialog), 0);
+    }
+
+    // The end of a session closes whatever is open, a dialog, a box, a chooser or one inside
+    // another, and each answers as cancelled; a dialog answered after the session ended answers
+    // so too, whatever its answer was.
+    void sessionEndClosesWhatIsOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : { "dialog", "message box", "folder chooser", "save chooser", "box in a dialog" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void sessionEndClosesWhatIsOpen()
+    {
+        QFETCH(QString, kind);
+        CGuiDialogService gui;
+        CDialogService* previous = CDialogService::Install(&gui);
+        const auto restore = qScopeGuard([previous] { CDialogService::Install(previous); });
+        const quint64 session = CDialogService::Session();
+        QStringList openThen;
+        QObject context;
+        QTimer::singleShot(200, &context, [&openThen] {
+            openThen = CDialogService::OpenNames();
+            CDialogService::EndSession();
+        });
+        QDialog dialog;
+        bool cancelled = false;
+        if (kind == QLatin1String("dialog")) {
+            cancelled = CDialogService::Exec(&dialog) == 0;
+        } else if (kind == QLatin1String("message box")) {
+            cancelled = CDialogService::QuestionBox(ProgramTitle(), QStringLiteral("Restore?"), CDialogService::Yes | CDialogService::No,
+                                                    CDialogService::Yes)
+                == CDialogService::NoButton;
+        } else if (kind == QLatin1String("folder chooser")) {
+            cancelled = CDialogService::Get().ChooseFolder({ QStringLiteral("Restore Path"), QDir::tempPath(), QString() }).isEmpty();
+        } else if (kind == QLatin1String("save chooser")) {
+            cancelled = CDialogService::Get().ChooseSaveFile({ QStringLiteral("Save As"), QDir::tempPath() + QStringLiteral("/a.pmd"), QString() })
+                            .isEmpty();
+        } else {
+            int inner = -1;
+            QTimer::singleShot(0, &dialog, [&inner] {
+                inner = CDialogService::QuestionBox(ProgramTitle(), QStringLiteral("Overwrite?"));
+            });
+            cancelled = CDialogService::Exec(&dialog) == 0;
+            QCOMPARE(inner, int(CDialogService::NoButton));
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(CDialogService::Session(), session + 1);
+        QCOMPARE(CDialogService::OpenCount(), 0);
+        QVERIFY(!openThen.isEmpty() || kind == QLatin1String("message box"));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QDialog*>(widget) || !widget->isVisible(), widget->metaObject()->className());
+
+        // Answered all the same after the end: still cancelled.
+        CFakeDialogService fake;
+        fake.dialogHandler = [](QObject*) {
+            CDialogService::EndSession();
+            return int(QDialog::Accepted);
+        };
+        QCOMPARE(CDialogService::Exec(&dialog), 0);
+        fake.dialogHandler = [](QObject*) { return int(QDialog::Accepted); };
+        QCOMPARE(CDialogService::Exec(&dialog), int(QDialog::Accepted));
     }
 };
 

@@ -450,7 +450,7 @@ private slots:
         const QStringList pages { "Configure", "Configure p1Lcd", "Configure p1LcdRi", "Configure p1Ri", "Configure Tuvo",
                                   "Configure p2", "Graph", "Graph statistics", "Data", "Template", "User / Admin",
                                   "Production", "Calibration", "Debug", "preferences", "login", "login notice",
-                                  "password", "new password", "logger password" };
+                                  "key notice", "password", "new password", "logger password" };
         const char* languages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
                                     "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
         for (int code = 0; code < int(std::size(languages)); ++code) {
@@ -495,8 +495,29 @@ private slots:
         } else if (page == QLatin1String("login")) {
             dialog = std::make_unique<CUserAdminPass>(&window);
         } else if (page == QLatin1String("login notice")) {
-            // The longest refusal the login shows, with its remedy: a users file sealed under
-            // another key, in a folder whose path is long.
+            // The longest refusal the login shows, with its remedy: a users file changed outside
+            // the program, in a folder whose path is long.
+            const QString folder = files.filePath(QStringLiteral("a-shared-folder-of-the-laboratory/user-administration"));
+            QVERIFY(QDir().mkpath(folder));
+            {
+                CUserStore writer;
+                writer.OpenFolder(folder, true);
+                writer.m_users[0].password = QStringLiteral("Secret1");
+                QVERIFY(writer.SaveUsers(writer.m_usersFile));
+            }
+            QByteArray changed = TestEnv::ReadFile(folder + QStringLiteral("/.ua.bin"));
+            changed[20] = char(changed.at(20) ^ 1);
+            TestEnv::WriteFile(folder + QStringLiteral("/.ua.bin"), changed);
+            CUserStore store;
+            store.OpenFolder(folder, true);
+            QVERIFY2(store.RestoreOffered(), qPrintable(store.StoreError()));
+            auto login = std::make_unique<CUserAdminPass>(&window);
+            login->SetNotice(store.StoreError());
+            login->SetRestoreOffered(true);
+            dialog = std::move(login);
+        } else if (page == QLatin1String("key notice")) {
+            // The refusal of a computer whose key is not the shared folder's: a users file sealed
+            // under another key, read-only, without a restore to offer.
             const QString folder = files.filePath(QStringLiteral("a-shared-folder-of-the-laboratory/user-administration"));
             QVERIFY(QDir().mkpath(folder));
             UserEntry admin;
@@ -505,10 +526,9 @@ private slots:
             TestEnv::WriteFile(folder + QStringLiteral("/.ua.bin"), UsersFile::EncodeSealed({ admin }, {}, QByteArray(32, 'k'), 1));
             CUserStore store;
             store.OpenFolder(folder, true);
-            QVERIFY(store.RestoreOffered());
+            QVERIFY(store.ReadOnly() && !store.RestoreOffered());
             auto login = std::make_unique<CUserAdminPass>(&window);
             login->SetNotice(store.StoreError());
-            login->SetRestoreOffered(true);
             dialog = std::move(login);
         } else if (page == QLatin1String("password")) {
             dialog = std::make_unique<CPassAsk>(&window, QStringLiteral("secret"), false);
@@ -599,7 +619,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         QStringList cut = CutOnEveryPage(shown);
-        if (page == QLatin1String("login notice")) {
+        if (page == QLatin1String("login notice") || page == QLatin1String("key notice")) {
             // The whole notice within the dialog: the height its lines need at its width, and no
             // piece between two places where a line may break wider than the label.
             const auto* notice = dialog->findChild<QLabel*>(QStringLiteral("m_labelNotice"));

@@ -64,13 +64,15 @@ public:
 class ChooserDuringDialog : public CFakeDialogService
 {
 public:
-    QString ChooseSaveFile(const FileRequest& request) override
+    std::function<void()> duringDialog;
+
+protected:
+    QString DoChooseSaveFile(const FileRequest& request) override
     {
         if (duringDialog)
             duringDialog();
-        return CFakeDialogService::ChooseSaveFile(request);
+        return CFakeDialogService::DoChooseSaveFile(request);
     }
-    std::function<void()> duringDialog;
 };
 } // namespace
 
@@ -780,6 +782,68 @@ private slots:
         QCOMPARE(desk.dialogs.MessageTexts(),
                  QStringList { QStringLiteral("This file could not be opened:\n") + path + QStringLiteral("\nYou are not allowed to open data files.") });
         QVERIFY(users->ReadAuditTrail(Now.date()).contains(QStringLiteral("Refused, no right: Open ") + path));
+    }
+
+    // Every audited save and export path records its entry before it writes, as Configure
+    // does: with a trail that cannot take the entry nothing is written, not even beside the
+    // file that was opened, and the user is told why.
+    void savesAreAuditedFirst_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("several");
+        const QList<QPair<const char*, const char*>> paths {
+            { "on_m_actionSave_triggered", ".pmd" },          { "on_m_actionSave_As_triggered", ".pmd" },
+            { "on_m_actionSave_As_triggered", ".txt" },       { "on_m_actionSave_As_triggered", ".csv" },
+            { "on_m_actionSave_As_triggered", ".pdf" },       { "on_m_actionSaveTextFile_triggered", ".txt" },
+            { "on_m_actionSaveExcelFile_triggered", ".csv" }, { "on_m_actionSavePdfFile_triggered", ".pdf" },
+            { "on_m_pushButtonAddEditText2Graph_clicked", ".pmd" },
+        };
+        for (const auto& [slot, extension] : paths)
+            QTest::addRow("%s, %s", slot, extension) << slot << extension << false;
+        QTest::newRow("on_m_actionSavePdfFile_triggered, a multi-selection report") << "on_m_actionSavePdfFile_triggered" << ".pdf"
+                                                                                     << true;
+    }
+
+    void savesAreAuditedFirst()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, extension);
+        QFETCH(bool, several);
+        Desk desk;
+        const Model model = several ? Model::P1LcdRi : Model::P1Lcd;
+        QStringList opened { desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"), 3, QString(), model)) };
+        if (several)
+            opened << desk.File(QStringLiteral("b.pmd"), Logger(QStringLiteral("B2"), 3, QString(), model));
+        desk.Open(opened);
+        if (several)
+            desk.window.App()->m_selection = { 0, 1 };
+        const QByteArray original = TestEnv::ReadFile(opened.first());
+        QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("admin"), UserEntry::Administrator));
+        CUserAdmin* users = desk.window.App()->m_userAdmin;
+        // The day's chain cannot be written: a folder stands in its place.
+        QFile::remove(users->AuditChainPath(CClock::Today()));
+        QVERIFY(QDir().mkpath(users->AuditChainPath(CClock::Today())));
+        desk.ui->m_lineEditAddEditText2Graph->setText(QStringLiteral("note"));
+        desk.dialogs.fileAnswers << desk.Home(QStringLiteral("chosen") + extension);
+        desk.Run(qPrintable(slot));
+        desk.window.WaitForLongWork();
+        QStringList written;
+        for (const QString& folder : { desk.home.path(), desk.files.path() }) {
+            QDirIterator it(folder, { QLatin1Char('*') + extension }, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                written << it.next();
+        }
+        written.removeAll(opened.value(0));
+        written.removeAll(opened.value(1));
+        QCOMPARE(written, QStringList());
+        QCOMPARE(TestEnv::ReadFile(opened.first()), original);
+        const QStringList messages = desk.dialogs.MessageTexts();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("The audit trail could not be written, so this was not done:\n"
+                                                             "Save file: "))
+                     && messages.first().contains(QLatin1String(".chain cannot be written")),
+                 qPrintable(messages.first()));
     }
 
     // The multi-selection report covers the p1LcdRi loggers only; the user is told how many of

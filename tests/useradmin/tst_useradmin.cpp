@@ -686,6 +686,17 @@ void TestUserAdmin::auditEscapes_data()
         << "Eve" << QStringLiteral("a\u200Bb\u200Fc\u202Ad\u202Ee\u2066f\u2069g\uFEFFh")
         << "a\\u200Bb\\u200Fc\\u202Ad\\u202Ee\\u2066f\\u2069g\\uFEFFh";
     QTest::newRow("override in a name") << QStringLiteral("E\u202Eve") << "Login" << "Login";
+    // Every format character, by its property, and a lone half of a surrogate pair.
+    QTest::newRow("Arabic letter mark, Mongolian vowel separator, invisible operators, deprecated formats")
+        << "Eve" << QStringLiteral("a\u061Cb\u180Ec\u2060d\u2061e\u2064f\u206Ag\u206Fh")
+        << "a\\u061Cb\\u180Ec\\u2060d\\u2061e\\u2064f\\u206Ag\\u206Fh";
+    QTest::newRow("tag characters beyond the first plane")
+        << "Eve" << QString::fromUcs4(U"Login\U000E0041\U000E0064\U0001BCA0x")
+        << "Login\\U000E0041\\U000E0064\\U0001BCA0x";
+    QTest::newRow("a lone surrogate") << "Eve" << QString(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"))
+                                      << "a\\uD800b";
+    QTest::newRow("letters beyond the first plane unchanged") << "Eve" << QString::fromUcs4(U"\U0001F600 \U00020000")
+                                                              << QString::fromUcs4(U"\U0001F600 \U00020000");
 }
 
 void TestUserAdmin::auditEscapes()
@@ -919,10 +930,11 @@ void TestUserAdmin::backupAndRestore()
     const QByteArray day2 = ReadFile(m_ua->AuditFilePath(Start.date().addDays(1)));
     QVERIFY(m_ua->Restore(backup));
     QVERIFY(m_ua->RestoreLeftBroken().isEmpty());
-    // The users of the backup, as the next generation, recorded in today's day.
+    // The users of the backup, under a restore's generation (the seconds of the restore in its
+    // upper half), recorded in today's day.
     const QByteArray restored = ReadFile(m_ua->m_usersFile);
     QCOMPARE(UsersFile::EncodeEntries(UsersFile::Decode(restored).entries), UsersFile::EncodeEntries(UsersFile::Decode(users).entries));
-    QCOMPARE(UsersFile::Decode(restored).generation, UsersFile::Decode(users).generation + 1);
+    QCOMPARE(UsersFile::Decode(restored).generation, quint64(CClock::Now().toSecsSinceEpoch()) << 32);
     QCOMPARE(ReadFile(m_ua->AuditFilePath(Start.date())), day1);
     const QByteArray day2After = ReadFile(m_ua->AuditFilePath(Start.date().addDays(1)));
     QVERIFY(day2After.startsWith(day2));

@@ -4,12 +4,14 @@
 #include "app/cclock.h"
 #include "app/settings/cappconfig.h"
 #include "platform/cfolderlock.h"
+#include "platform/csecretstore.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/userentries.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/passwordhash.h"
+#include "useradmin/useradminrules.h"
 #include "useradmin/usersfile.h"
 
 #include <QCryptographicHash>
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSysInfo>
@@ -24,6 +27,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mount.h>
@@ -47,10 +52,14 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     TestEnv::WriteFile(path, bytes);
 }
 
+// An empty key leaves none configured: the computer then keeps a random key of its own.
 void SetKey(const QString& hex)
 {
     QSettings config(CAppConfig::FilePath(), QSettings::IniFormat);
-    config.setValue(QStringLiteral("UserAdmin/key"), hex);
+    if (hex.isEmpty())
+        config.remove(QStringLiteral("UserAdmin/key"));
+    else
+        config.setValue(QStringLiteral("UserAdmin/key"), hex);
     config.sync();
 }
 
@@ -205,6 +214,65 @@ void ForeignLock(const QString& path, qint64 msecsAgo)
     QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
+
+// Two accounts of one group, made for the test and removed after it; root alone can make them.
+struct Accounts
+{
+    QString first;
+    QString second;
+    QString groupName;
+    gid_t group = 0;
+    bool made = false;
+    QString why;
+
+    Accounts()
+    {
+        const QString tag = QString::number(::getpid());
+        groupName = QStringLiteral("pmlkg") + tag;
+        first = QStringLiteral("pmlka") + tag;
+        second = QStringLiteral("pmlkb") + tag;
+        if (!Run({ QStringLiteral("groupadd"), groupName }))
+            return;
+        for (const QString& name : { first, second })
+            if (!Run({ QStringLiteral("useradd"), QStringLiteral("-M"), QStringLiteral("-N"), QStringLiteral("-g"), groupName,
+                       QStringLiteral("-s"), QStringLiteral("/usr/sbin/nologin"), name }))
+                return;
+        const struct group* g = ::getgrnam(groupName.toLocal8Bit().constData());
+        if (!g) {
+            why = QStringLiteral("the group cannot be found");
+            return;
+        }
+        this->group = g->gr_gid;
+        made = true;
+    }
+    ~Accounts()
+    {
+        for (const QString& name : { first, second })
+            Run({ QStringLiteral("userdel"), name });
+        Run({ QStringLiteral("groupdel"), groupName });
+    }
+    Accounts(const Accounts&) = delete;
+    Accounts& operator=(const Accounts&) = delete;
+
+    bool Run(const QStringList& command)
+    {
+        QProcess process;
+        process.start(command.first(), command.mid(1));
+        if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+            return true;
+        if (why.isEmpty())
+            why = command.join(QLatin1Char(' ')) + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError()).trimmed()
+                + process.errorString();
+        return false;
+    }
+    // In a child process: becomes the account, with the group alone.
+    bool Become(const QString& name) const
+    {
+        const passwd* pw = ::getpwnam(name.toLocal8Bit().constData());
+        return pw && ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(pw->pw_uid) == 0;
+    }
+};
+
 } // namespace
 
 class TestUserAdminFolder : public QObject
@@ -219,6 +287,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_stable;
     QString m_dir;
     QString m_hash; // of "Any1xx"
+    std::unique_ptr<Accounts> m_accounts; // made by the first test that needs them
 
     // A computer using the shared folder: a store with anchors of its own. The same name is
     // the same computer opening the folder again.
@@ -308,6 +377,69 @@ private:
         QFile::remove(m_dir + QLatin1Char('/') + AuditDays::DayFileName(day));
         QFile::remove(m_dir + QLatin1Char('/') + AuditDays::ChainFileName(day));
     }
+    // The plain files of the folder, by name, with their bytes.
+    QMap<QString, QByteArray> FolderFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(m_dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            files.insert(name, ReadFile(Path(name)));
+        return files;
+    }
+    // How many entries of the trail, over all its days, read text.
+    int Count(const CUserStore& store, const QString& text) const
+    {
+        int count = 0;
+        for (const QDate& day : AuditDays::DaysIn(m_dir))
+            count += int(Texts(store, day).count(text));
+        return count;
+    }
+    // The entries of the trail, over all its days, that start with prefix.
+    QStringList Starting(const CUserStore& store, const QString& prefix) const
+    {
+        QStringList found;
+        for (const QDate& day : AuditDays::DaysIn(m_dir))
+            for (const QString& text : Texts(store, day))
+                if (text.startsWith(prefix))
+                    found << text;
+        return found;
+    }
+    // A week of a lab: on Day1 the staff, a login and a backup of the folder then, a computer
+    // that goes away ("w"); the next day bob (an administrator) is removed and dora added, and
+    // computer "b" opens the folder; on the third day a download. The administrator stays
+    // logged in on computer "a", which is returned.
+    std::unique_ptr<CUserStore> LabWeek()
+    {
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        if (!a->SetCurrentUser(0) || !a->AddAuditTrail(QStringLiteral("Login")))
+            return nullptr;
+        Computer(QStringLiteral("w"));
+        MakeBackup(*a, BackupPath());
+        CClock::SetNow(Day1.addDays(1));
+        if (!a->AddAuditTrail(UserAdminRules::RemoveText(a->m_users[1], false)) || !a->RemoveUser(1)
+            || !a->AddUser(QStringLiteral("dora")))
+            return nullptr;
+        Computer(QStringLiteral("b"));
+        CClock::SetNow(Day1.addDays(2));
+        if (!a->AddAuditTrail(QStringLiteral("Download: 7")))
+            return nullptr;
+        return a;
+    }
+    // The way back an administrator takes on a computer: at the login while the users file is
+    // refused (the copy the folder keeps first, as the login dialog offers it), else from the
+    // page once logged in.
+    bool WayBack(CUserStore& store, const QString& name)
+    {
+        if (store.RestoreOffered()) {
+            if (store.KeptCopyGeneration() > 0)
+                return store.RestoreKeptAtLogin(name, QStringLiteral("Any1xx"));
+            return store.RestoreAtLogin(BackupPath(), name, QStringLiteral("Any1xx"));
+        }
+        if (store.m_currentUser < 0 && !store.SetCurrentUser(store.Login(name, QStringLiteral("Any1xx"))))
+            return false;
+        return store.Restore(BackupPath());
+    }
+
     // Entries on three days: two, two and one.
     void ThreeDays(CUserStore& store)
     {
@@ -323,6 +455,11 @@ private slots:
     {
         TestEnv::ResetSettings();
         m_hash = UserEntries::FastHash(QStringLiteral("Any1xx"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_accounts.reset();
     }
 
     void init()
@@ -612,13 +749,15 @@ private slots:
         } else {
             QVERIFY(ReadFile(a->AuditFilePath(day)).startsWith(edited));
         }
-        // The users file came back as the next generation: a new computer takes it.
+        // The users file came back under a restore's generation (the seconds of the restore in
+        // its upper half): a new computer takes it.
         const auto fresh = Computer(QStringLiteral("new"));
         QVERIFY2(fresh->StoreError().isEmpty(), qPrintable(fresh->StoreError()));
-        QCOMPARE(fresh->UsersGeneration(), quint64(2));
+        const quint64 restored = quint64(Day1.addDays(1).toSecsSinceEpoch()) << 32;
+        QCOMPARE(fresh->UsersGeneration(), restored);
         const QStringList texts = Texts(*fresh, Day1.date().addDays(1));
-        QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^Users file restored: generation 2, SHA-256 [0-9a-f]{64}, "
-                                                                 "after SHA-256 [0-9a-f]{64}$"))).size(), 1);
+        QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^Users file restored: generation %1, SHA-256 [0-9a-f]{64}, "
+                                                                 "after SHA-256 [0-9a-f]{64}$").arg(restored))).size(), 1);
         // A day brought back is said so, and no longer shows broken anywhere.
         QCOMPARE(texts.contains(QStringLiteral("Audit day restored: 2026-02-02")), mended);
     }
@@ -810,7 +949,7 @@ private slots:
         QVERIFY(!store->RestoreKeptAtLogin(QStringLiteral("bob"), QStringLiteral("Any1xx")));
         QVERIFY2(store->RestoreKeptAtLogin(QStringLiteral("admin"), QStringLiteral("Any1xx")), qPrintable(store->RestoreError()));
         QCOMPARE(store->StoreError(), QString());
-        QCOMPARE(store->UsersGeneration(), quint64(3));
+        QCOMPARE(store->UsersGeneration(), quint64(Day1.toSecsSinceEpoch()) << 32);
         QCOMPARE(store->FindUserByName(QStringLiteral("bob")), 2); // in the removed list
         QCOMPARE(store->Login(QStringLiteral("bob"), QStringLiteral("Any1xx")), -1);
         QCOMPARE(Computer(computer == QLatin1String("a") ? QStringLiteral("new") : QStringLiteral("a"))->StoreError(), QString());
@@ -1075,11 +1214,435 @@ private slots:
         const QString backup = m_tmp->filePath(QStringLiteral("backup"));
         QVERIFY(QDir().mkpath(backup));
         QVERIFY(store.Backup(backup));
+        // The lock files too, the folder's and its shared settings file's.
+        QMap<QString, int> lockModes;
+        for (const QString& name : { QStringLiteral(".ua.lock"), QStringLiteral(".settings.ini.lock") }) {
+            CFolderLock lock(Path(name));
+            QVERIFY(lock.TryLock(1000));
+            lockModes.insert(name, Mode(Path(name)));
+        }
         ::umask(mask);
         for (const QString& path : { UsersPath(), store.AuditFilePath(Day1.date()), store.AuditChainPath(Day1.date()) })
             QCOMPARE(Mode(path), fileMode);
+        for (auto it = lockModes.cbegin(); it != lockModes.cend(); ++it)
+            QCOMPARE(it.value(), fileMode);
         for (const QString& name : QDir(backup).entryList(QDir::Files | QDir::Hidden))
             QCOMPARE(Mode(backup + QLatin1Char('/') + name), 0600);
+    }
+
+    // Every loss has a way back that an administrator can take, on the computer that wrote the
+    // folder (at the login, or from the page once logged in) and on one that was away; every
+    // computer, one new to the folder too, then takes what came back, the restore is recorded
+    // with both generations and who made it, every other computer tells its administrators
+    // once, and an older users file put back without such a restore is still refused.
+    void lossesHaveAWayBack_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("way");
+        for (const char* loss : { "users file", "kept copy", "both", "a day", "whole folder" })
+            for (const char* way : { "login", "page", "away" }) {
+                // Neither loss refuses the users file: there is nothing to mend at the login.
+                if ((qstrcmp(loss, "kept copy") == 0 || qstrcmp(loss, "a day") == 0) && qstrcmp(way, "login") == 0)
+                    continue;
+                QTest::addRow("%s lost, %s", loss, way) << QString::fromLatin1(loss) << QString::fromLatin1(way);
+            }
+    }
+
+    void lossesHaveAWayBack()
+    {
+        QFETCH(QString, loss);
+        QFETCH(QString, way);
+        auto a = LabWeek();
+        QVERIFY(a);
+        const QByteArray backedUpUsers = ReadFile(BackupPath() + QStringLiteral("/ua.bin"));
+        const QByteArray backedUpDay = ReadFile(BackupPath() + QLatin1Char('/') + AuditDays::DayFileName(Day1.date()).mid(1));
+        QCOMPARE(UsersFile::Decode(backedUpUsers).generation, quint64(1));
+        QCOMPARE(a->UsersGeneration(), quint64(3));
+        if (loss == QLatin1String("users file") || loss == QLatin1String("both"))
+            QVERIFY(QFile::remove(UsersPath()));
+        if (loss == QLatin1String("kept copy") || loss == QLatin1String("both"))
+            QVERIFY(QFile::remove(a->KeptCopyPath()));
+        if (loss == QLatin1String("a day"))
+            RemoveDay(Day1.date());
+        if (loss == QLatin1String("whole folder")) {
+            RemoveAllBut({});
+            QVERIFY(QFile::remove(UsersPath()));
+        }
+
+        std::unique_ptr<CUserStore> restorer;
+        if (way == QLatin1String("page")) {
+            QCOMPARE(a->GetCurrentUserName(), QStringLiteral("admin"));
+            QVERIFY2(a->Restore(BackupPath()), qPrintable(a->RestoreError()));
+        } else {
+            restorer = Computer(way == QLatin1String("away") ? QStringLiteral("w") : QStringLiteral("a"));
+            QVERIFY2(WayBack(*restorer, QStringLiteral("admin")), qPrintable(restorer->RestoreError()));
+        }
+        const bool usersBack = loss == QLatin1String("users file") || loss == QLatin1String("both")
+            || loss == QLatin1String("whole folder");
+        // A backup older than the newest file recorded comes back only to mend the loss of both.
+        const bool wentBack = loss == QLatin1String("both") || loss == QLatin1String("whole folder");
+        const auto restores = Starting(*Computer(QStringLiteral("a")), QStringLiteral("Users file restore: "));
+        QCOMPARE(restores.size(), usersBack ? 1 : 0);
+        if (wentBack) {
+            // The computer that was away knew no newer file than the backup's when the whole
+            // folder was gone.
+            const quint64 newest = way == QLatin1String("away") && loss == QLatin1String("whole folder") ? 1 : 3;
+            QVERIFY2(QRegularExpression(QStringLiteral("^Users file restore: generation \\d+ from generation 1 of a backup, "
+                                                       "the newest recorded being generation %1, by admin$").arg(newest))
+                         .match(restores.value(0)).hasMatch(),
+                     qPrintable(restores.value(0)));
+        }
+        if (loss == QLatin1String("a day")) {
+            QCOMPARE(ReadFile(a->AuditFilePath(Day1.date())), backedUpDay);
+            QCOMPARE(Computer(QStringLiteral("new"))->UsersGeneration(), quint64(3)); // the newer file was kept
+        }
+
+        // Every computer takes the folder as it came back; the administrators of the others are
+        // told of the restore once.
+        for (const QString& name : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("w"), QStringLiteral("new") }) {
+            const auto store = Computer(name);
+            QVERIFY2(store->StoreError().isEmpty(), qPrintable(name + QStringLiteral(": ") + store->StoreError()));
+            QVERIFY(store->Login(QStringLiteral("carl"), QStringLiteral("Any1xx")) >= 0);
+            // Only the backup brings bob back, an administrator then; dora came after it.
+            QCOMPARE(store->Login(QStringLiteral("bob"), QStringLiteral("Any1xx")) >= 0, wentBack);
+            QCOMPARE(store->FindUserByName(QStringLiteral("dora")) >= 0, !wentBack);
+            const bool restoredHere = (way == QLatin1String("away") ? QStringLiteral("w") : QStringLiteral("a")) == name;
+            const QList<TrailRecords::Restore> notices = store->UnnoticedRestores();
+            QCOMPARE(notices.size(), usersBack && !restoredHere && name != QLatin1String("new") ? 1 : 0);
+            if (!notices.isEmpty())
+                QCOMPARE(notices.first().administrator, QStringLiteral("admin"));
+            store->MarkRestoresNoticed(notices);
+            QVERIFY(Computer(name)->UnnoticedRestores().isEmpty());
+        }
+        if (loss != QLatin1String("whole folder")) // the days after the backup are gone for good
+            QVERIFY(Computer(QStringLiteral("new"))->CheckAuditTrail().IsClean());
+
+        // The kept copy comes back with the next write.
+        auto after = Computer(QStringLiteral("a"));
+        after->m_users[0].lastName = QStringLiteral("Rock");
+        QVERIFY2(after->SaveUsers(after->m_usersFile), qPrintable(after->WriteError()));
+        QCOMPARE(ReadFile(after->KeptCopyPath()), ReadFile(UsersPath()));
+
+        // Going back without a restore stays refused, on every computer.
+        WriteBytes(UsersPath(), backedUpUsers);
+        for (const QString& name : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("w"), QStringLiteral("new2") })
+            QVERIFY2(!Computer(name)->StoreError().isEmpty(), qPrintable(name));
+    }
+
+    // A workstation whose key verifies nothing of the folder, or that has no key configured,
+    // opens it read-only as often as it is started: nothing is written into the folder or its
+    // anchors, its message names the key's place and offers no restore. Every honest computer
+    // then verifies every day and finds nothing.
+    void foreignKeyWritesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("another key") << "ffeeddccbbaa99887766554433221100";
+        QTest::newRow("no key configured") << "";
+    }
+
+    void foreignKeyWritesNothing()
+    {
+        QFETCH(QString, key);
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        QVERIFY(a->AddAuditTrail(QStringLiteral("Login")));
+        CClock::SetNow(Day1.addDays(1));
+        QVERIFY(a->AddAuditTrail(QStringLiteral("Download: 1")));
+        const QMap<QString, QByteArray> before = FolderFiles();
+        const QString backup = m_tmp->filePath(QStringLiteral("backup-x"));
+        QVERIFY(QDir().mkpath(backup));
+
+        SetKey(key);
+        for (int start = 0; start < 3; ++start) {
+            CClock::SetNow(Day1.addDays(1 + start));
+            const auto x = Computer(QStringLiteral("x"));
+            const QString error = x->StoreError();
+            QVERIFY2(x->ReadOnly() && error.contains(QLatin1String("read-only"))
+                         && error.contains(QLatin1String("\"[UserAdmin] key\""))
+                         && error.contains(QDir::toNativeSeparators(CAppConfig::FilePath()))
+                         && error.contains(key.isEmpty() ? QLatin1String("No user administration key is configured")
+                                                         : QLatin1String("is not the key of the folder"))
+                         && !error.contains(QLatin1String("outside the program")),
+                     qPrintable(error));
+            QVERIFY(!x->RestoreOffered());
+            QCOMPARE(x->Login(QStringLiteral("admin"), QStringLiteral("Any1xx")), -1);
+            QVERIFY(!x->AddAuditTrail(QStringLiteral("Login failed: admin")));
+            QVERIFY(!x->RecordTrailFindings(x->CheckAuditTrail()));
+            QVERIFY(!x->Backup(backup));
+            QVERIFY(!x->Restore(BackupPath()));
+        }
+        QCOMPARE(FolderFiles(), before);
+        QVERIFY(QDir(backup).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(CSecretStore::Names(QString(), m_root + QStringLiteral("/anchors-x")).isEmpty());
+
+        SetKey(KeyHex);
+        for (const QString& name : { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("new") }) {
+            const auto store = Computer(name);
+            QVERIFY2(store->StoreError().isEmpty(), qPrintable(store->StoreError()));
+            QVERIFY(store->CheckAuditTrail().IsClean());
+            for (const QDate& day : AuditDays::DaysIn(m_dir))
+                QCOMPARE(store->VerifyAuditTrail(day).state, AuditChain::Result::Intact);
+            QVERIFY(Starting(*store, QStringLiteral("Audit day")).isEmpty());
+        }
+    }
+
+    // A finding already in the trail is not written again, however often computers open the
+    // folder: an older users file put back is refused once, and a day found broken once even
+    // when the finding lies after the break in a day that is broken itself.
+    void findingWrittenOnce_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("an older users file put back") << "older";
+        QTest::newRow("today's day broken before the finding") << "today";
+    }
+
+    void findingWrittenOnce()
+    {
+        QFETCH(QString, change);
+        auto a = Computer(QStringLiteral("a"));
+        Staff(*a);
+        const QByteArray older = ReadFile(UsersPath());
+        QVERIFY(a->AddUser(QStringLiteral("dora")));
+        QVERIFY(a->AddAuditTrail(QStringLiteral("Download: 1")));
+        QString finding;
+        if (change == QLatin1String("older")) {
+            WriteBytes(UsersPath(), older);
+            finding = QStringLiteral("Users file refused: generation 1 is older than generation 2");
+        } else {
+            QByteArray edited = ReadFile(a->AuditFilePath(Day1.date()));
+            edited.replace("Download: 1", "Download: 9");
+            WriteBytes(a->AuditFilePath(Day1.date()), edited);
+            finding = QStringLiteral("Audit day broken: 2026-02-02");
+        }
+        for (const QString& name : { QStringLiteral("new"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("new"),
+                                     QStringLiteral("c") })
+            Computer(name);
+        QCOMPARE(Count(*a, finding), 1);
+    }
+
+    // The honest work of a lab goes on as it did: each row is one flow, checked on every
+    // computer that shares the folder.
+    void honestFlows_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("a brand-new folder and its first administrator") << "new folder";
+        QTest::newRow("an older-version folder upgraded") << "older version";
+        QTest::newRow("two workstations writing at the same moment") << "two at once";
+        QTest::newRow("a backup and a restore of the newest state") << "newest restore";
+        QTest::newRow("a removed administrator refused at a restore") << "removed administrator";
+        QTest::newRow("a workstation offline for a week") << "offline week";
+        QTest::newRow("a daylight-saving change") << "daylight saving";
+    }
+
+    void honestFlows()
+    {
+        QFETCH(QString, flow);
+        QStringList computers { QStringLiteral("a"), QStringLiteral("new") };
+        if (flow == QLatin1String("new folder")) {
+            auto a = Computer(QStringLiteral("a"));
+            QVERIFY(a->IsFirstStart() && a->StoreError().isEmpty());
+            QCOMPARE(a->Login(QStringLiteral("admin"), QString()), 0);
+            a->m_users[0].password = m_hash;
+            a->m_users[0].passwordRenewal = Day1.date().addYears(1);
+            QVERIFY(a->SaveUsers(a->m_usersFile));
+            QVERIFY(a->SetCurrentUser(0) && a->AddAuditTrail(QStringLiteral("Login")));
+            QVERIFY(a->AddUser(QStringLiteral("carl")));
+            a->m_users[1].password = m_hash;
+            QVERIFY(a->SaveUsers(a->m_usersFile));
+        } else if (flow == QLatin1String("older version")) {
+            const QByteArray olderFile = UsersFile::Encode({ Entry(QStringLiteral("admin"), 0xC001, QStringLiteral("0"), QStringLiteral("Any1xx")),
+                                                             Entry(QStringLiteral("carl"), 0xC002, QStringLiteral("2"), QStringLiteral("Any1xx")) },
+                                                           {});
+            WriteBytes(UsersPath(), olderFile);
+            WriteBytes(Path(QStringLiteral(".PemtoManagerAudit-260101.txt")), "01/01/26 10:00:00 - User: \nLogin\n\n");
+            auto a = Computer(QStringLiteral("a"));
+            QVERIFY(a->SealPending() && a->SealOlderUsersFile(0));
+            QVERIFY(a->SetCurrentUser(0) && a->AddAuditTrail(QStringLiteral("Login")));
+        } else if (flow == QLatin1String("two at once")) {
+            auto a = Computer(QStringLiteral("a"));
+            Staff(*a);
+            // Two processes, each a computer of its own, write entries and users files at once.
+            constexpr int Writes = 12;
+            QList<pid_t> children;
+            for (const QString& name : { QStringLiteral("x"), QStringLiteral("y") }) {
+                const pid_t child = ::fork();
+                if (child == 0) {
+                    auto store = Computer(name);
+                    bool ok = store->StoreError().isEmpty();
+                    for (int i = 0; i < Writes && ok; ++i) {
+                        ok = store->AddAuditTrail(QStringLiteral("Download: %1 %2").arg(name).arg(i));
+                        store->m_users[2].lastName = QStringLiteral("%1 %2").arg(name).arg(i);
+                        ok = ok && store->SaveUsers(store->m_usersFile);
+                    }
+                    ::_exit(ok ? 0 : 1);
+                }
+                children << child;
+            }
+            for (const pid_t child : children) {
+                int status = 0;
+                QCOMPARE(::waitpid(child, &status, 0), child);
+                QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            const auto check = Computer(QStringLiteral("new"));
+            for (const QString& name : { QStringLiteral("x"), QStringLiteral("y") })
+                for (int i = 0; i < Writes; ++i)
+                    QCOMPARE(Count(*check, QStringLiteral("Download: %1 %2").arg(name).arg(i)), 1);
+            QCOMPARE(check->UsersGeneration(), quint64(1 + 2 * Writes));
+            QCOMPARE(Starting(*check, QStringLiteral("Users file written: ")).size(), 1 + 2 * Writes);
+            computers << QStringLiteral("x") << QStringLiteral("y");
+        } else if (flow == QLatin1String("newest restore")) {
+            auto a = Computer(QStringLiteral("a"));
+            Staff(*a);
+            QVERIFY(a->SetCurrentUser(0) && a->AddAuditTrail(QStringLiteral("Login")));
+            Computer(QStringLiteral("b"));
+            MakeBackup(*a, BackupPath());
+            QVERIFY2(a->Restore(BackupPath()), qPrintable(a->RestoreError()));
+            QVERIFY(!a->RestoreKeptNewerUsers() && a->RestoreLeftBroken().isEmpty());
+            const QList<TrailRecords::Restore> notices = Computer(QStringLiteral("b"))->UnnoticedRestores();
+            QCOMPARE(notices.size(), 1);
+            QVERIFY(!notices.first().Older());
+            computers << QStringLiteral("b");
+        } else if (flow == QLatin1String("removed administrator")) {
+            auto a = LabWeek();
+            QVERIFY(a);
+            QVERIFY(QFile::remove(UsersPath()) && QFile::remove(a->KeptCopyPath()));
+            const QMap<QString, QByteArray> before = FolderFiles();
+            auto bob = Computer(QStringLiteral("bob's"));
+            QVERIFY(bob->RestoreOffered());
+            QVERIFY(!bob->RestoreAtLogin(BackupPath(), QStringLiteral("bob"), QStringLiteral("Any1xx")));
+            QCOMPARE(bob->RestoreError(), QStringLiteral("The backup could not be restored: its users file (generation 1) is older "
+                                                         "than the newest one recorded (generation 3), and the audit trail "
+                                                         "records that bob was removed or lost the administrator right after "
+                                                         "it. Nothing was restored."));
+            QCOMPARE(FolderFiles(), before);
+            QVERIFY(WayBack(*Computer(QStringLiteral("a")), QStringLiteral("admin")));
+            computers << QStringLiteral("b") << QStringLiteral("w");
+        } else if (flow == QLatin1String("offline week")) {
+            auto a = Computer(QStringLiteral("a"));
+            Staff(*a);
+            QVERIFY(a->SetCurrentUser(0) && a->AddAuditTrail(QStringLiteral("Login")));
+            Computer(QStringLiteral("w"));
+            for (int day = 1; day <= 7; ++day) {
+                CClock::SetNow(Day1.addDays(day));
+                QVERIFY(a->AddAuditTrail(QStringLiteral("Download: %1").arg(day)));
+                a->m_users[2].lastName = QStringLiteral("Stone %1").arg(day);
+                QVERIFY(a->SaveUsers(a->m_usersFile));
+            }
+            computers << QStringLiteral("w");
+        } else if (flow == QLatin1String("daylight saving")) {
+            auto a = Computer(QStringLiteral("a"));
+            Staff(*a);
+            QVERIFY(a->SetCurrentUser(0));
+            // Spring forward at 02:00 and fall back at 03:00, local time of the tests' zone.
+            const QDateTime springForward(QDate(2026, 3, 29), QTime(1, 59, 30));
+            const QDateTime fallBack(QDate(2026, 10, 25), QTime(2, 59, 30));
+            for (const QDateTime& moment : { springForward, fallBack })
+                for (int step = 0; step < 3; ++step) {
+                    CClock::SetNow(QDateTime::fromSecsSinceEpoch(moment.toSecsSinceEpoch() + step * 30 * 60));
+                    QVERIFY(a->AddAuditTrail(QStringLiteral("Download: %1").arg(step)));
+                }
+            QCOMPARE(Texts(*a, QDate(2026, 3, 29)).size(), 3);
+            QCOMPARE(Texts(*a, QDate(2026, 10, 25)).size(), 3);
+        }
+        for (const QString& name : computers) {
+            const auto store = Computer(name);
+            QVERIFY2(store->StoreError().isEmpty(), qPrintable(name + QStringLiteral(": ") + store->StoreError()));
+            QVERIFY(!store->SealPending());
+            QVERIFY(store->Login(QStringLiteral("carl"), QStringLiteral("Any1xx")) >= 0);
+            const CUserStore::TrailCheck check = store->CheckAuditTrail();
+            QVERIFY2(check.IsClean(), qPrintable(name));
+        }
+    }
+
+    // A lock left by a program of another account of the folder's group that ended (a crash)
+    // is taken over at once, whoever left it; one whose program still runs is waited for, and
+    // one of an older version that this account cannot read goes by its age. Every account runs
+    // as a process of its own. Needs two accounts, which only root can make.
+    void staleLockOfAnotherAccount_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("taken");
+        for (const char* lock : { ".ua.lock", ".settings.ini.lock" }) {
+            QTest::addRow("%s of a program that ended", lock) << lock << "ended" << true;
+            QTest::addRow("%s of a program that runs", lock) << lock << "running" << false;
+            QTest::addRow("%s unreadable, a minute old", lock) << lock << "unreadable old" << true;
+            QTest::addRow("%s unreadable, just written", lock) << lock << "unreadable new" << false;
+        }
+    }
+
+    void staleLockOfAnotherAccount()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, left);
+        QFETCH(bool, taken);
+        if (::geteuid() != 0)
+            QSKIP("two accounts of one group are needed, and only root can make them here");
+        if (!m_accounts)
+            m_accounts = std::make_unique<Accounts>();
+        const Accounts& accounts = *m_accounts;
+        if (!accounts.made)
+            QSKIP(qPrintable(QStringLiteral("the accounts could not be made: ") + accounts.why));
+        // A folder of the group, as a share gives it: group-writable, new files in its group.
+        QVERIFY(::chmod(QFile::encodeName(m_tmp->path()).constData(), 0755) == 0);
+        QVERIFY(::chown(QFile::encodeName(m_dir).constData(), 0, accounts.group) == 0);
+        QVERIFY(::chmod(QFile::encodeName(m_dir).constData(), 02770) == 0);
+        const QString path = Path(lock);
+
+        // The first account takes the lock and ends without giving it back, or keeps running.
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t first = ::fork();
+        if (first == 0) {
+            ::close(ready[0]);
+            bool ok = accounts.Become(accounts.first);
+            ::umask(022);
+            CFolderLock held(path);
+            ok = ok && held.TryLock(1000);
+            if (left.startsWith(QLatin1String("unreadable")))
+                ok = ok && ::chmod(QFile::encodeName(path).constData(), 0600) == 0;
+            const char said = ok ? '1' : '0';
+            (void)!::write(ready[1], &said, 1);
+            if (left == QLatin1String("running"))
+                ::pause();
+            ::_exit(0); // no unlock: the program is gone
+        }
+        ::close(ready[1]);
+        char said = '0';
+        QCOMPARE(::read(ready[0], &said, 1), ssize_t(1));
+        ::close(ready[0]);
+        QCOMPARE(said, '1');
+        const auto endFirst = qScopeGuard([first] {
+            ::kill(first, SIGKILL);
+            ::waitpid(first, nullptr, 0);
+        });
+        if (left != QLatin1String("running"))
+            ::waitpid(first, nullptr, 0);
+        if (!left.startsWith(QLatin1String("unreadable")))
+            QCOMPARE(Mode(path), 0660); // the folder's file mode, whatever the umask
+        if (left == QLatin1String("unreadable old")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+
+        // The second account wants the lock.
+        // (A shorter wait than the program's keeps the rows that must wait short.)
+        constexpr int WaitMs = 2000;
+        const Outcome second = Within(WaitMs + 5000, [&] {
+            if (!accounts.Become(accounts.second))
+                return qMakePair(false, QStringLiteral("could not become the second account"));
+            ::umask(022);
+            CFolderLock wanted(path);
+            const bool got = wanted.TryLock(WaitMs);
+            return qMakePair(got, wanted.ErrorString());
+        });
+        QVERIFY(second.ended);
+        QVERIFY2(second.done == taken, qPrintable(second.said));
+        if (taken)
+            QVERIFY2(second.ms < WaitMs, qPrintable(QString::number(second.ms)));
+        else
+            QVERIFY2(second.said.contains(QLatin1String("is held by")), qPrintable(second.said));
     }
 };
 

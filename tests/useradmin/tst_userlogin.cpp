@@ -17,20 +17,6 @@ using namespace LoginDesk;
 namespace {
 const QString BobPassword = QStringLiteral("Bobs-pass1");
 
-// A record of a logger as the detection loop would have added it.
-void AddRecord(MainWindow& window)
-{
-    CMainApp* app = window.App();
-    LoggerEntry entry;
-    auto* model = new Cp1Lcd(app);
-    model->Pemto.FromByteArray(CDataFileBuilder(CDataFileBuilder::Model::P1Lcd, QStringLiteral("p1Lcd")).Build());
-    model->m_dataFilePath = QStringLiteral("/tmp/LOGGER.PMD");
-    model->FillLoggerEntry(entry);
-    entry.m_p1Lcd = model;
-    entry.m_connected = true;
-    app->m_loggers.append(entry);
-}
-
 bool Enabled(QLineEdit* edit)
 {
     return edit->isEnabled();
@@ -427,7 +413,7 @@ private slots:
         const QString from = kept ? QDir::toNativeSeparators(CUserStore::LocalFolder() + QStringLiteral("/.ua.bin.kept")) : backup.path();
         QCOMPARE(desk.dialogs.MessageTexts(), QStringList({ question, "Restore done.\n" + from + "\nSuccess" }));
         QCOMPARE(window.App()->m_userAdmin->GetCurrentUserName(), QStringLiteral("bob"));
-        QCOMPARE(window.App()->m_userAdmin->UsersGeneration(), quint64(2));
+        QCOMPARE(window.App()->m_userAdmin->UsersGeneration(), quint64(Start.toSecsSinceEpoch()) << 32);
         QVERIFY(AuditTexts().contains(QStringLiteral("Restore Audit Trail: (MAC:") + window.App()->m_networkMac
                                       + (kept ? QStringLiteral(") at login, from the kept copy, by its administrator admin")
                                               : QStringLiteral(") at login, by the backup's administrator admin"))));
