@@ -100,7 +100,12 @@ class TestFileActions : public QObject
             window.UpdateWindow();
             window.TreeSelectionChanged();
         }
-        void Run(const char* slot) { QVERIFY(QMetaObject::invokeMethod(&window, slot)); }
+        // Runs the slot and waits for the long work it may have started, as a user waits.
+        void Run(const char* slot)
+        {
+            QVERIFY(QMetaObject::invokeMethod(&window, slot));
+            window.WaitForLongWork();
+        }
         QString Home(const QString& relative) const { return QDir(home.path()).filePath(relative); }
         QString Status() const { return window.statusBar()->currentMessage(); }
 
