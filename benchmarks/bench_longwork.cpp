@@ -19,7 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -101,6 +104,43 @@ void CalibrationMergeRun(benchmark::State& state)
     }
 }
 BENCHMARK(CalibrationMergeRun)->Unit(benchmark::kMillisecond);
+
+// The multi-selection report of many p1LcdRi humidity loggers of 2,000 records each, with its
+// data pages, asked for in the window: how long the window stands still before the report's
+// progress shows (the slot's own time, "stall_ms"), the whole run until both files are written,
+// and the process's peak memory (run one size alone for its own peak; the difference between
+// two sizes over their difference in loggers is the memory a logger costs).
+void MultiSelectionInWindow(benchmark::State& state)
+{
+    const int loggers = int(state.range(0));
+    QList<QByteArray> files;
+    for (int i = 0; i < loggers; ++i)
+        files << Recording(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("M%1").arg(100000 + i), 4000);
+    Desk desk(files);
+    CMainApp& app = *desk.window.App();
+    app.m_selection.clear();
+    for (int i = 0; i < loggers; ++i)
+        app.m_selection << i;
+    app.m_currentIndex = 0;
+    double stall = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!QMetaObject::invokeMethod(&desk.window, "on_m_actionSavePdfFile_triggered"))
+            state.SkipWithError("no slot");
+        stall = std::max(stall, double(clock.elapsed()));
+        if (!desk.window.LongWorkRunning())
+            state.SkipWithError("the report did not run as long work");
+        desk.window.WaitForLongWork();
+    }
+    if (!desk.dialogs.messages.isEmpty())
+        state.SkipWithError("a message was shown");
+    state.counters["stall_ms"] = stall;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(MultiSelectionInWindow)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

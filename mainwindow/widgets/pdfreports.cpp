@@ -151,11 +151,10 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
         ReportSaveFailed(folder, reason.isEmpty() ? tr("No file name inside the folder could be formed.") : reason);
         return false;
     }
-    if (settings.pdfstatus & SettingsRules::PdfAddData)
-        FillDataTable();
-
     // The report and its raw data are written on a thread of their own from copies of the
-    // selected records, so the window goes on (and its open list may change) meanwhile.
+    // selected records, so the window goes on (and its open list may change) meanwhile. The
+    // copies share the records' lists, and the report reads the records themselves, not the
+    // window's table: nothing is filled or copied value by value before the progress shows.
     const auto snapshot = std::make_shared<const RecordSnapshot>(m_app->m_selection, m_app->m_loggers, settings,
                                                                  &m_app->m_cjkLabels);
     const auto files = std::make_shared<CPdf::MultiSelectionFiles>();

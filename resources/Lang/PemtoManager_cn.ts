@@ -5028,6 +5028,10 @@ Changes made now are lost when the program is started again.</source>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>p2 配置不含读数：不会作为数据文件保存或导出。</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>在 %2 个文件中的第 %1 个之后取消；其余文件未写入。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

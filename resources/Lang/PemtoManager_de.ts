@@ -5028,6 +5028,10 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Eine p2-Konfiguration enthält keine Messwerte: Sie wird nicht als Datendatei gespeichert oder exportiert.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Abgebrochen nach %1 von %2 Dateien; die übrigen wurden nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5028,6 +5028,10 @@ Changes made now are lost when the program is started again.</source>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>En p2-konfiguration indeholder ingen målinger: den gemmes eller eksporteres ikke som datafil.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Annulleret efter %1 af %2 filer; de øvrige blev ikke skrevet.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5028,6 +5028,10 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Una configuración p2 no contiene lecturas: no se guarda ni se exporta como archivo de datos.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Cancelado tras %1 de %2 archivos; los demás no se escribieron.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

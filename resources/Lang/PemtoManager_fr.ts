@@ -5028,6 +5028,10 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Une configuration p2 ne contient aucune mesure : elle n&apos;est ni sauvegardée ni exportée comme fichier de données.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Annulé après %1 fichiers sur %2 ; les autres n&apos;ont pas été écrits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

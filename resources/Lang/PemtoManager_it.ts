@@ -5028,6 +5028,10 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Una configurazione p2 non contiene letture: non viene salvata né esportata come file di dati.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Annullato dopo %1 di %2 file; gli altri non sono stati scritti.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

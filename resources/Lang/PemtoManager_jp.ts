@@ -5028,6 +5028,10 @@ Changes made now are lost when the program is started again.</source>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>p2 の設定には測定値がありません: データファイルとして保存またはエクスポートされません。</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>%2 件中 %1 件のファイルの後でキャンセルしました。残りは書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

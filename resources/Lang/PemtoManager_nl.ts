@@ -5028,6 +5028,10 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Een p2-configuratie bevat geen metingen: ze wordt niet als gegevensbestand opgeslagen of geëxporteerd.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Geannuleerd na %1 van %2 bestanden; de overige zijn niet geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

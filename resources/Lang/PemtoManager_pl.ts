@@ -5028,6 +5028,10 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Konfiguracja p2 nie zawiera odczytów: nie jest zapisywana ani eksportowana jako plik danych.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Anulowano po %1 z %2 plików; pozostałych nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

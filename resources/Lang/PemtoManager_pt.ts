@@ -5028,6 +5028,10 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Uma configuração p2 não contém leituras: não é guardada nem exportada como ficheiro de dados.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Cancelado após %1 de %2 ficheiros; os restantes não foram escritos.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

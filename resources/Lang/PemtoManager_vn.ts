@@ -5028,6 +5028,10 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Cấu hình p2 không chứa số đo: không được lưu hoặc xuất thành tệp dữ liệu.</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Đã hủy sau %1 trên %2 tệp; các tệp còn lại không được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>
