@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QMimeData>
@@ -702,6 +703,8 @@ private slots:
             paths << desk.File(QStringLiteral("%1.pmd").arg(i), builder);
         }
         desk.window.LoadFiles(paths);
+        // The refresh that opening asks for runs before the batch.
+        desk.window.Timer();
         CMainApp* app = desk.window.App();
         QCOMPARE(app->m_loggers.size(), 200);
         app->m_selection.clear();
@@ -723,8 +726,19 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&desk.window, "on_m_actionExportBatchText_triggered"));
         const bool running = desk.window.LongWorkRunning();
         const bool cancelShown = !desk.window.LongWorkCancelButton()->isHidden();
-        QTRY_VERIFY_WITH_TIMEOUT(!desk.window.LongWorkRunning(), 120000);
+        // The window's own event loop runs until the batch is done (no sleeping between events).
+        QEventLoop loop;
+        QTimer until;
+        until.setInterval(5);
+        connect(&until, &QTimer::timeout, &loop, [&] {
+            if (!desk.window.LongWorkRunning())
+                loop.quit();
+        });
+        until.start();
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
         probe.stop();
+        QVERIFY(!desk.window.LongWorkRunning());
         qInfo("longest stall of the window during the batch: %lld ms", longest);
         QVERIFY(running);
         QVERIFY(cancelShown);

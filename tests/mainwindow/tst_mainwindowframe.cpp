@@ -12,6 +12,7 @@
 #include "loggers/models/ctuvo.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
