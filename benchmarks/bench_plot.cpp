@@ -230,6 +230,9 @@ void TracerMovePainted(benchmark::State& state, WindowBench::Model model, const 
     desk.window.resize(1400, 1000);
     desk.window.show();
     ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    // The mouse stays over the graph page while it moves: the tracer is not taken away between
+    // two moves.
+    ui->m_graph->setAttribute(Qt::WA_UnderMouse, true);
     QCustomPlot* plot = ui->m_widgetGraph;
     PaintCounter counter(plot);
     plot->replot();

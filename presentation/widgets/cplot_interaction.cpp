@@ -43,20 +43,33 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     m_statisticsDue = false;
     if (m_channelCount == 0)
         return;
-    DropItem(plot, m_tracer);
-    DropItem(plot, m_tracerText);
-
     const int key = TruncateToInt(plot->xAxis->pixelToCoord(pos.x()));
     const int y = TruncateToInt(plot->yAxis->pixelToCoord(pos.y()));
     // Position (0, 0) and anything else outside the axis rectangle only removes the tracer.
     if (!plot->axisRect()->rect().contains(pos)) {
-        RepaintTracer(plot, false);
+        const bool shown = m_tracer || m_tracerText;
+        DropItem(plot, m_tracer);
+        DropItem(plot, m_tracerText);
+        if (shown)
+            RepaintTracer(plot, false);
         return;
     }
 
+    // The tracer and its text are made once on their layer and moved from then on: an item
+    // made or removed changes its layer's buffer, which then has to be drawn whole, curves and
+    // all.
     QCPLayer* layer = TracerLayer(plot);
-    m_tracer = new QCPItemTracer(plot);
-    m_tracer->setLayer(layer);
+    if (!m_tracer || !m_tracerText) {
+        QCPLayer* current = plot->currentLayer();
+        plot->setCurrentLayer(layer);
+        if (!m_tracer)
+            m_tracer = new QCPItemTracer(plot);
+        if (!m_tracerText)
+            m_tracerText = new QCPItemText(plot);
+        plot->setCurrentLayer(current);
+    }
+    m_tracer->setVisible(true);
+    m_tracerText->setVisible(true);
     QList<TracerSample> samples;
     samples.reserve(plot->graphCount());
     for (int i = 0; i < plot->graphCount(); ++i) {
@@ -109,7 +122,6 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
         m_rangeChanged = false;
     }
 
-    m_tracerText = new QCPItemText(plot);
     m_tracerText->setPositionAlignment(Qt::AlignTop | (n == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
     m_tracerText->setTextAlignment(Qt::AlignLeft);
     m_tracerText->position->setType(QCPItemPosition::ptAbsolute);
@@ -118,7 +130,6 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     m_tracerText->position->setCoords(px, py - kTracerTextLift);
     m_tracerText->setPen(QPen(Qt::black));
     m_tracerText->setBrush(QBrush(Qt::white));
-    m_tracerText->setLayer(layer);
 
     QString text = lines.text;
     if (n == 1) {
