@@ -8,6 +8,7 @@
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/settingsrules.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
@@ -16,6 +17,9 @@
 #include "benchmarks/windowdesk.h"
 
 #include <QApplication>
+#include <QTreeWidget>
+
+#include <qcustomplot.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,6 +145,38 @@ void MultiSelectionInWindow(benchmark::State& state)
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(MultiSelectionInWindow)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Selecting all of 200 open files (2,000 records each) in the logger tree, as Ctrl+A does, until
+// the window has refreshed: the selection's handling and every deferred step it raises. The
+// "graphs" counter is how often the graph was built for it.
+void SelectAllFiles(benchmark::State& state)
+{
+    QList<QByteArray> files;
+    for (int i = 0; i < 200; ++i)
+        files << Recording(Model::P1Lcd, QStringLiteral("p1Lcd"), QStringLiteral("F%1").arg(100000 + i), 2000);
+    Desk desk(files);
+    Ui_MainWindow* ui = desk.window.Form();
+    desk.window.show();
+    QCoreApplication::processEvents();
+    int graphs = 0;
+    QObject::connect(ui->m_widgetGraph, &QCustomPlot::beforeReplot, [&] { ++graphs; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui->m_treeWidgetLogger->clearSelection();
+        while (desk.window.FastTimerRunning())
+            desk.window.Timer();
+        QCoreApplication::processEvents();
+        graphs = 0;
+        state.ResumeTiming();
+        ui->m_treeWidgetLogger->selectAll();
+        while (desk.window.FastTimerRunning())
+            desk.window.Timer();
+        QCoreApplication::processEvents();
+    }
+    state.counters["graphs"] = graphs;
+    state.counters["selected"] = double(desk.window.App()->m_selection.size());
+}
+BENCHMARK(SelectAllFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

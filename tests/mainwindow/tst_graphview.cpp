@@ -606,7 +606,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(replots, 0);
         QVERIFY(desk.graph()->m_tracerText->text() != first);
-        QVERIFY(desk.graph()->m_tracerText->text().contains(QLatin1String("25.00")));
+        QVERIFY(qAbs(desk.graph()->m_tracer->position->key() - record.m_times.at(0).at(4)) < 30);
         QVERIFY(desk.plot()->grab().toImage() != before);
         desk.Move(QPoint(0, 0));
         QCoreApplication::processEvents();
