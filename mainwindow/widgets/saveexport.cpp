@@ -7,6 +7,7 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/datafilenames.h"
+#include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"
 #include "mainwindow/settingsrules.h"
 #include "loggers/models/recordmodel.h"
@@ -272,23 +273,15 @@ void MainWindow::ExportBatch(const QString& extension)
             outcomes->append(outcome);
         }
     };
-    const auto done = [this, paths, outcomes, failures](bool) mutable {
+    const auto done = [this, paths, outcomes, failures](bool) {
+        QStringList failed;
         for (int i = 0; i < outcomes->size(); ++i) {
             const Outcome& outcome = outcomes->at(i);
-            if (outcome.written)
-                ShowSavedMessage(paths.at(i));
-            else
-                failures.append(outcome.reason.isEmpty() ? paths.at(i)
-                                                         : QStringLiteral("%1 (%2)").arg(paths.at(i), outcome.reason));
+            failed << (outcome.written ? QString()
+                       : outcome.reason.isEmpty() ? paths.at(i)
+                                                  : QStringLiteral("%1 (%2)").arg(paths.at(i), outcome.reason));
         }
-        if (outcomes->size() < paths.size())
-            ShowStatusMessage(tr("Cancelled after %1 of %2 files; the others were not written.")
-                                  .arg(outcomes->size())
-                                  .arg(paths.size()),
-                              MessageSeconds);
-        if (!failures.isEmpty())
-            CDialogService::WarningBox(ProgramTitle(), tr("These files could not be written:") + QStringLiteral("\n")
-                                                           + failures.join(QLatin1Char('\n')));
+        ShowBatchOutcome(*this, paths, failed, failures, tr("Cancelled after %1 of %2 files; the others were not written."));
     };
     StartLongWork(work, done);
 }
