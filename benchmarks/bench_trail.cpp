@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -44,13 +45,14 @@ QString Folder(int days)
 // The mean seconds of an iteration, and the exponent against the size run before it.
 void Report(benchmark::State& state, const char* family, double seconds)
 {
-    static std::map<std::string, std::pair<double, double>> before; // family: days, seconds
+    static std::map<std::string, std::map<double, double>> before; // family: days, seconds
     const double days = double(state.range(0));
     const double perIteration = seconds / double(state.iterations());
-    const auto it = before.find(family);
-    if (it != before.end() && it->second.first < days)
-        state.counters["exponent"] = std::log(perIteration / it->second.second) / std::log(days / it->second.first);
-    before[family] = { days, perIteration };
+    std::map<double, double>& sizes = before[family];
+    const auto smaller = sizes.lower_bound(days);
+    if (smaller != sizes.begin())
+        state.counters["exponent"] = std::log(perIteration / std::prev(smaller)->second) / std::log(days / std::prev(smaller)->first);
+    sizes[days] = perIteration;
     state.counters["days"] = days;
 }
 
