@@ -59,3 +59,10 @@ void CDeferredActions::RunDeferredActions()
     if (DeferredTakeLogoutRequest(&automatic))
         DeferredLogout(automatic);
 }
+
+bool CDeferredActions::AnyPending() const
+{
+    return m_requestPasswordPrompt || m_requestRefresh || m_requestMaxDuration || m_requestDurationCheck
+        || m_requestAutoSave || m_requestTracerClear || m_requestAnnotationCheck || m_requestNotesCopy
+        || m_calStep != CalStepIdle || DeferredOtherPending();
+}

@@ -9,23 +9,60 @@
 // A request is cleared before its action runs, so an action (or anything that runs in a dialog
 // it opens) may raise it again for a later tick; raising a request many times between two
 // ticks runs its action once.
+//
+// The timer runs only while something is due: raising a request wakes it (Wake), and a tick
+// after which nothing is pending lets it sleep, so an idle window takes no time at all.
 class CDeferredActions
 {
 public:
+    CDeferredActions() = default;
+    CDeferredActions(const CDeferredActions&) = delete;
+    CDeferredActions& operator=(const CDeferredActions&) = delete;
     virtual ~CDeferredActions() = default;
 
     // One tick of the fast timer.
     void RunDeferredActions();
+    // Whether a request is still waiting for a later tick.
+    bool AnyPending() const;
+    // Something is due: the window's fast timer runs at its next interval. Called by every
+    // request that is raised; a caller that makes something due elsewhere (the graph's view,
+    // the logout countdown) calls it too.
+    virtual void Wake() {}
 
-    bool m_requestPasswordPrompt = false;  // ask the logger password of the current record
-    bool m_requestRefresh = false;         // central refresh, then the tree selection
-    bool m_requestDurationCheck = false;   // check the configured start and stop times
-    bool m_requestAutoSave = false;        // automatic saving after a download
-    bool m_requestMaxDuration = false;     // set the longest recording the memory holds
-    bool m_requestTracerClear = false;     // remove the graph's tracer once the mouse has left
-    bool m_requestAnnotationCheck = false; // see whether a graph annotation is still selected
-    bool m_requestNotesCopy = false;       // copy the graph's annotations into the record
-    int m_calStep = 0;                     // calibration from the server: 0 idle, 10 fetch, 20 apply
+    // A request flag (or step) that wakes the timer when it is raised.
+    template <typename T>
+    class Due
+    {
+    public:
+        explicit Due(CDeferredActions* owner)
+            : m_owner(owner)
+        {
+        }
+        Due(const Due&) = delete;
+        Due& operator=(T value)
+        {
+            m_value = value;
+            if (value)
+                m_owner->Wake();
+            return *this;
+        }
+        Due& operator=(const Due& other) { return *this = T(other); }
+        operator T() const { return m_value; }
+
+    private:
+        CDeferredActions* m_owner;
+        T m_value {};
+    };
+
+    Due<bool> m_requestPasswordPrompt { this };  // ask the logger password of the current record
+    Due<bool> m_requestRefresh { this };         // central refresh, then the tree selection
+    Due<bool> m_requestDurationCheck { this };   // check the configured start and stop times
+    Due<bool> m_requestAutoSave { this };        // automatic saving after a download
+    Due<bool> m_requestMaxDuration { this };     // set the longest recording the memory holds
+    Due<bool> m_requestTracerClear { this };     // remove the graph's tracer once the mouse has left
+    Due<bool> m_requestAnnotationCheck { this }; // see whether a graph annotation is still selected
+    Due<bool> m_requestNotesCopy { this };       // copy the graph's annotations into the record
+    Due<int> m_calStep { this };                 // calibration from the server: 0 idle, 10 fetch, 20 apply
 
     static constexpr int CalStepIdle = 0;
     static constexpr int CalStepFetch = 10;
@@ -61,4 +98,7 @@ protected:
         return false;
     }
     virtual void DeferredLogout(bool automatic) { (void)automatic; }
+    // Work due outside the requests above that a tick waits for (a logout held back while a
+    // logger is written, a file to open once the loggers are read).
+    virtual bool DeferredOtherPending() const { return false; }
 };

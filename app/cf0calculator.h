@@ -22,9 +22,15 @@ public:
     // Adds one temperature in degrees Celsius.
     void AddTemperature(double celsius)
     {
-        // 10^x as e^(x ln 10): the same rate to the last digits, at a fraction of pow's cost.
         VectorState::ClearUpperHalves();
-        const double rate = std::exp((celsius - m_tref) * m_lnTenOverZ);
+        AddRate(Rate(celsius));
+    }
+    // The lethal rate of one temperature, 10^x as e^(x ln 10) (the same rate to the last digits
+    // at a fraction of pow's cost), and adding a rate worked out before: a caller that meets the
+    // same reading many times works its rate out once, and the F0 is the same to the last digit.
+    double Rate(double celsius) const { return std::exp((celsius - m_tref) * m_lnTenOverZ); }
+    void AddRate(double rate)
+    {
         if (m_joined)
             m_f0 += (m_previousRate + rate) * 0.5 * m_interval;
         m_previousRate = rate;

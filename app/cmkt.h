@@ -21,7 +21,15 @@ public:
     void Add(double celsius)
     {
         VectorState::ClearUpperHalves();
-        m_sum += std::exp(-m_energyOverR / (celsius + KelvinOffset));
+        AddTerm(Term(celsius));
+    }
+    // The share of one temperature in the sum, and adding a share worked out before: a caller
+    // that meets the same reading many times works its share out once. The sum is the same to
+    // the last digit as with Add.
+    double Term(double celsius) const { return std::exp(-m_energyOverR / (celsius + KelvinOffset)); }
+    void AddTerm(double term)
+    {
+        m_sum += term;
         ++m_count;
     }
     // The mean kinetic temperature in degrees Celsius; no value before the first sample.

@@ -8,74 +8,31 @@
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/settingsrules.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 
-#include "benchmarkmain.h"
+#include "benchmarks/benchmarkmain.h"
+#include "benchmarks/windowdesk.h"
 
 #include <QApplication>
+#include <QTreeWidget>
+
+#include <qcustomplot.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <memory>
 
 namespace {
 
-using Model = CDataFileBuilder::Model;
-
-// A full recording of the model: as many samples as its memory holds, one a minute.
-QByteArray FullFile(Model model, const QString& deviceName, const QString& serial)
-{
-    CDataFileBuilder builder(model, deviceName);
-    builder.SetSerial(serial);
-    const bool pairs = deviceName.endsWith(QLatin1Char('H')) || model == Model::Tuvo;
-    int capacity = 0;
-    switch (model) {
-    case Model::P1Lcd: capacity = builder.P1Lcd().NbRecordsMax(); break;
-    case Model::P1LcdRi: capacity = builder.P1LcdRi().NbRecordsMax(); break;
-    case Model::P1Ri: capacity = builder.P1Ri().NbRecordsMax(); break;
-    case Model::Tuvo: capacity = 2 * builder.Tuvo().NbRecordsMax(); break; // records of two words
-    }
-    const int count = pairs ? capacity / 2 * 2 : capacity;
-    QList<double> values;
-    values.reserve(count);
-    for (int i = 0; i < count; ++i)
-        values.append(pairs && i % 2 ? 40.0 + (i / 2 % 300) / 10.0 : 18.0 + (i / (pairs ? 2 : 1) % 700) / 100.0);
-    builder.SetValues(values);
-    return builder.Build();
-}
-
-// The window with full loggers opened from files, reports and copies going to a folder of its
-// own.
-struct Desk
-{
-    explicit Desk(const QList<std::pair<Model, QString>>& loggers)
-    {
-        window.App()->m_timer1Sec->stop();
-        window.App()->m_settings.HomePath = home.path();
-        window.App()->m_settings.pdfstatus = 0x01; // reports with their data pages
-        QStringList paths;
-        for (int i = 0; i < loggers.size(); ++i) {
-            const QString path = files.filePath(QStringLiteral("logger%1.pmd").arg(i));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly)
-                || file.write(FullFile(loggers.at(i).first, loggers.at(i).second, QStringLiteral("B%1").arg(100000 + i)))
-                    < 0)
-                qFatal("cannot write %s", qPrintable(path));
-            paths << path;
-        }
-        window.LoadFiles(paths);
-        window.UpdateWindow();
-        window.TreeSelectionChanged();
-    }
-    CFakeDialogService dialogs;
-    QTemporaryDir home;
-    QTemporaryDir files;
-    MainWindow window;
-};
+using namespace WindowBench;
 
 void SummaryReport(benchmark::State& state, Model model, const QString& deviceName)
 {
@@ -152,18 +109,82 @@ void CalibrationMergeRun(benchmark::State& state)
 }
 BENCHMARK(CalibrationMergeRun)->Unit(benchmark::kMillisecond);
 
+// The multi-selection report of many p1LcdRi humidity loggers of 2,000 records each, with its
+// data pages, asked for in the window: how long the window stands still before the report's
+// progress shows (the slot's own time, "stall_ms"), the whole run until both files are written,
+// and the process's peak memory (run one size alone for its own peak; the difference between
+// two sizes over their difference in loggers is the memory a logger costs).
+void MultiSelectionInWindow(benchmark::State& state)
+{
+    const int loggers = int(state.range(0));
+    QList<QByteArray> files;
+    for (int i = 0; i < loggers; ++i)
+        files << Recording(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("M%1").arg(100000 + i), 4000);
+    Desk desk(files);
+    CMainApp& app = *desk.window.App();
+    app.m_selection.clear();
+    for (int i = 0; i < loggers; ++i)
+        app.m_selection << i;
+    app.m_currentIndex = 0;
+    double stall = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!QMetaObject::invokeMethod(&desk.window, "on_m_actionSavePdfFile_triggered"))
+            state.SkipWithError("no slot");
+        stall = std::max(stall, double(clock.elapsed()));
+        if (!desk.window.LongWorkRunning())
+            state.SkipWithError("the report did not run as long work");
+        desk.window.WaitForLongWork();
+    }
+    if (!desk.dialogs.messages.isEmpty())
+        state.SkipWithError("a message was shown");
+    state.counters["stall_ms"] = stall;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(MultiSelectionInWindow)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Selecting all of 200 open files (2,000 records each) in the logger tree, as Ctrl+A does, until
+// the window has refreshed: the selection's handling and every deferred step it raises. The
+// "graphs" counter is how often the graph was built for it.
+void SelectAllFiles(benchmark::State& state)
+{
+    QList<QByteArray> files;
+    for (int i = 0; i < 200; ++i)
+        files << Recording(Model::P1Lcd, QStringLiteral("p1Lcd"), QStringLiteral("F%1").arg(100000 + i), 2000);
+    Desk desk(files);
+    Ui_MainWindow* ui = desk.window.Form();
+    desk.window.show();
+    QCoreApplication::processEvents();
+    int graphs = 0;
+    QObject::connect(ui->m_widgetGraph, &QCustomPlot::beforeReplot, [&] { ++graphs; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui->m_treeWidgetLogger->clearSelection();
+        while (desk.window.FastTimerRunning())
+            desk.window.Timer();
+        QCoreApplication::processEvents();
+        graphs = 0;
+        state.ResumeTiming();
+        ui->m_treeWidgetLogger->selectAll();
+        while (desk.window.FastTimerRunning())
+            desk.window.Timer();
+        QCoreApplication::processEvents();
+    }
+    state.counters["graphs"] = graphs;
+    state.counters["selected"] = double(desk.window.App()->m_selection.size());
+}
+BENCHMARK(SelectAllFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // The window's settings and files stay in a folder of the run's own.
     QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", settings.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareEnvironment(settings);
     QApplication app(argc, argv);
     return RunBenchmarks(argc, argv);
 }

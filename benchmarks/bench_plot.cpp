@@ -1,13 +1,19 @@
 // The graph of ten full loggers (65,536 samples each) on a 1000 x 600 plot: building it with
 // its replot, and a replot alone, each beside a bare plot widget given the same graphs and data.
+// A mouse move over the graph of the largest file of each model in the window, with the paint
+// it causes, beside a bare plot widget moving its tracer.
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
+#include "benchmarks/benchmarkmain.h"
+#include "benchmarks/windowdesk.h"
+#include "mainwindow/widgets/ui_mainwindow.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include <cmath>
@@ -181,14 +187,130 @@ void BM_MouseMove(benchmark::State& state)
 }
 BENCHMARK(BM_MouseMove)->ArgName("nearestChanges")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Runs what the move queued (a replot of the whole widget, if it asked for one) and the paint
+// of the widget from its buffers; false when no paint came.
+bool Painted(QWidget* widget, PaintCounter& counter)
+{
+    const int before = counter.count;
+    QCoreApplication::processEvents();
+    if (counter.count == before)
+        widget->repaint();
+    return counter.count != before;
+}
+
+// Two points a few pixels apart in the middle of the axis rectangle, at the height of the curves.
+std::pair<QPoint, QPoint> TwoPoints(QCustomPlot* plot)
+{
+    const QRect area = plot->axisRect()->rect();
+    const int y = area.center().y();
+    return { QPoint(area.center().x(), y), QPoint(area.center().x() + 7, y + 3) };
+}
+
+// The window with the largest file of the model open and its graph shown (1400 x 1000); each
+// move goes to the graph widget as the mouse sends it, and the loop waits for its paint.
+void TracerMovePainted(benchmark::State& state, WindowBench::Model model, const QString& deviceName)
+{
+    WindowBench::Desk desk({ { model, deviceName } });
+    Ui_MainWindow* ui = desk.window.Form();
+    desk.window.resize(1400, 1000);
+    desk.window.show();
+    ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    // The mouse stays over the graph page while it moves: the tracer is not taken away between
+    // two moves.
+    ui->m_graph->setAttribute(Qt::WA_UnderMouse, true);
+    QCustomPlot* plot = ui->m_widgetGraph;
+    PaintCounter counter(plot);
+    plot->replot();
+    Painted(plot, counter);
+    const auto [a, b] = TwoPoints(plot);
+    bool flip = false;
+    for (auto _ : state) {
+        const QPoint at = flip ? b : a;
+        QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &move);
+        if (!Painted(plot, counter))
+            state.SkipWithError("no paint after the move");
+        flip = !flip;
+    }
+    state.counters["samples"] = double(desk.window.App()->m_loggers.value(0).m_values.value(0).size());
+}
+BENCHMARK_CAPTURE(TracerMovePainted, p1Lcd, WindowBench::Model::P1Lcd, QStringLiteral("p1Lcd"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TracerMovePainted, p1LcdRiH, WindowBench::Model::P1LcdRi, QStringLiteral("p1LcdRiH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TracerMovePainted, p1RiH, WindowBench::Model::P1Ri, QStringLiteral("p1RiH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TracerMovePainted, Tuvo, WindowBench::Model::Tuvo, QStringLiteral("Tuvo"))->Unit(benchmark::kMillisecond);
+
+// The bare plot widget of the same size with the record's curves and a tracer: each move puts
+// the tracer on the curve at the mouse and replots and paints the whole widget.
+void BareTracerMovePainted(benchmark::State& state, WindowBench::Model model, const QString& deviceName)
+{
+    WindowBench::Desk desk({ { model, deviceName } });
+    const LoggerEntry record = desk.window.App()->m_loggers.value(0);
+    Ui_MainWindow* ui = desk.window.Form();
+    desk.window.resize(1400, 1000);
+    desk.window.show();
+    ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    QCoreApplication::processEvents();
+    const QSize size = ui->m_widgetGraph->size();
+    desk.window.hide();
+    QCustomPlot bare;
+    bare.resize(size);
+    bare.show();
+    for (int c = 0; c < record.m_values.size(); ++c) {
+        QCPGraph* graph = bare.addGraph();
+        graph->setPen(QPen(QColor(Qt::GlobalColor(Qt::red + c)), 1));
+        graph->setData(record.m_times.value(c), record.m_values.at(c), true);
+    }
+    bare.rescaleAxes();
+    auto* tracer = new QCPItemTracer(&bare);
+    tracer->setGraph(bare.graph(0));
+    tracer->setStyle(QCPItemTracer::tsCircle);
+    tracer->setSize(10);
+    auto* text = new QCPItemText(&bare);
+    text->position->setType(QCPItemPosition::ptAbsolute);
+    PaintCounter counter(&bare);
+    bare.replot();
+    Painted(&bare, counter);
+    const auto [a, b] = TwoPoints(&bare);
+    bool flip = false;
+    for (auto _ : state) {
+        const QPoint at = flip ? b : a;
+        tracer->setGraphKey(bare.xAxis->pixelToCoord(at.x()));
+        tracer->updatePosition();
+        text->position->setCoords(at.x(), at.y() - 46);
+        text->setText(QString::number(tracer->position->value(), 'f', 2));
+        bare.replot(QCustomPlot::rpQueuedReplot);
+        if (!Painted(&bare, counter))
+            state.SkipWithError("no paint after the move");
+        flip = !flip;
+    }
+}
+BENCHMARK_CAPTURE(BareTracerMovePainted, p1Lcd, WindowBench::Model::P1Lcd, QStringLiteral("p1Lcd"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareTracerMovePainted, p1LcdRiH, WindowBench::Model::P1LcdRi, QStringLiteral("p1LcdRiH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareTracerMovePainted, p1RiH, WindowBench::Model::P1Ri, QStringLiteral("p1RiH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareTracerMovePainted, Tuvo, WindowBench::Model::Tuvo, QStringLiteral("Tuvo"))->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    WindowBench::PrepareEnvironment(settings);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

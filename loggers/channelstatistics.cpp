@@ -5,20 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace ChannelStatistics {
 
 namespace {
 
 constexpr quint16 CounterLimit = 0xFFFF;
-
-// Level l: HH and H are upper levels (a reading above exceeds them), L and LL lower ones; a
-// reading equal to a level does not exceed it.
-inline bool Exceeds(int level, qint16 m, qint16 threshold)
-{
-    return level < 2 ? m > threshold : m < threshold;
-}
 
 inline void Saturating(quint16& counter)
 {
@@ -29,76 +24,86 @@ inline void Saturating(quint16& counter)
 // Counts the readings against the levels as the loggers do: per level a consecutive and a total
 // counter; a level is reached once either counter comes to its delay, and from then on every
 // reading beyond it counts. The delays are compared as signed 16-bit numbers, so that a delay
-// of 32768 or more is reached at once.
+// of 32768 or more is reached at once. Each level counts on its own: only the levels switched on
+// are visited.
 class LevelCounter
 {
 public:
     explicit LevelCounter(const AlarmLevels& levels)
-        : m_levels(levels)
     {
         for (int l = 0; l < 4; ++l) {
-            const bool enabled = (levels.enabled >> l) & 1;
-            m_consecutiveOn[l] = enabled && levels.delay[l] != 0;
-            m_totalOn[l] = enabled && levels.total[l] != 0;
+            if (!((levels.enabled >> l) & 1))
+                continue;
+            Level level;
+            level.bit = quint8(1u << l);
+            level.upper = l < 2;
+            level.threshold = levels.level[l];
+            level.consecutiveOn = levels.delay[l] != 0;
+            level.totalOn = levels.total[l] != 0;
+            level.delay = qint16(levels.delay[l]);
+            level.totalDelay = qint16(levels.total[l]);
+            level.out = l;
+            if (level.consecutiveOn || level.totalOn)
+                m_levels[m_count++] = level;
         }
     }
 
+    bool Any() const { return m_count > 0; }
+
     void Add(qint16 m, Result& result)
     {
-        quint8 state[4] = {};
-        for (int l = 0; l < 4; ++l) {
-            if (!m_consecutiveOn[l])
-                continue;
-            if (Exceeds(l, m, m_levels.level[l])) {
-                Saturating(m_consecutive[l]);
-                state[l] = 1;
-            } else {
-                m_consecutive[l] = 0;
+        for (int i = 0; i < m_count; ++i) {
+            Level& level = m_levels[i];
+            const bool beyond = level.upper ? m > level.threshold : m < level.threshold;
+            quint8 state = 0;
+            if (level.consecutiveOn) {
+                if (beyond) {
+                    Saturating(level.consecutive);
+                    state = 1;
+                } else {
+                    level.consecutive = 0;
+                }
+                if (int(level.consecutive) >= level.delay) {
+                    result.reached |= level.bit;
+                    if (state == 1)
+                        state = 2;
+                }
             }
-            if (int(m_consecutive[l]) >= int(qint16(m_levels.delay[l]))) {
-                result.reached |= quint8(1u << l);
-                if (state[l] == 1)
-                    state[l] = 2;
+            if (level.totalOn) {
+                if (beyond) {
+                    state |= 0x10;
+                    Saturating(level.total);
+                }
+                if (int(level.total) >= level.totalDelay) {
+                    result.reached |= level.bit;
+                    if (state & 0x10)
+                        state = 2;
+                }
             }
-        }
-        for (int l = 0; l < 4; ++l) {
-            if (!m_totalOn[l])
-                continue;
-            if (Exceeds(l, m, m_levels.level[l])) {
-                state[l] |= 0x10;
-                Saturating(m_total[l]);
-            }
-            if (int(m_total[l]) >= int(qint16(m_levels.total[l]))) {
-                result.reached |= quint8(1u << l);
-                if (state[l] & 0x10)
-                    state[l] = 2;
-            }
-        }
-        for (int l = 0; l < 4; ++l) {
-            if (state[l] & 0x02)
-                Saturating(result.out[l]);
+            if (state & 0x02)
+                Saturating(result.out[level.out]);
         }
     }
 
 private:
-    const AlarmLevels& m_levels;
-    bool m_consecutiveOn[4];
-    bool m_totalOn[4];
-    quint16 m_consecutive[4] = {};
-    quint16 m_total[4] = {};
+    struct Level
+    {
+        qint16 threshold = 0;
+        int delay = 0;
+        int totalDelay = 0;
+        quint16 consecutive = 0;
+        quint16 total = 0;
+        quint8 bit = 0;
+        quint8 out = 0;
+        bool upper = false;
+        bool consecutiveOn = false;
+        bool totalOn = false;
+    };
+    Level m_levels[4];
+    int m_count = 0;
 };
 
 } // namespace
-
-bool IsMissingCelsius(double celsius, bool probeMark)
-{
-    // A margin far below a hundredth: a Fahrenheit mark taken back to Celsius may lie a hair off.
-    constexpr double margin = 1e-6;
-    if (!std::isfinite(celsius) || celsius <= kMissingCelsius + margin)
-        return true;
-    // The probe writes exactly its mark; a colder reading of the probe is a reading.
-    return probeMark && std::fabs(celsius - kProbeMissingCelsius) <= margin;
-}
 
 bool HasProbeMark(const QString& deviceName, int list)
 {
@@ -110,19 +115,9 @@ Unit TemperatureUnit(bool fahrenheit)
     return fahrenheit ? Unit::Fahrenheit : Unit::Celsius;
 }
 
-double ToCelsius(double value, Unit unit)
-{
-    return unit == Unit::Fahrenheit ? (value - 32.0) * 5.0 / 9.0 : value;
-}
-
 double FromCelsius(double celsius, Unit unit)
 {
     return unit == Unit::Fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
-}
-
-bool IsReading(double value, Unit unit, bool probeMark)
-{
-    return unit == Unit::Count ? std::isfinite(value) : !IsMissingCelsius(ToCelsius(value, unit), probeMark);
 }
 
 qint16 Hundredths(double value)
@@ -141,30 +136,122 @@ qint16 RoundedHundredths(double value)
     return std::isfinite(value) ? Hundredths(std::round(value * 100.0) / 100.0) : qint16(0);
 }
 
-Result Compute(const QList<double>& values, qsizetype begin, qsizetype end, const Counting& counting)
-{
-    Result result;
-    begin = std::clamp<qsizetype>(begin, 0, values.size());
-    end = std::clamp<qsizetype>(end, begin, values.size());
-    const bool temperature = counting.unit != Unit::Count;
-    CMkt mkt;
-    mkt.Init(counting.activationEnergy);
-    CF0Calculator f0(counting.f0Interval);
-    const bool withF0 = temperature && counting.f0Interval != 0;
-    const bool withMkt = temperature && counting.mkt;
-    std::optional<LevelCounter> levels;
-    if (counting.alarms)
-        levels.emplace(*counting.alarms);
+namespace {
 
+// What a channel's figures take from one value alone: whether it is a reading, its hundredths
+// in degrees Celsius for the alarm levels, and its shares of the MKT and the F0 (each an
+// exponential). A memory holds a few thousand distinct readings among its tens of thousands of
+// values, so these are worked out once per distinct value and looked up after that; the sums
+// still take them sample by sample in list order, so every figure is the same to the last digit.
+struct ValueFacts
+{
+    quint64 key = 0; // the value's bits
+    double mktTerm = 0;
+    double f0Rate = 0;
+    qint16 hundredths = 0;
+    bool reading = false;
+};
+
+// What is counted of a list, fixed for one pass so that the loop carries no test it need not.
+struct Passes
+{
+    bool mkt;
+    bool f0;
+    bool levels;
+};
+
+class ValueMemo
+{
+public:
+    ValueMemo(const Counting& counting, const CMkt& mkt, const CF0Calculator& f0, Passes passes, bool table)
+        : m_counting(counting)
+        , m_mkt(mkt)
+        , m_f0(f0)
+        , m_passes(passes)
+    {
+        // Every slot starts as the facts of 0.0, so a look-up needs no mark of an empty slot.
+        if (table)
+            m_table.assign(kTableSize, Work(0.0));
+    }
+
+    const ValueFacts& Of(double value)
+    {
+        const quint64 bits = BitsOf(value);
+        ValueFacts& slot = m_table[Slot(bits)];
+        if (Q_UNLIKELY(slot.key != bits))
+            slot = Work(value);
+        return slot;
+    }
+
+    ValueFacts Work(double value) const
+    {
+        ValueFacts facts;
+        facts.key = BitsOf(value);
+        facts.reading = IsReading(value, m_counting.unit, m_counting.probeMark);
+        if (!facts.reading)
+            return facts;
+        const double celsius = ToCelsius(value, m_counting.unit);
+        if (m_passes.mkt)
+            facts.mktTerm = m_mkt.Term(celsius);
+        if (m_passes.f0)
+            facts.f0Rate = m_f0.Rate(celsius);
+        if (m_passes.levels)
+            facts.hundredths = Hundredths(celsius);
+        return facts;
+    }
+
+    bool HasTable() const { return !m_table.empty(); }
+    // Ranges shorter than this (a narrow view on the graph) are worked out value by value: the
+    // table would cost more to set up than it saves.
+    static constexpr qsizetype kWorthATable = 2048;
+
+private:
+    // Two thousand slots hold the readings that a stretch of a recording goes through at once;
+    // the table stays in the processor's nearest caches.
+    static constexpr int kSlotBits = 13;
+    static constexpr size_t kTableSize = size_t(1) << kSlotBits;
+
+    static quint64 BitsOf(double value)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    static size_t Slot(quint64 bits)
+    {
+        // Neighbouring hundredths differ in their low mantissa bits as well as in their high
+        // ones: a multiplicative hash spreads both.
+        return size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    }
+
+    const Counting& m_counting;
+    const CMkt& m_mkt;
+    const CF0Calculator& m_f0;
+    const Passes m_passes;
+    std::vector<ValueFacts> m_table;
+};
+
+struct Sums
+{
+    CMkt mkt;
+    CF0Calculator f0;
+    std::optional<LevelCounter> levels;
     double sum = 0;
+};
+
+// The pass over values[begin, end); facts(v) gives the facts of a value.
+template <bool WithMkt, bool WithF0, bool WithLevels, class Facts>
+void Pass(const double* data, qsizetype begin, qsizetype end, Sums& sums, Result& result, Facts&& facts)
+{
     for (qsizetype i = begin; i < end; ++i) {
-        const double v = values.at(i);
-        if (!IsReading(v, counting.unit, counting.probeMark)) {
+        const double v = data[i];
+        const ValueFacts& f = facts(v);
+        if (!f.reading) {
             ++result.missing;
             // No lethality is credited for a time without readings: the segments on either side
             // of a missing reading add nothing to the F0.
-            if (withF0)
-                f0.Break();
+            if constexpr (WithF0)
+                sums.f0.Break();
             continue;
         }
         if (result.readings == 0 || v > result.maximum) {
@@ -175,26 +262,77 @@ Result Compute(const QList<double>& values, qsizetype begin, qsizetype end, cons
             result.minimum = v;
             result.minimumIndex = qint32(i);
         }
-        sum += v;
+        sums.sum += v;
         ++result.readings;
         result.last = v;
-        const double celsius = ToCelsius(v, counting.unit);
-        if (withMkt)
-            mkt.Add(celsius);
-        if (withF0)
-            f0.AddTemperature(celsius);
-        if (levels)
-            levels->Add(Hundredths(celsius), result);
+        if constexpr (WithMkt)
+            sums.mkt.AddTerm(f.mktTerm);
+        if constexpr (WithF0)
+            sums.f0.AddRate(f.f0Rate);
+        if constexpr (WithLevels)
+            sums.levels->Add(f.hundredths, result);
+    }
+}
+
+template <bool WithMkt, bool WithF0, bool WithLevels>
+void PassWith(const double* data, qsizetype begin, qsizetype end, Sums& sums, Result& result, ValueMemo& memo)
+{
+    if (memo.HasTable()) {
+        Pass<WithMkt, WithF0, WithLevels>(data, begin, end, sums, result,
+                                          [&memo](double v) -> const ValueFacts& { return memo.Of(v); });
+        return;
+    }
+    ValueFacts single;
+    Pass<WithMkt, WithF0, WithLevels>(data, begin, end, sums, result, [&](double v) -> const ValueFacts& {
+        single = memo.Work(v);
+        return single;
+    });
+}
+
+} // namespace
+
+Result Compute(const QList<double>& values, qsizetype begin, qsizetype end, const Counting& counting)
+{
+    Result result;
+    begin = std::clamp<qsizetype>(begin, 0, values.size());
+    end = std::clamp<qsizetype>(end, begin, values.size());
+    const bool temperature = counting.unit != Unit::Count;
+    Sums sums { CMkt(), CF0Calculator(counting.f0Interval), std::nullopt, 0 };
+    sums.mkt.Init(counting.activationEnergy);
+    if (counting.alarms) {
+        sums.levels.emplace(*counting.alarms);
+        if (!sums.levels->Any())
+            sums.levels.reset();
+    }
+    const Passes passes { temperature && counting.mkt, temperature && counting.f0Interval != 0, sums.levels.has_value() };
+    // Only the exponentials and the scaling to hundredths are worth a table.
+    const bool table = (passes.mkt || passes.f0 || passes.levels) && end - begin >= ValueMemo::kWorthATable;
+    ValueMemo memo(counting, sums.mkt, sums.f0, passes, table);
+    // The exponentials run on the C library's scalar code (after the table's filling).
+    VectorState::ClearUpperHalves();
+
+    const double* data = values.constData();
+    // One loop for each combination of what is counted.
+    const int which = (passes.mkt ? 4 : 0) | (passes.f0 ? 2 : 0) | (passes.levels ? 1 : 0);
+    switch (which) {
+    case 0: PassWith<false, false, false>(data, begin, end, sums, result, memo); break;
+    case 1: PassWith<false, false, true>(data, begin, end, sums, result, memo); break;
+    case 2: PassWith<false, true, false>(data, begin, end, sums, result, memo); break;
+    case 3: PassWith<false, true, true>(data, begin, end, sums, result, memo); break;
+    case 4: PassWith<true, false, false>(data, begin, end, sums, result, memo); break;
+    case 5: PassWith<true, false, true>(data, begin, end, sums, result, memo); break;
+    case 6: PassWith<true, true, false>(data, begin, end, sums, result, memo); break;
+    default: PassWith<true, true, true>(data, begin, end, sums, result, memo); break;
     }
     if (result.readings > 0)
-        result.average = sum / double(result.readings);
-    if (withMkt) {
-        const std::optional<double> m = mkt.Result();
+        result.average = sums.sum / double(result.readings);
+    if (passes.mkt) {
+        const std::optional<double> m = sums.mkt.Result();
         result.hasMkt = m && std::isfinite(*m);
         result.mktCelsius = result.hasMkt ? *m : 0.0;
     }
-    if (withF0)
-        result.f0 = f0.ComputeF0();
+    if (passes.f0)
+        result.f0 = sums.f0.ComputeF0();
     return result;
 }
 

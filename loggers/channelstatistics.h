@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
 #include <limits>
 
 // The statistics of one channel over a range of its samples: the highest and the lowest reading
@@ -28,7 +29,15 @@ namespace ChannelStatistics {
 constexpr double kMissingCelsius = -300.0;
 constexpr double kProbeMissingCelsius = -50.0;
 // probeMark: the list also carries the probe's -50.00 mark.
-bool IsMissingCelsius(double celsius, bool probeMark = false);
+inline bool IsMissingCelsius(double celsius, bool probeMark = false)
+{
+    // A margin far below a hundredth: a Fahrenheit mark taken back to Celsius may lie a hair off.
+    constexpr double margin = 1e-6;
+    if (!std::isfinite(celsius) || celsius <= kMissingCelsius + margin)
+        return true;
+    // The probe writes exactly its mark; a colder reading of the probe is a reading.
+    return probeMark && std::fabs(celsius - kProbeMissingCelsius) <= margin;
+}
 // Whether value list `list` of a logger of that device name carries the probe's mark.
 bool HasProbeMark(const QString& deviceName, int list);
 
@@ -37,10 +46,16 @@ bool HasProbeMark(const QString& deviceName, int list);
 enum class Unit { Celsius, Fahrenheit, Count };
 Unit TemperatureUnit(bool fahrenheit);
 // A list value in degrees Celsius (counts as they are) and back.
-double ToCelsius(double value, Unit unit);
+inline double ToCelsius(double value, Unit unit)
+{
+    return unit == Unit::Fahrenheit ? (value - 32.0) * 5.0 / 9.0 : value;
+}
 double FromCelsius(double celsius, Unit unit);
 // A value of a list in that unit is a reading (not a missing-reading mark, not "no number").
-bool IsReading(double value, Unit unit, bool probeMark = false);
+inline bool IsReading(double value, Unit unit, bool probeMark = false)
+{
+    return unit == Unit::Count ? std::isfinite(value) : !IsMissingCelsius(ToCelsius(value, unit), probeMark);
+}
 // What makes a value of one list a reading: the list's unit and whether it carries the probe's
 // mark.
 struct ReadingRule

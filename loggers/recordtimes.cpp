@@ -100,4 +100,36 @@ qsizetype SampleAt(const LoggerEntry& record, double secondsAfterFirst)
     return later;
 }
 
+SampleCursor::SampleCursor(const LoggerEntry& record)
+    : m_record(&record)
+    , m_count(Samples(record))
+{
+    if (m_count == 0)
+        return;
+    m_first = Seconds(record, 0);
+    m_last = Seconds(record, m_count - 1);
+    if (!WithoutTimes(record))
+        m_times = DecodedTimes(record).constData();
+}
+
+qsizetype SampleCursor::At(double secondsAfterFirst)
+{
+    if (!m_times)
+        return SampleAt(*m_record, secondsAfterFirst);
+    if (!std::isfinite(secondsAfterFirst))
+        return -1;
+    const double t = m_first + secondsAfterFirst;
+    if (t < m_first || t > m_last)
+        return -1;
+    // Back before the last answer: searched afresh.
+    if (m_later > 0 && !(m_times[m_later - 1] < t))
+        m_later = std::lower_bound(m_times, m_times + m_count, t) - m_times;
+    while (m_later < m_count && m_times[m_later] < t)
+        ++m_later;
+    // The nearest; at a tie the later one.
+    if (m_later > 0 && t - m_times[m_later - 1] < m_times[m_later] - t)
+        return m_later - 1;
+    return m_later;
+}
+
 } // namespace RecordTimes

@@ -34,4 +34,21 @@ QDateTime OfRecordIndex(const LoggerEntry& record, qint64 index);
 // first sample and after the last.
 qsizetype SampleAt(const LoggerEntry& record, double secondsAfterFirst);
 
+// SampleAt for a series of times that mostly rise (a listing's steps): each search goes on from
+// where the one before ended, so a whole recording is walked once. Every answer is SampleAt's.
+class SampleCursor
+{
+public:
+    explicit SampleCursor(const LoggerEntry& record);
+    qsizetype At(double secondsAfterFirst);
+
+private:
+    const LoggerEntry* m_record;
+    const double* m_times = nullptr; // the decoded times; null for a record without them
+    qsizetype m_count = 0;
+    double m_first = 0;
+    double m_last = 0;
+    qsizetype m_later = 0; // the first time not before the last time asked for
+};
+
 } // namespace RecordTimes

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -214,14 +215,42 @@ void AppendFixed2(QString& out, double v)
     out.append(QLatin1String(buffer, ValueFormat::WriteFixed2(buffer, v)));
 }
 
-// A value cell of the data pages; a step without a value shows the missing mark.
-// The reading of a record's list at offset seconds after its first sample; not a number where
-// it has none there (a missing-reading mark included).
-double ReadingAt(const LoggerEntry& record, int channel, qint64 offset, bool celsius)
+// The readings of one record at a listing's steps: the reading of a list at offset seconds
+// after its first sample (the sample nearest to that time), not a number where it has none there
+// (a missing-reading mark included). The steps rise, so the samples are found walking the
+// recording once, and what makes a value a reading is decided once per list.
+class Readings
 {
-    const double v = ValueFormat::ChannelValueAtOffset(record, channel, offset);
-    return ListRule(record, channel, celsius).IsReading(v) ? v : kNaN;
-}
+public:
+    Readings(const LoggerEntry& record, bool celsius)
+        : m_record(&record)
+        , m_cursor(record)
+        , m_rules { ListRule(record, 0, celsius), ListRule(record, 1, celsius) }
+    {
+    }
+    // Channel 0 and, with humidity, channel 1 at the same offset: one search for both.
+    double At(int channel, qint64 offset)
+    {
+        if (offset != m_offset) {
+            m_offset = offset;
+            m_sample = m_cursor.At(double(offset));
+        }
+        if (channel < 0 || channel > 1 || channel >= m_record->m_values.size())
+            return kNaN;
+        const QList<double>& values = m_record->m_values.at(channel);
+        const double v = m_sample >= 0 && m_sample < values.size() ? values.at(m_sample) : kNaN;
+        return m_rules[channel].IsReading(v) ? v : kNaN;
+    }
+
+private:
+    const LoggerEntry* m_record;
+    RecordTimes::SampleCursor m_cursor;
+    ChannelStatistics::ReadingRule m_rules[2];
+    qint64 m_offset = std::numeric_limits<qint64>::min();
+    qsizetype m_sample = -1;
+};
+
+// A value cell of the data pages; a step without a value shows the missing mark.
 
 void AddValueCell(CPdf::ListingCells& cells, double v)
 {
@@ -380,15 +409,16 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
     // Each group's cells: the record, where the cycle starts in it, and whether it has humidity.
     struct Source
     {
-        const LoggerEntry* record;
+        Readings readings;
         qint64 difference;
         bool humidity;
     };
-    QList<QList<Source>> sources;
+    std::vector<std::vector<Source>> sources;
     for (const QList<Column>& group : groups) {
-        sources.append(QList<Source>());
+        sources.emplace_back();
         for (const Column& column : group)
-            sources.last().append({ column.record, MultiSelection::StartDifference(set, *column.record), column.humidity });
+            sources.back().push_back({ Readings(*column.record, m_settings->modeCelsius),
+                                       MultiSelection::StartDifference(set, *column.record), column.humidity });
     }
 
     if (!AddPage())
@@ -420,10 +450,10 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
                     cells.Add(stamp, int(qstrlen(stamp)));
                 }
                 const qint64 step = set.Offset(first + i);
-                for (const Source& source : sources.at(g)) {
-                    AddValueCell(cells, ReadingAt(*source.record, 0, source.difference + step, m_settings->modeCelsius));
+                for (Source& source : sources[size_t(g)]) {
+                    AddValueCell(cells, source.readings.At(0, source.difference + step));
                     if (source.humidity)
-                        AddValueCell(cells, ReadingAt(*source.record, 1, source.difference + step, m_settings->modeCelsius));
+                        AddValueCell(cells, source.readings.At(1, source.difference + step));
                 }
             }
             if (x + layout.width > limit) {
@@ -768,8 +798,11 @@ bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, CFileWriter::S
     const QList<QList<Column>> groups = MultiSelection::Groups(set, std::numeric_limits<int>::max());
     const QList<Column> columns = groups.value(0);
     std::vector<qint64> differences;
-    for (const Column& column : columns)
+    std::vector<Readings> readings;
+    for (const Column& column : columns) {
         differences.push_back(MultiSelection::StartDifference(set, *column.record));
+        readings.emplace_back(*column.record, m_settings->modeCelsius);
+    }
 
     QString text = ProductionLog::Field(QStringLiteral("File Created at: ")
                                             + CClock::Now().toString(QStringLiteral("dd-MMM-yy hh:mm:ss")),
@@ -808,11 +841,11 @@ bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, CFileWriter::S
         text += QString::number(k + 1) + sep + ProductionLog::Field(MultiSelection::ElapsedText(set.Offset(k)), sep, false)
             + sep + QLatin1String(stamp.date) + sep + QLatin1String(stamp.time);
         for (int c = 0; c < columns.size(); ++c) {
-            const LoggerEntry& record = *columns.at(c).record;
+            Readings& record = readings[size_t(c)];
             const qint64 offset = differences[size_t(c)] + set.Offset(k);
-            value(ReadingAt(record, 0, offset, m_settings->modeCelsius));
+            value(record.At(0, offset));
             if (columns.at(c).humidity)
-                value(ReadingAt(record, 1, offset, m_settings->modeCelsius));
+                value(record.At(1, offset));
         }
         text += QLatin1Char('\n');
         if (text.size() > (1 << 16)) {

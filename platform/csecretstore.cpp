@@ -182,3 +182,54 @@ QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
             names.append(name);
     return names;
 }
+
+namespace {
+// A stored value as it was kept, when its code holds for that name under the key.
+bool Unseal(const QByteArray& key, const QString& name, const QString& stored, QString* secret)
+{
+    const QByteArray sealed = QByteArray::fromBase64(stored.toLatin1());
+    if (key.isEmpty() || sealed.size() < NonceSize + MacSize)
+        return false;
+    const QByteArray body = sealed.left(sealed.size() - MacSize);
+    const QByteArray mac = sealed.right(MacSize);
+    const QByteArray expected = Mac(key, name.toUtf8() + body);
+    char diff = 0; // constant-time comparison
+    for (int i = 0; i < MacSize; ++i)
+        diff |= char(expected[i] ^ mac[i]);
+    if (diff != 0)
+        return false;
+    *secret = QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
+    return true;
+}
+} // namespace
+
+QMap<QString, QString> CSecretStore::LoadAll(const QString& prefix, const QString& folder)
+{
+    QMap<QString, QString> secrets;
+    const QString in = FolderOr(folder);
+    if (!QFileInfo::exists(SecretsPath(in)))
+        return secrets;
+    const QByteArray key = Key(in, false);
+    const QSettings store(SecretsPath(in), QSettings::IniFormat);
+    for (const QString& name : store.childKeys()) {
+        QString secret;
+        if (name.startsWith(prefix) && Unseal(key, name, store.value(name).toString(), &secret))
+            secrets.insert(name, secret);
+    }
+    return secrets;
+}
+
+bool CSecretStore::StoreAll(const QMap<QString, QString>& secrets, QString* error, const QString& folder)
+{
+    const QString in = FolderOr(folder);
+    const QByteArray key = Key(in, true, error);
+    if (key.isEmpty())
+        return false;
+    return ChangeSecrets(in, [&](QSettings& s) {
+        for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
+            const QByteArray nonce = RandomBytes(NonceSize);
+            const QByteArray body = nonce + Crypt(key, nonce, it.value().toUtf8());
+            s.setValue(it.key(), QString::fromLatin1((body + Mac(key, it.key().toUtf8() + body)).toBase64()));
+        }
+    }, error);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,12 @@ public:
     static void Remove(const QString& name, const QString& folder = QString());
     // The names stored that start with prefix.
     static QStringList Names(const QString& prefix, const QString& folder = QString());
+    // Every secret whose name starts with prefix, by name, read in one pass over the store (a
+    // Load each would read the whole store again); altered ones are left out.
+    static QMap<QString, QString> LoadAll(const QString& prefix, const QString& folder = QString());
+    // Keeps many secrets in one change of the store.
+    static bool StoreAll(const QMap<QString, QString>& secrets, QString* error = nullptr,
+                         const QString& folder = QString());
 
     // Folder of the key and secrets files: the settings store's folder.
     static QString Folder();

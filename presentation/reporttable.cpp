@@ -124,6 +124,25 @@ QList<DataSeries> ReportTable::Series() const
     return series;
 }
 
+ReportTable::ExportLists ReportTable::Lists() const
+{
+    ExportLists lists;
+    if (IsEmpty())
+        return lists;
+    const quint16 status = m_settings->dataStatus;
+    lists.series = Series();
+    if (status & ListConfig)
+        lists.configEntries = ConfigEntries();
+    if (status & ListAlarms)
+        lists.summaryEntries = AlarmEntries();
+    if (status & ListSummary)
+        lists.summaryEntries = SummaryEntries();
+    CollectCells(lists.series);
+    if (status & ListData)
+        lists.dataRows = MergeRows(lists.series);
+    return lists;
+}
+
 namespace {
 // "01d 01:01:01" or "01:02:05" of a signed count of seconds; dayFormat prints the day count.
 QString DurationText(qint64 total, const char* dayFormat)

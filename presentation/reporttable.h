@@ -77,6 +77,20 @@ public:
     void DataCells(const QList<DataRow>& rows, int startRow,
                    const std::function<void(ReportSheet::Cell&&)>& sink) const;
 
+    // What a fill of the table leaves for an export to write, worked out without the table's
+    // widget (an export of many records off the window's thread): the series with their cells,
+    // the Data rows when the section is listed, the Specification & Configuration entries, and
+    // the entries of the Alarms or Summary section, whichever of them is listed last. A section
+    // that is not listed leaves its list empty.
+    struct ExportLists
+    {
+        QList<DataSeries> series;
+        QList<DataRow> dataRows;
+        QList<SectionEntry> configEntries;
+        QList<SectionEntry> summaryEntries;
+    };
+    ExportLists Lists() const;
+
     // Specification & Configuration section.
     QList<SectionEntry> ConfigEntries() const;
     ReportSheet ConfigSheet(const QList<SectionEntry>& entries, int startRow) const;

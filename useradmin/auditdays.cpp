@@ -21,10 +21,12 @@ QList<QDate> Days(const QString& folder, bool chainsOnly)
             continue;
         bool chain = false;
         const QDate day = AuditDays::DayOf(name, &chain);
-        if (day.isValid() && name.startsWith(QLatin1Char('.')) && (chain || !chainsOnly) && !days.contains(day))
+        if (day.isValid() && name.startsWith(QLatin1Char('.')) && (chain || !chainsOnly))
             days.append(day);
     }
+    // A day's text and its chain name the same day: sorted, the two stand side by side.
     std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
     return days;
 }
 

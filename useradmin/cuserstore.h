@@ -394,8 +394,8 @@ private:
     // of it and what later days recorded of it (references).
     // The check over all days; with focusResult, also the result of the day focus in it.
     TrailCheck CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const;
-    AuditChain::Result CheckDay(const QDate& day, const QList<AuditChain::Anchor>& references,
-                                const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFile = nullptr,
+    AuditChain::Result CheckDay(const QDate& day, const AuditChain::Anchor& anchor,
+                                const QList<AuditChain::Anchor>& references, const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFile = nullptr,
                                 QByteArray* chain = nullptr) const;
     // The first day of the folder from which every day must be chained.
     QDate ChainedSince() const;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -117,11 +118,10 @@ QDate CUserStore::ChainedSince() const
     return earliest.isValid() ? std::min(anchored, earliest) : anchored;
 }
 
-AuditChain::Result CUserStore::CheckDay(const QDate& day, const QList<AuditChain::Anchor>& references,
-                                        const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFileOut,
-                                        QByteArray* chainOut) const
+AuditChain::Result CUserStore::CheckDay(const QDate& day, const AuditChain::Anchor& anchor,
+                                        const QList<AuditChain::Anchor>& references, const QDate& chainedSince,
+                                        const QByteArray& folderId, QByteArray* dayFileOut, QByteArray* chainOut) const
 {
-    const AuditChain::Anchor anchor = Anchors().Day(day);
     const auto broken = [](int firstBroken) {
         AuditChain::Result result;
         result.state = AuditChain::Result::Broken;
@@ -197,11 +197,14 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
     TrailCheck check;
     if (m_dir.isEmpty() || Key().isEmpty()) {
         if (focusResult)
-            *focusResult = CheckDay(focus, {}, ChainedSince(), KnownFolderId(nullptr));
+            *focusResult = CheckDay(focus, Anchors().Day(focus), {}, ChainedSince(), KnownFolderId(nullptr));
         return check;
     }
     const QList<QDate> days = AuditDays::DaysIn(m_dir);
     const QDate since = ChainedSince();
+    // This computer's anchors, read once: a read of the store for each day grew with the
+    // square of the days.
+    const QMap<QDate, AuditChain::Anchor> anchored = Anchors().AllDays();
     check.traces = TracesByName();
 
     // What each day line says of the day before it, of the folder and of the users file.
@@ -230,7 +233,8 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
         ++check.days;
         QByteArray dayFile;
         QByteArray chain;
-        const AuditChain::Result result = CheckDay(day, references.value(day), since, folderId, &dayFile, &chain);
+        const AuditChain::Result result
+            = CheckDay(day, anchored.value(day), references.value(day), since, folderId, &dayFile, &chain);
         if (focusResult && day == focus)
             *focusResult = result;
         if (result.state == AuditChain::Result::Broken)
@@ -283,17 +287,18 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
         }
     }
     if (focusResult && !days.contains(focus))
-        *focusResult = CheckDay(focus, references.value(focus), since, folderId);
+        *focusResult = CheckDay(focus, anchored.value(focus), references.value(focus), since, folderId);
     const TrailRecords::Point newest = TrailRecords::Newest(check.records);
     check.newestGeneration = newest.generation;
     check.newestDigest = newest.digest;
     // Days named by later days or anchored here, with no file left.
+    const QSet<QDate> present(days.cbegin(), days.cend());
     for (auto it = references.cbegin(); it != references.cend(); ++it)
-        if (!days.contains(it.key()))
+        if (!present.contains(it.key()))
             AddOnce(check.missing, it.key());
-    for (const QDate& day : Anchors().Days())
-        if (!days.contains(day))
-            AddOnce(check.missing, day);
+    for (auto it = anchored.cbegin(); it != anchored.cend(); ++it)
+        if (!present.contains(it.key()))
+            AddOnce(check.missing, it.key());
     // What any computer found is shown by every computer.
     check.recorded = recorded;
     for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)

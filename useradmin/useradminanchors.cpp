@@ -69,6 +69,26 @@ QList<QDate> CUserAdminAnchors::Days() const
     return days;
 }
 
+QMap<QDate, AuditChain::Anchor> CUserAdminAnchors::AllDays() const
+{
+    QMap<QDate, AuditChain::Anchor> anchors;
+    const QMap<QString, QString> secrets = CSecretStore::LoadAll(m_prefix, m_store);
+    for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
+        const QDate day = QDate::fromString(it.key().mid(m_prefix.size()), SinceFormat);
+        if (day.isValid())
+            anchors.insert(day, AuditChain::ParseAnchor(it.value().toLatin1()));
+    }
+    return anchors;
+}
+
+bool CUserAdminAnchors::SetDays(const QMap<QDate, AuditChain::Anchor>& anchors)
+{
+    QMap<QString, QString> secrets;
+    for (auto it = anchors.cbegin(); it != anchors.cend(); ++it)
+        secrets.insert(m_prefix + it.key().toString(SinceFormat), QString::fromLatin1(AuditChain::AnchorText(it.value())));
+    return CSecretStore::StoreAll(secrets, nullptr, m_store);
+}
+
 quint64 CUserAdminAnchors::UsersGeneration() const
 {
     return CSecretStore::Load(m_prefix + GenerationName, m_store).toULongLong();

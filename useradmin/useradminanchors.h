@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // What this computer knows of a user-administration folder, kept in the protected secret store
@@ -29,6 +30,10 @@ public:
     bool SetDay(const QDate& day, const AuditChain::Anchor& anchor);
     // Every day anchored here, in order.
     QList<QDate> Days() const;
+    // Every day's anchor, read at once (one read of the store for all days).
+    QMap<QDate, AuditChain::Anchor> AllDays() const;
+    // Sets many days' anchors in one write of the store.
+    bool SetDays(const QMap<QDate, AuditChain::Anchor>& anchors);
 
     // The newest generation of the users file seen here; 0 before any.
     quint64 UsersGeneration() const;

@@ -118,9 +118,10 @@ CMainApp::CMainApp(MainWindow* parent)
     connect(this, &CMainApp::GetText, this, &CMainApp::ReadFromServer);
     ServerRequest(CServerLink::KindClear, QUrl());
 
+    // The half-second timer has nothing to do: it is kept for those who stop it, but not
+    // started, so an idle program is not woken by it.
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CMainApp::Timer);
-    m_timer->start(500);
     m_timer1Sec = new QTimer(this);
     connect(m_timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     m_timer1Sec->start(1000);

@@ -133,6 +133,9 @@ void CMainApp::Timer1Sec()
     // While the user administration waits for a login, nothing is read from any logger.
     if (UserAdminInForce() && m_userAdmin && !m_userAdmin->TickLogoutCountdown())
         return;
+    // The countdown ran out: the window's logout is due.
+    if (m_userAdmin && m_userAdmin->m_logoutRequested && m_loopHost)
+        m_loopHost->Requests().Wake();
 
     for (const int code : DetectionOrder) {
         if (IsModelOpen(code))

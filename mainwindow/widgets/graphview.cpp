@@ -94,6 +94,7 @@ void MainWindow::NewGraph(const QList<int>& selection, bool setRanges)
     if (!CurrentRecord() || m_app->m_loggers.isEmpty())
         return;
     m_plot = new CPlot;
+    connect(m_plot, &CPlot::statisticsDue, this, &MainWindow::Wake);
     m_plot->m_viewRect = m_viewRect;
     m_plot->BuildPlot(&m_app->m_loggers, &selection, ui->m_widgetGraph, m_app->m_settings, setRanges,
                       ui->m_actionReassessment->isChecked());

@@ -4,6 +4,9 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cbackgroundwork.h"
+#include "app/cdialogservice.h"
+#include "app/programtitle.h"
+#include "mainwindow/widgets/batchoutcome.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +40,22 @@ bool MainWindow::StartLongWork(const std::function<void(WorkProgress&)>& work,
         return true;
     ShowStatusMessage(tr("A report is still being written: wait for it, or cancel it."), MessageSeconds);
     return false;
+}
+
+void ShowBatchOutcome(MainWindow& window, const QStringList& paths, const QStringList& failed, QStringList failures,
+                      const QString& cancelled)
+{
+    for (int i = 0; i < failed.size() && i < paths.size(); ++i) {
+        if (failed.at(i).isEmpty())
+            window.ShowSavedMessage(paths.at(i));
+        else
+            failures.append(failed.at(i));
+    }
+    if (failed.size() < paths.size())
+        window.ShowStatusMessage(cancelled.arg(failed.size()).arg(paths.size()), MainWindow::MessageSeconds);
+    if (!failures.isEmpty())
+        CDialogService::WarningBox(ProgramTitle(), MainWindow::tr("These files could not be written:") + QStringLiteral("\n")
+                                                       + failures.join(QLatin1Char('\n')));
 }
 
 bool MainWindow::LongWorkRunning() const

@@ -319,9 +319,12 @@ MainWindow::MainWindow(QWidget* parent)
     // the first.
     ApplyDeviceListPanel();
 
+    // The fast timer ticks 10 ms after something fell due, and sleeps while nothing is.
     m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer);
-    m_timer->start(10);
+    Wake();
     m_timer1s = new QTimer(this);
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);

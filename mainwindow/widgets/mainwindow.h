@@ -319,8 +319,14 @@ public:
     bool m_reassessing = false; // "Save and Update Data" runs: a second click is ignored
 
 public slots:
+    // The fast timer's tick: the deferred actions, while something is due.
     void Timer();
     void Timer1s();
+
+public:
+    void Wake() override;
+    // Whether the fast timer waits to tick: only while something is due.
+    bool FastTimerRunning() const;
 
 private slots:
     // Connected by name when the form is built.
@@ -756,6 +762,7 @@ protected:
     void DeferredApplyCalibration() override;
     bool DeferredTakeLogoutRequest(bool* automatic) override;
     void DeferredLogout(bool automatic) override;
+    bool DeferredOtherPending() const override;
     // Key presses edit the selected graph annotation (graphview.cpp).
     void keyPressEvent(QKeyEvent* event) override;
 

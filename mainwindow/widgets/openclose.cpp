@@ -15,7 +15,9 @@
 #include "loggers/files/savedfilecheck.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/cwindowloophost.h"
+#include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
+#include "useradmin/widgets/cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QDragEnterEvent>
@@ -23,6 +25,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstring>
@@ -38,6 +41,8 @@ void MainWindow::OpenFileFromArgument(const QString& path)
     // A logger plugged in before the start would otherwise be read after the file and take its
     // place as the current record: the file waits for the first pass of the detection loop.
     m_commandLineOpenDue = !path.isEmpty();
+    if (m_commandLineOpenDue)
+        Wake();
 }
 
 void MainWindow::Timer()
@@ -47,6 +52,30 @@ void MainWindow::Timer()
         m_commandLineOpenDue = false;
         OpenCommandLineFile();
     }
+    // Asleep until something is due again.
+    if (m_timer && AnyPending())
+        m_timer->start();
+}
+
+void MainWindow::Wake()
+{
+    if (m_timer && !m_timer->isActive())
+        m_timer->start();
+}
+
+bool MainWindow::FastTimerRunning() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+bool MainWindow::DeferredOtherPending() const
+{
+    if (m_commandLineOpenDue || (m_plot && m_plot->m_statisticsDue))
+        return true;
+    // A logout waits while a logger is written; one asked for while the user administration is
+    // off is never served.
+    const CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
+    return users && users->m_logoutRequested && m_app->UserAdminInForce();
 }
 
 void MainWindow::OpenCommandLineFile()

@@ -9,6 +9,7 @@
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/datafilenames.h"
 #include "mainwindow/pdfreportnames.h"
+#include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"
 #include "mainwindow/settingsrules.h"
 #include "app/workprogress.h"
@@ -155,11 +156,11 @@ bool MainWindow::SaveMultiSelectionPdf(const QString& folder)
     }
     if (!AuditSave(path))
         return false;
-    if (settings.pdfstatus & SettingsRules::PdfAddData)
-        FillDataTable();
 
     // The report and its raw data are written on a thread of their own from copies of the
-    // selected records, so the window goes on (and its open list may change) meanwhile.
+    // selected records, so the window goes on (and its open list may change) meanwhile. The
+    // copies share the records' lists, and the report reads the records themselves, not the
+    // window's table: nothing is filled or copied value by value before the progress shows.
     const auto snapshot = std::make_shared<const RecordSnapshot>(m_app->m_selection, m_app->m_loggers, settings,
                                                                  &m_app->m_cjkLabels);
     const auto files = std::make_shared<CPdf::MultiSelectionFiles>();
@@ -231,23 +232,15 @@ void MainWindow::on_m_actionExportBatchPdf_triggered()
             saveErrors->append(pdf.SaveError());
         }
     };
-    const auto done = [this, paths, outcomes, saveErrors, failures](bool) mutable {
+    const auto done = [this, paths, outcomes, saveErrors, failures](bool) {
+        QStringList failed;
         for (int i = 0; i < outcomes->size(); ++i) {
             const CPdf::SummaryRefusal refusal = outcomes->at(i);
-            if (refusal == CPdf::SummaryRefusal::None)
-                ShowSavedMessage(paths.at(i));
-            else
-                failures.append(QStringLiteral("%1 (%2)").arg(paths.at(i),
-                                                              SummaryRefusalText(refusal, paths.at(i), saveErrors->at(i))));
+            failed << (refusal == CPdf::SummaryRefusal::None
+                           ? QString()
+                           : QStringLiteral("%1 (%2)").arg(paths.at(i), SummaryRefusalText(refusal, paths.at(i), saveErrors->at(i))));
         }
-        if (outcomes->size() < paths.size())
-            ShowStatusMessage(tr("Cancelled after %1 of %2 reports; the others were not written.")
-                                  .arg(outcomes->size())
-                                  .arg(paths.size()),
-                              MessageSeconds);
-        if (!failures.isEmpty())
-            CDialogService::WarningBox(ProgramTitle(), tr("These files could not be written:") + QStringLiteral("\n")
-                                                           + failures.join(QLatin1Char('\n')));
+        ShowBatchOutcome(*this, paths, failed, failures, tr("Cancelled after %1 of %2 reports; the others were not written."));
     };
     StartLongWork(work, done);
 }

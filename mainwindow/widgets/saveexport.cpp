@@ -7,9 +7,13 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/datafilenames.h"
+#include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"
 #include "mainwindow/settingsrules.h"
 #include "loggers/models/recordmodel.h"
+#include "app/workprogress.h"
+#include "loggers/files/recordsnapshot.h"
+#include "presentation/reporttable.h"
 #include "presentation/widgets/ctable.h"
 #include "useradmin/widgets/cuseradmin.h"
 #include "ui_mainwindow.h"
@@ -18,6 +22,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 using Op = UserRights::Operation;
@@ -237,9 +243,12 @@ void MainWindow::ExportBatch(const QString& extension)
 {
     if (!CurrentRecord() || !RequireRight(Op::Export, QStringLiteral("Batch export ") + extension))
         return;
-    const QList<int> remembered = m_app->m_selection;
+    // Which files: one beside each selected record's data file. A record without one (a new
+    // record) has no place to write beside.
     QStringList failures;
-    for (const int index : remembered) {
+    QList<int> exported;
+    QStringList paths;
+    for (const int index : std::as_const(m_app->m_selection)) {
         if (index < 0 || index >= m_app->m_loggers.size())
             continue;
         LoggerEntry& record = m_app->m_loggers[index];
@@ -247,23 +256,45 @@ void MainWindow::ExportBatch(const QString& extension)
         quint16 trip = 0;
         if (!HeaderIdentity(record, &serial, &trip))
             continue;
-        m_app->m_selection = { index };
-        // A record without a data file (a new one) has no place beside it.
         if (record.m_filePath.isEmpty()) {
             failures.append(tr("%1: no data file to write beside").arg(record.m_serial));
             continue;
         }
-        const QString path = CDataFileNames::BatchPath(record.m_filePath, extension);
-        QString reason;
-        if (ExportFreshTable(path, m_app->m_selection, true, &reason))
-            ShowSavedMessage(path);
-        else
-            failures.append(reason.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, reason));
+        exported.append(index);
+        paths.append(CDataFileNames::BatchPath(record.m_filePath, extension));
     }
-    m_app->m_selection = remembered;
-    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, remembered);
-    m_app->m_table->FillTable(ui->m_tableWidgetTable, remembered);
-    if (!failures.isEmpty())
-        CDialogService::WarningBox(ProgramTitle(),
-                                   tr("These files could not be written:") + QStringLiteral("\n") + failures.join(QLatin1Char('\n')));
+    // The files are written on a thread of their own from copies of the records, one after the
+    // other, each from its own table as the window would fill it; the window's table and
+    // selection stay as they are. A cancel keeps the files written so far and writes no more.
+    const auto snapshot = std::make_shared<const RecordSnapshot>(exported, m_app->m_loggers, m_app->m_settings,
+                                                                 &m_app->m_cjkLabels);
+    struct Outcome
+    {
+        bool written = false;
+        QString reason;
+    };
+    const auto outcomes = std::make_shared<QList<Outcome>>();
+    const int sepIndex = m_app->m_settings.csvSepIndex;
+    const int decIndex = m_app->m_settings.csvDecIndex;
+    const auto work = [snapshot, paths, outcomes, sepIndex, decIndex](WorkProgress& progress) {
+        for (int i = 0; i < paths.size() && progress.Report(i, paths.size()); ++i) {
+            const QList<int> one { i };
+            const ReportTable::ExportLists lists = ReportTable(*snapshot->settings, snapshot->records, one).Lists();
+            Outcome outcome;
+            outcome.written = CFile::ExportText(paths.at(i), one, lists.series, lists.dataRows, lists.summaryEntries,
+                                                sepIndex, decIndex, &outcome.reason);
+            outcomes->append(outcome);
+        }
+    };
+    const auto done = [this, paths, outcomes, failures](bool) {
+        QStringList failed;
+        for (int i = 0; i < outcomes->size(); ++i) {
+            const Outcome& outcome = outcomes->at(i);
+            failed << (outcome.written ? QString()
+                       : outcome.reason.isEmpty() ? paths.at(i)
+                                                  : QStringLiteral("%1 (%2)").arg(paths.at(i), outcome.reason));
+        }
+        ShowBatchOutcome(*this, paths, failed, failures, tr("Cancelled after %1 of %2 files; the others were not written."));
+    };
+    StartLongWork(work, done);
 }

@@ -284,6 +284,7 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
         return;
     AuditTrailAdd(QStringLiteral("Logout"));
     users->m_logoutRequested = true;
+    Wake();
 }
 
 // A logout waits while a logger is being configured or written: its records must not be

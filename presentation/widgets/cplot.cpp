@@ -616,6 +616,7 @@ void CPlot::AxisChanged(Qt::Orientation orientation)
     if (m_customPlot)
         TakeView(m_customPlot, orientation);
     m_statisticsDue = true;
+    emit statisticsDue();
 }
 
 void CPlot::TakeView(QCustomPlot* plot, Qt::Orientations which)

@@ -100,6 +100,10 @@ public slots:
     void PlotxAxisChanged(QCPRange range);
     void PlotyAxisChanged(QCPRange range);
 
+signals:
+    // The visible range changed: the statistics of the view are due (m_statisticsDue).
+    void statisticsDue();
+
 public:
     QCustomPlot* m_customPlot = nullptr;
     QCPItemTracer* m_tracer = nullptr;
@@ -142,8 +146,14 @@ public:
     QList<double> m_timeBase;
 
 private:
-    // The layer above the curves' own that the curves, the masks and the tracer text share.
+    // The layer above the curves' own that the curves and the masks share.
     static inline const QString kAboveMain = QStringLiteral("abovemain");
+    // The tracer and its text, on a layer of their own right above the curves, drawn into a
+    // buffer of its own: a move of the mouse repaints that layer alone.
+    static inline const QString kTracerLayer = QStringLiteral("tracer");
+    QCPLayer* TracerLayer(QCustomPlot* plot);
+    // Shows the tracer's new place: its layer alone, or the whole widget when more changed.
+    void RepaintTracer(QCustomPlot* plot, bool everything);
     // One logger of the selection at position i; false stops the drawing (no records).
     bool DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppSettings& settings,
                     bool setRanges, bool reassessment, double* xMin, double* xMax, bool* xSet);

@@ -43,18 +43,33 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     m_statisticsDue = false;
     if (m_channelCount == 0)
         return;
-    DropItem(plot, m_tracer);
-    DropItem(plot, m_tracerText);
-
     const int key = TruncateToInt(plot->xAxis->pixelToCoord(pos.x()));
     const int y = TruncateToInt(plot->yAxis->pixelToCoord(pos.y()));
     // Position (0, 0) and anything else outside the axis rectangle only removes the tracer.
     if (!plot->axisRect()->rect().contains(pos)) {
-        plot->replot(QCustomPlot::rpQueuedReplot);
+        const bool shown = m_tracer || m_tracerText;
+        DropItem(plot, m_tracer);
+        DropItem(plot, m_tracerText);
+        if (shown)
+            RepaintTracer(plot, false);
         return;
     }
 
-    m_tracer = new QCPItemTracer(plot);
+    // The tracer and its text are made once on their layer and moved from then on: an item
+    // made or removed changes its layer's buffer, which then has to be drawn whole, curves and
+    // all.
+    QCPLayer* layer = TracerLayer(plot);
+    if (!m_tracer || !m_tracerText) {
+        QCPLayer* current = plot->currentLayer();
+        plot->setCurrentLayer(layer);
+        if (!m_tracer)
+            m_tracer = new QCPItemTracer(plot);
+        if (!m_tracerText)
+            m_tracerText = new QCPItemText(plot);
+        plot->setCurrentLayer(current);
+    }
+    m_tracer->setVisible(true);
+    m_tracerText->setVisible(true);
     QList<TracerSample> samples;
     samples.reserve(plot->graphCount());
     for (int i = 0; i < plot->graphCount(); ++i) {
@@ -85,6 +100,7 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     // Statistics follow the tracer when the visible range or the nearest graph changed. The
     // figures depend on the range alone, so a new nearest graph only shows its channel's items:
     // the samples are summed once per range, not at every move between two curves.
+    bool itemsChanged = false;
     if (m_rangeChanged || lines.nearest != m_tracerChannel) {
         const bool recompute = m_rangeChanged || !m_statisticsFresh;
         m_tracerChannel = lines.nearest;
@@ -92,6 +108,7 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
             if (recompute)
                 ComputeZoomStatistics(r0, settings);
             ShowStatisticsOfChannel(r0, plot, settings);
+            itemsChanged = true;
         } else if (settings.showStatisticsTable && recompute) {
             if (m_selectionCount == 1) {
                 ComputeZoomStatistics(r0, settings);
@@ -105,7 +122,6 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
         m_rangeChanged = false;
     }
 
-    m_tracerText = new QCPItemText(plot);
     m_tracerText->setPositionAlignment(Qt::AlignTop | (n == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
     m_tracerText->setTextAlignment(Qt::AlignLeft);
     m_tracerText->position->setType(QCPItemPosition::ptAbsolute);
@@ -114,8 +130,6 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     m_tracerText->position->setCoords(px, py - kTracerTextLift);
     m_tracerText->setPen(QPen(Qt::black));
     m_tracerText->setBrush(QBrush(Qt::white));
-    if (plot->layer(kAboveMain))
-        m_tracerText->setLayer(kAboveMain);
 
     QString text = lines.text;
     if (n == 1) {
@@ -134,8 +148,36 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
         }
     }
     m_tracerText->setText(text);
-    // Queued: a burst of mouse moves is drawn once.
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    RepaintTracer(plot, itemsChanged);
+}
+
+QCPLayer* CPlot::TracerLayer(QCustomPlot* plot)
+{
+    QCPLayer* layer = plot->layer(kTracerLayer);
+    QCPLayer* below = plot->layer(kAboveMain);
+    if (!below)
+        below = plot->layer(QStringLiteral("main"));
+    if (!layer) {
+        plot->addLayer(kTracerLayer, below, QCustomPlot::limAbove);
+        layer = plot->layer(kTracerLayer);
+        layer->setMode(QCPLayer::lmBuffered);
+    } else if (below && layer->index() != below->index() + 1) {
+        plot->moveLayer(layer, below, QCustomPlot::limAbove);
+    }
+    return layer;
+}
+
+void CPlot::RepaintTracer(QCustomPlot* plot, bool everything)
+{
+    QCPLayer* layer = plot->layer(kTracerLayer);
+    if (everything || !layer || layer->mode() != QCPLayer::lmBuffered) {
+        // Queued: a burst of mouse moves is drawn once.
+        plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    // The layer's own buffer is drawn anew and the widget repainted from the buffers it has; a
+    // widget whose buffers are out of date (a new size, a new layer) is replotted whole.
+    layer->replot();
 }
 
 void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settings) const

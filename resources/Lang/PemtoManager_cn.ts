@@ -5191,6 +5191,10 @@ Changes made now are lost when the program is started again.</source>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>%1，%2 从一个备份恢复了用户管理（用户文件第 %3 代）。</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>在 %2 个文件中的第 %1 个之后取消；其余文件未写入。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

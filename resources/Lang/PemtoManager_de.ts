@@ -5191,6 +5191,10 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt (Benutzerdatei Generation %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Abgebrochen nach %1 von %2 Dateien; die übrigen wurden nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5191,6 +5191,10 @@ Changes made now are lost when the program is started again.</source>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi (brugerfil generation %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Annulleret efter %1 af %2 filer; de øvrige blev ikke skrevet.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5191,6 +5191,10 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad (archivo de usuarios generación %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Cancelado tras %1 de %2 archivos; los demás no se escribieron.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

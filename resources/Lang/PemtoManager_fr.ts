@@ -5191,6 +5191,10 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde (fichier des utilisateurs génération %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Annulé après %1 fichiers sur %2 ; les autres n&apos;ont pas été écrits.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

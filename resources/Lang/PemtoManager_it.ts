@@ -5191,6 +5191,10 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup (file utenti generazione %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Annullato dopo %1 di %2 file; gli altri non sono stati scritti.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

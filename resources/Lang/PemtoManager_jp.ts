@@ -5191,6 +5191,10 @@ Changes made now are lost when the program is started again.</source>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>%1 に %2 がバックアップからユーザー管理を復元しました (ユーザーファイル 世代 %3)。</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>%2 件中 %1 件のファイルの後でキャンセルしました。残りは書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5191,6 +5191,10 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up (gebruikersbestand generatie %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Geannuleerd na %1 van %2 bestanden; de overige zijn niet geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5191,6 +5191,10 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej (plik użytkowników generacja %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Anulowano po %1 z %2 plików; pozostałych nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

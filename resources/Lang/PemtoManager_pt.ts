@@ -5191,6 +5191,10 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança (ficheiro de utilizadores geração %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Cancelado após %1 de %2 ficheiros; os restantes não foram escritos.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5191,6 +5191,10 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu (tệp người dùng thế hệ %3).</translation>
     </message>
+    <message>
+        <source>Cancelled after %1 of %2 files; the others were not written.</source>
+        <translation>Đã hủy sau %1 trên %2 tệp; các tệp còn lại không được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

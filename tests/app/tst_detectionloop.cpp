@@ -36,6 +36,16 @@ constexpr quint16 SingleCheck = 0x4000; // "Double Check" box cleared
 // The window's requests, without a window.
 class Requests : public CDeferredActions
 {
+public:
+    void Clear()
+    {
+        for (Due<bool>* request : { &m_requestPasswordPrompt, &m_requestRefresh, &m_requestDurationCheck,
+                                    &m_requestAutoSave, &m_requestMaxDuration, &m_requestTracerClear,
+                                    &m_requestAnnotationCheck, &m_requestNotesCopy })
+            *request = false;
+        m_calStep = CalStepIdle;
+    }
+
 protected:
     void DeferredPasswordPrompt() override {}
     void DeferredRefresh() override {}
@@ -180,7 +190,7 @@ private slots:
 
         const QList<int> order { 17, 18, 16, 33 };
         for (int i = 0; i < order.size(); ++i) {
-            loop.host.requests = Requests();
+            loop.host.requests.Clear();
             loop.Tick();
             QCOMPARE(loop.Codes(), order.mid(0, i + 1));
             QCOMPARE(loop.app->m_currentIndex, i);
@@ -378,7 +388,7 @@ private slots:
         before.m_messageName = QStringLiteral("S");
 
         drive->SetDataFile(CDataFileBuilder(Model::P1Lcd).SetSerial(QStringLiteral("S")).SetValues({ 30.0, 31.0 }).Build());
-        loop.host.requests = Requests();
+        loop.host.requests.Clear();
         loop.app->ReloadLogger();
         const LoggerEntry& record = loop.app->m_loggers.at(0);
         QCOMPARE(record.m_values.value(0), (QList<double> { 30.0, 31.0 }));
@@ -388,7 +398,7 @@ private slots:
 
         // A failed read changes nothing and says nothing.
         drive->SetDataFile("short");
-        loop.host.requests = Requests();
+        loop.host.requests.Clear();
         loop.app->ReloadLogger();
         QCOMPARE(loop.app->m_loggers.at(0).m_values.value(0), (QList<double> { 30.0, 31.0 }));
         QVERIFY(!loop.host.requests.m_requestRefresh);
@@ -617,7 +627,7 @@ private slots:
         drive.SetDataFile(builder.SetValues({ 1.0 }).Build());
         loop.Tick();
         QCOMPARE(loop.app->m_loggers.size(), 1);
-        QCOMPARE(loop.host.requests.m_requestPasswordPrompt, prompt);
+        QCOMPARE(bool(loop.host.requests.m_requestPasswordPrompt), prompt);
     }
 
     void calibrationStep_data()

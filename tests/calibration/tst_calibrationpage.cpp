@@ -342,7 +342,7 @@ private slots:
                             sizeof(P1LcdRiConfigBlock)),
                  before);
         QVERIFY(!bench.ui->m_pushButtonCalSet->isChecked());
-        QCOMPARE(bench.window.m_calStep, 0);
+        QCOMPARE(int(bench.window.m_calStep), 0);
         QCOMPARE(RequestsSince(requests), 0);
         QVERIFY(bench.drive->CommandHistory().isEmpty());
     }

@@ -1,5 +1,8 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
+#include "app/cf0calculator.h"
+#include "app/cmkt.h"
+#include "loggers/channelstatistics.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/loggermodels.h"
@@ -1086,6 +1089,74 @@ private slots:
 
     // 65536 values below LL, with L exceeded too: both consecutive counters stay at their
     // limit and the alarm bits stay set.
+    // A full memory's figures come from a table of what each distinct reading gives; they must be
+    // the figures of the readings taken one after the other. Three cycles through 2,000 distinct
+    // readings (15.00 to 34.99), each cycle closed by the missing-reading mark: the extremes and
+    // the average as counted by hand, the MKT and the F0 as the calculators give them reading by
+    // reading to the last digit, and the readings beyond each level (HH 32.00, H 30.00, L 20.00,
+    // LL 18.00, delays 1) counted by hand.
+    void longRecordingsGiveTheFiguresOfEachReading_data()
+    {
+        QTest::addColumn<bool>("fahrenheit");
+        QTest::newRow("Celsius") << false;
+        QTest::newRow("Fahrenheit") << true;
+    }
+    void longRecordingsGiveTheFiguresOfEachReading()
+    {
+        QFETCH(bool, fahrenheit);
+        QList<double> readings;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            for (int h = 1500; h < 3500; ++h)
+                readings.append(h / 100.0);
+            readings.append(-300.0);
+        }
+        // A name of the 16-bit encoding, which holds the mark.
+        CDataFileBuilder builder(Model::P1LcdRi, QStringLiteral("p1LcdRiC"));
+        builder.SetValues(readings);
+        const ChannelConfigBlock levels = builder.P1LcdRi().Channel();
+        const qint16 hundredths[4] = { 3200, 3000, 2000, 1800 };
+        for (int l = 0; l < 4; ++l) {
+            levels.SetAlarm(l, hundredths[l]);
+            levels.SetDelay(l, 1);
+            levels.SetTotalDelay(l, 1);
+        }
+        levels.SetAlarmConfig(ChannelConfigBlock::kConfigAlways | 0x0F);
+        const Decoded d(builder, fahrenheit ? Fahrenheit() : Celsius(), true);
+        const QList<double> list = d.List(0);
+        QCOMPARE(list.size(), 6003);
+
+        const ChannelStatistics::Unit unit = ChannelStatistics::TemperatureUnit(fahrenheit);
+        CMkt mkt;
+        mkt.Init(d.settings.mktActivationEvergy);
+        CF0Calculator f0(d.entry.m_sampleSpacing);
+        double sum = 0;
+        for (const double v : list) {
+            if (v == list.at(2000)) {
+                f0.Break();
+                continue;
+            }
+            mkt.Add(ChannelStatistics::ToCelsius(v, unit));
+            f0.AddTemperature(ChannelStatistics::ToCelsius(v, unit));
+            sum += v;
+        }
+        const ExtremeIndex& extremes = d.entry.m_extremeIndex[0];
+        QCOMPARE(extremes.maximum, 1999);
+        QCOMPARE(extremes.minimum, 0);
+        QCOMPARE(d.entry.m_stats[0].maximum, list.at(1999));
+        QCOMPARE(d.entry.m_stats[0].minimum, list.at(0));
+        QCOMPARE(d.entry.m_stats[0].average, sum / 6000);
+        QCOMPARE(d.entry.m_stats[0].mkt, ChannelStatistics::FromCelsius(*mkt.Result(), unit));
+        QCOMPARE(LcdRi(d).m_f0Value, f0.ComputeF0());
+        const ConstChannelConfigBlock block = static_cast<const P1LcdRiConfigBlock&>(LcdRi(d).Pemto).Channel();
+        QCOMPARE(block.NbOut(ChannelConfigBlock::HH), qint16(3 * 299));
+        QCOMPARE(block.NbOut(ChannelConfigBlock::H), qint16(3 * 499));
+        QCOMPARE(block.NbOut(ChannelConfigBlock::L), qint16(3 * 500));
+        QCOMPARE(block.NbOut(ChannelConfigBlock::LL), qint16(3 * 300));
+        QCOMPARE(block.MinValue(), qint16(1500));
+        QCOMPARE(block.MaxValue(), qint16(3499));
+        QCOMPARE(block.LastValue(), qint16(3499));
+    }
+
     void countersSaturate()
     {
         CDataFileBuilder builder(Model::P1Lcd);

@@ -1,11 +1,14 @@
 #include "app/codecs.h"
 #include "loggers/headers/cbcddatetime.h"
+#include "loggers/recordtimes.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/loggermodels.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 using Model = CDataFileBuilder::Model;
 
@@ -46,6 +49,36 @@ class TestLoggerRecord : public QObject
     Q_OBJECT
 
 private slots:
+    // A listing walks a recording's samples with a cursor: at every time, rising or going back,
+    // it answers the sample SampleAt answers, worked out here by hand (the nearest; the later one
+    // at a tie; none before the first sample or after the last).
+    void aCursorFindsTheSamplesThatSampleAtFinds()
+    {
+        LoggerEntry record;
+        record.m_times = { { 1000, 1060, 1180, 1240, 1300 } };
+        record.m_values = { { 20.0, 21.0, 22.0, 23.0, 24.0 } };
+        const QList<std::pair<double, qsizetype>> asked {
+            { -1, -1 }, { 0, 0 }, { 29, 0 }, { 30, 1 }, { 31, 1 }, { 119, 1 }, { 120, 2 }, { 239, 3 },
+            { 300, 4 }, { 301, -1 }, { 60, 1 }, { 0, 0 }, { 150, 2 }, { std::nan(""), -1 }, { 270, 4 },
+        };
+        RecordTimes::SampleCursor cursor(record);
+        for (const auto& [seconds, sample] : asked) {
+            QCOMPARE(RecordTimes::SampleAt(record, seconds), sample);
+            QCOMPARE(cursor.At(seconds), sample);
+        }
+        // Values put in without times: a spacing apart from the start.
+        LoggerEntry plain;
+        plain.m_values = { { 1.0, 2.0, 3.0 } };
+        plain.m_startTime = QDateTime::fromSecsSinceEpoch(5000);
+        plain.m_interval = 60;
+        plain.m_sampleSpacing = 60;
+        RecordTimes::SampleCursor walk(plain);
+        for (const auto& [seconds, sample] : QList<std::pair<double, qsizetype>> { { 0, 0 }, { 89, 1 }, { 90, 2 }, { 121, -1 }, { 30, 1 } }) {
+            QCOMPARE(RecordTimes::SampleAt(plain, seconds), sample);
+            QCOMPARE(walk.At(seconds), sample);
+        }
+    }
+
     void init()
     {
         CDriveProvider::SetSystemDrivesEnabled(false);

@@ -2,6 +2,7 @@
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
 #include "app/codecs.h"
+#include "app/settings/cfile.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/models/cp1lcd.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -21,12 +22,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -102,7 +106,12 @@ class TestFileActions : public QObject
             window.UpdateWindow();
             window.TreeSelectionChanged();
         }
-        void Run(const char* slot) { QVERIFY(QMetaObject::invokeMethod(&window, slot)); }
+        // Runs the slot and waits for the long work it may have started, as a user waits.
+        void Run(const char* slot)
+        {
+            QVERIFY(QMetaObject::invokeMethod(&window, slot));
+            window.WaitForLongWork();
+        }
         QString Home(const QString& relative) const { return QDir(home.path()).filePath(relative); }
         QString Status() const { return window.statusBar()->currentMessage(); }
 
@@ -622,6 +631,156 @@ private slots:
         QVERIFY(desk.dialogs.messages.first().text.contains(files.filePath(QStringLiteral("y/b.txt"))));
         QCOMPARE(app->m_selection, (QList<int> { 0, 1, 2 }));
         QVERIFY(!TestEnv::ReadFile(files.filePath(QStringLiteral("z/c.txt"))).contains("No data..."));
+    }
+
+    // Each batch file holds what the window's table of that record alone exports, for every
+    // model and section set, whichever CSV separator and decimal mark are chosen.
+    void batchFilesHoldWhatTheTableOfEachRecordExports_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("dataStatus");
+        QTest::addColumn<int>("sepIndex");
+        QTest::addColumn<int>("decIndex");
+        QTest::newRow("text, every section") << ".txt" << 0x0F << 0 << 0;
+        QTest::newRow("text, alarms and data") << ".txt" << 0x0A << 0 << 0;
+        QTest::newRow("csv, summary only") << ".csv" << 0x04 << 1 << 1;
+        QTest::newRow("csv, data only") << ".csv" << 0x08 << 2 << 0;
+    }
+    void batchFilesHoldWhatTheTableOfEachRecordExports()
+    {
+        QFETCH(QString, extension);
+        QFETCH(int, dataStatus);
+        QFETCH(int, sepIndex);
+        QFETCH(int, decIndex);
+        Desk desk;
+        desk.settings().dataStatus = quint16(dataStatus);
+        desk.settings().csvSepIndex = sepIndex;
+        desk.settings().csvDecIndex = decIndex;
+        CDataFileBuilder humid(Model::P1LcdRi, QStringLiteral("p1LcdRiH"));
+        humid.SetSerial(QStringLiteral("H1")).SetValues({ 21.25, 45.5, 21.5, 46.0, -3.75, 47.25 });
+        CDataFileBuilder box(Model::Tuvo);
+        box.SetSerial(QStringLiteral("T1")).SetValues({ 4.5, 5.25, 4.75, 5.5 });
+        CDataFileBuilder ri(Model::P1Ri, QStringLiteral("p1RiH"));
+        ri.SetSerial(QStringLiteral("R1")).SetValues({ 30.5, 60.25, 31.0, 61.0 });
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"))), desk.File(QStringLiteral("b.pmd"), humid),
+                    desk.File(QStringLiteral("c.pmd"), box), desk.File(QStringLiteral("d.pmd"), ri) });
+        CMainApp* app = desk.window.App();
+        QCOMPARE(app->m_loggers.size(), 4);
+        app->m_selection = { 0, 1, 2, 3 };
+        app->m_currentIndex = 0;
+        desk.Run(extension == QLatin1String(".txt") ? "on_m_actionExportBatchText_triggered"
+                                                    : "on_m_actionExportBatchExcel_triggered");
+        QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.messages.value(0).text));
+        QCOMPARE(app->m_selection, (QList<int> { 0, 1, 2, 3 }));
+
+        // The table of each record alone, filled in the window, exported as the batch once did.
+        for (int i = 0; i < 4; ++i) {
+            const QString batch = desk.files.filePath(QStringLiteral("%1%2").arg(QChar(u'a' + i)).arg(extension));
+            app->m_selection = { i };
+            CTable& table = *app->m_table;
+            table.m_summaryEntries.clear();
+            table.PrepareTable(desk.ui->m_tableWidgetTable, app->m_selection);
+            table.FillTable(desk.ui->m_tableWidgetTable, app->m_selection);
+            const QString expected = desk.Home(QStringLiteral("expected%1").arg(extension));
+            QVERIFY(CFile::ExportText(expected, app->m_selection, table.m_series, table.m_dataRows, table.m_summaryEntries,
+                                      sepIndex, decIndex));
+            QCOMPARE(TestEnv::ReadFile(batch), TestEnv::ReadFile(expected));
+        }
+    }
+
+    // Two hundred files exported in a batch: the window goes on answering while they are
+    // written (a timer probe ticking every 5 ms sees its longest stall), the progress bar and
+    // its Cancel button show the batch, and every file is there at the end.
+    void batchExportOfManyFilesLeavesTheWindowFree()
+    {
+        Desk desk;
+        desk.settings().dataStatus = 0x0F;
+        QList<double> readings;
+        for (int k = 0; k < 2000; ++k)
+            readings.append(20.0 + (k % 300) / 100.0);
+        QStringList paths;
+        for (int i = 0; i < 200; ++i) {
+            CDataFileBuilder builder(Model::P1Lcd);
+            builder.SetSerial(QStringLiteral("S%1").arg(1000 + i)).SetValues(readings);
+            paths << desk.File(QStringLiteral("%1.pmd").arg(i), builder);
+        }
+        desk.window.LoadFiles(paths);
+        // The refresh that opening asks for runs before the batch.
+        desk.window.Timer();
+        CMainApp* app = desk.window.App();
+        QCOMPARE(app->m_loggers.size(), 200);
+        app->m_selection.clear();
+        for (int i = 0; i < 200; ++i)
+            app->m_selection << i;
+        app->m_currentIndex = 0;
+
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(5);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        probe.start();
+        QVERIFY(QMetaObject::invokeMethod(&desk.window, "on_m_actionExportBatchText_triggered"));
+        const bool running = desk.window.LongWorkRunning();
+        const bool cancelShown = !desk.window.LongWorkCancelButton()->isHidden();
+        // The window's own event loop runs until the batch is done (no sleeping between events).
+        QEventLoop loop;
+        QTimer until;
+        until.setInterval(5);
+        connect(&until, &QTimer::timeout, &loop, [&] {
+            if (!desk.window.LongWorkRunning())
+                loop.quit();
+        });
+        until.start();
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        probe.stop();
+        QVERIFY(!desk.window.LongWorkRunning());
+        qInfo("longest stall of the window during the batch: %lld ms", longest);
+        QVERIFY(running);
+        QVERIFY(cancelShown);
+        // Far below the seconds the export takes on the window's thread; room is left for a
+        // loaded machine's scheduling.
+        QVERIFY2(longest < 250, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longest)));
+        QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.messages.value(0).text));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(TestEnv::ReadFile(desk.files.filePath(QStringLiteral("%1.txt").arg(i))).contains("\r\n2000\t"));
+        QCOMPARE(desk.Status(), "Saved: " + desk.files.filePath(QStringLiteral("199.txt")));
+    }
+
+    // Cancel keeps the files written so far and writes no more.
+    void batchExportCancelled()
+    {
+        Desk desk;
+        QList<double> readings;
+        for (int k = 0; k < 2000; ++k)
+            readings.append(20.0 + (k % 300) / 100.0);
+        QStringList paths;
+        for (int i = 0; i < 40; ++i) {
+            CDataFileBuilder builder = Logger(QStringLiteral("C%1").arg(i));
+            builder.SetValues(readings);
+            paths << desk.File(QStringLiteral("%1.pmd").arg(i), builder);
+        }
+        desk.window.LoadFiles(paths);
+        CMainApp* app = desk.window.App();
+        for (int i = 0; i < 40; ++i)
+            app->m_selection << i;
+        app->m_currentIndex = 0;
+        QVERIFY(QMetaObject::invokeMethod(&desk.window, "on_m_actionExportBatchExcel_triggered"));
+        desk.window.LongWorkCancelButton()->click();
+        desk.window.WaitForLongWork();
+        QVERIFY(!desk.window.LongWorkRunning());
+        int written = 0;
+        for (int i = 0; i < 40; ++i)
+            written += QFileInfo::exists(desk.files.filePath(QStringLiteral("%1.csv").arg(i))) ? 1 : 0;
+        QVERIFY(written < 40);
+        QCOMPARE(desk.Status(), QStringLiteral("Cancelled after %1 of 40 files; the others were not written.").arg(written));
+        QVERIFY(desk.dialogs.messages.isEmpty());
     }
 
     void autoSave_data()

@@ -585,6 +585,36 @@ private slots:
         QVERIFY(!graph->m_tracerText);
     }
 
+    // A move of the tracer repaints its own layer: the curves are not drawn again (no replot of
+    // the widget), yet the widget shows the tracer at its new place with its new text. Leaving
+    // the graph takes both away and draws the graph again (the window's one-second refresh may
+    // draw it once more on a busy machine, so that count is not fixed).
+    void tracerMoveRepaintsOnlyItsLayer()
+    {
+        Desk desk;
+        desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("A1"), { 21.0, 22.0, 23.0, 24.0, 25.0, 26.0 })) });
+        const LoggerEntry& record = desk.records().at(0);
+        // The mouse stays over the graph page: the tracer is not taken away between the moves.
+        desk.ui->m_graph->setAttribute(Qt::WA_UnderMouse, true);
+        int replots = 0;
+        connect(desk.plot(), &QCustomPlot::afterReplot, this, [&] { ++replots; });
+        desk.Move(desk.PixelOf(record.m_times.at(0).at(1), 22.0));
+        QCoreApplication::processEvents();
+        const QString first = desk.graph()->m_tracerText->text();
+        const QImage before = desk.plot()->grab().toImage();
+        replots = 0;
+        desk.Move(desk.PixelOf(record.m_times.at(0).at(4), 25.0));
+        QCoreApplication::processEvents();
+        QCOMPARE(replots, 0);
+        QVERIFY(desk.graph()->m_tracerText->text() != first);
+        QVERIFY(qAbs(desk.graph()->m_tracer->position->key() - record.m_times.at(0).at(4)) < 30);
+        QVERIFY(desk.plot()->grab().toImage() != before);
+        desk.Move(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        QVERIFY(replots >= 1);
+        QVERIFY(!desk.graph()->m_tracer);
+    }
+
     void tracerHiddenAtAnInvalidSample()
     {
         Desk desk;

@@ -138,7 +138,7 @@ private slots:
             QCOMPARE(record.m_serial.isEmpty(), !filled);
             QVERIFY(!window.m_requestPasswordPrompt);
             QVERIFY(window.m_requestRefresh);
-            QCOMPARE(window.m_requestMaxDuration, filled);
+            QCOMPARE(bool(window.m_requestMaxDuration), filled);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "loggers/models/ctuvo.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/simloggerdrive.h"
@@ -153,6 +154,30 @@ private slots:
         QCOMPARE(selections, 1);
         // The refresh's selection handling made the record current and selected.
         QCOMPARE(app->m_selection, QList<int> { 0 });
+    }
+
+    void theFastTimerTicksOnlyWhileSomethingIsDue()
+    {
+        MainWindow window;
+        window.App()->m_timer1Sec->stop();
+        // What the start raised runs; then nothing is due and the timer sleeps.
+        QTRY_VERIFY(!window.FastTimerRunning());
+        QTest::qWait(50);
+        QVERIFY(!window.FastTimerRunning());
+        window.m_requestRefresh = true;
+        QVERIFY(window.FastTimerRunning());
+        QTRY_VERIFY(!window.m_requestRefresh);
+        QTRY_VERIFY(!window.FastTimerRunning());
+        // A view that changed makes its statistics due.
+        AddRecord(window, CDataFileBuilder(Model::P1Lcd).SetSerial(QStringLiteral("1S000001")).SetValues({ 20.0, 21.0, 22.0 }));
+        window.App()->m_currentIndex = 0;
+        window.m_requestRefresh = true;
+        QTRY_VERIFY(!window.FastTimerRunning());
+        QVERIFY(window.m_plot);
+        window.Form()->m_widgetGraph->xAxis->scaleRange(0.5);
+        QVERIFY(window.FastTimerRunning());
+        QTRY_VERIFY(!window.m_plot->m_statisticsDue);
+        QTRY_VERIFY(!window.FastTimerRunning());
     }
 
     void passwordPrompt_data()
@@ -329,16 +354,16 @@ private slots:
         window.m_calStep = MainWindow::CalStepFetch;
         window.Timer();
         QVERIFY(app->m_settings.calibrationData.calFileName.isEmpty());
-        QCOMPARE(window.m_calStep, int(MainWindow::CalStepApply));
+        QCOMPARE(int(window.m_calStep), int(MainWindow::CalStepApply));
         // The reply is awaited while the request is pending.
         app->m_serverFlags |= ServerCalFilePending;
         app->m_settings.calibrationData.calFileName = arrived;
         window.Timer();
-        QCOMPARE(window.m_calStep, int(MainWindow::CalStepApply));
+        QCOMPARE(int(window.m_calStep), int(MainWindow::CalStepApply));
         QVERIFY(!ui->m_pushButtonCalSet->isChecked());
         app->m_serverFlags &= ~quint32(ServerCalFilePending);
         window.Timer();
-        QCOMPARE(window.m_calStep, int(MainWindow::CalStepIdle));
+        QCOMPARE(int(window.m_calStep), int(MainWindow::CalStepIdle));
         QCOMPARE(ui->m_pushButtonCalSet->isChecked(), set);
     }
 

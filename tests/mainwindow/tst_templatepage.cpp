@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(bench.dialogs.fileRequests.at(0).filter, QStringLiteral("*.pmd"));
         QCOMPARE(bench.dialogs.MessageTexts(), warning.isEmpty() ? QStringList() : QStringList { warning });
         const LoggerEntry& after = bench.window.App()->m_loggers.at(0);
-        QCOMPARE(bench.window.m_requestRefresh, loaded);
+        QCOMPARE(bool(bench.window.m_requestRefresh), loaded);
         if (!loaded) {
             QCOMPARE(model->Pemto.ToByteArray(), headerBefore);
             return;

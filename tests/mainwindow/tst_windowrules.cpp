@@ -27,6 +27,9 @@ public:
     bool calibrationPending = false;
     bool logoutRequested = false;
     bool logoutAutomatic = false;
+    int wakes = 0;
+
+    void Wake() override { ++wakes; }
 
     QStringList Tick()
     {
@@ -72,7 +75,7 @@ protected:
     }
 };
 
-bool* Request(CDeferredActions& actions, const QString& name)
+CDeferredActions::Due<bool>* Request(CDeferredActions& actions, const QString& name)
 {
     if (name == QLatin1String("prompt"))
         return &actions.m_requestPasswordPrompt;
@@ -147,6 +150,47 @@ private slots:
         QVERIFY(actions.Tick().isEmpty());
     }
 
+    void theTimerWakesWhenARequestIsRaisedAndSleepsWhenNothingIsLeft()
+    {
+        RecordingActions actions;
+        QVERIFY(!actions.AnyPending());
+        // Every request raised wakes the timer; clearing one does not.
+        for (const char* name : { "prompt", "refresh", "maxDuration", "durationCheck", "autoSave", "tracerClear", "notesCopy" }) {
+            const int before = actions.wakes;
+            *Request(actions, QString::fromLatin1(name)) = true;
+            QCOMPARE(actions.wakes, before + 1);
+            QVERIFY(actions.AnyPending());
+            *Request(actions, QString::fromLatin1(name)) = false;
+            QCOMPARE(actions.wakes, before + 1);
+        }
+        actions.m_requestAnnotationCheck = true;
+        actions.m_requestAnnotationCheck = false;
+        QCOMPARE(actions.wakes, 8);
+
+        actions.m_requestRefresh = true;
+        QCOMPARE(actions.Tick(), QStringList { "refresh" });
+        QVERIFY(!actions.AnyPending());
+        // A request held back keeps the timer going until it ran: the tracer waits for the mouse
+        // to leave the graph, the calibration for its reply.
+        actions.m_requestTracerClear = true;
+        actions.pointerOverGraph = true;
+        QVERIFY(actions.Tick().isEmpty());
+        QVERIFY(actions.AnyPending());
+        actions.pointerOverGraph = false;
+        QCOMPARE(actions.Tick(), QStringList { "tracerClear" });
+        QVERIFY(!actions.AnyPending());
+        const int before = actions.wakes;
+        actions.m_calStep = CDeferredActions::CalStepFetch;
+        QCOMPARE(actions.wakes, before + 1);
+        actions.calibrationPending = true;
+        actions.Tick();
+        actions.Tick();
+        QVERIFY(actions.AnyPending());
+        actions.calibrationPending = false;
+        QCOMPARE(actions.Tick(), QStringList { "applyCalibration" });
+        QVERIFY(!actions.AnyPending());
+    }
+
     void everyRequestRunsInTheFixedOrder()
     {
         RecordingActions actions;
@@ -218,13 +262,13 @@ private slots:
         RecordingActions actions;
         actions.m_calStep = CDeferredActions::CalStepFetch;
         QCOMPARE(actions.Tick(), QStringList { "fetchCalibration" });
-        QCOMPARE(actions.m_calStep, CDeferredActions::CalStepApply);
+        QCOMPARE(int(actions.m_calStep), CDeferredActions::CalStepApply);
         actions.calibrationPending = true;
         QVERIFY(actions.Tick().isEmpty());
-        QCOMPARE(actions.m_calStep, CDeferredActions::CalStepApply);
+        QCOMPARE(int(actions.m_calStep), CDeferredActions::CalStepApply);
         actions.calibrationPending = false;
         QCOMPARE(actions.Tick(), QStringList { "applyCalibration" });
-        QCOMPARE(actions.m_calStep, CDeferredActions::CalStepIdle);
+        QCOMPARE(int(actions.m_calStep), CDeferredActions::CalStepIdle);
         actions.m_calStep = 15; // no such step
         QVERIFY(actions.Tick().isEmpty());
     }

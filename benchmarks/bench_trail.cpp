@@ -1,0 +1,165 @@
+// The audit trail's check over all days, at one month, one year and ten years of three entries a
+// day: the check alone, opening the folder (what every login and start does), and an audited
+// action as the window makes it (the entry, then the day's state shown). Beside them the bare
+// work: reading every day's two files and working out each entry's link. Each figure also gives
+// the growth exponent from the size before it (1: linear; 2: the square of the days).
+#include "benchmarks/benchmarkmain.h"
+
+#include "app/cclock.h"
+#include "tests/fixtures/trailyears.h"
+#include "useradmin/auditdays.h"
+#include "useradmin/cuserstore.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <memory>
+
+namespace {
+const QDate First(2016, 1, 1);
+
+QTemporaryDir& Home()
+{
+    static QTemporaryDir home;
+    return home;
+}
+
+// One folder per size, written once.
+QString Folder(int days)
+{
+    static std::map<int, QString> folders;
+    auto it = folders.find(days);
+    if (it == folders.end()) {
+        const QString folder = Home().path() + QStringLiteral("/ua%1").arg(days);
+        if (!TrailYears::Write(folder, First, days))
+            qFatal("The trail could not be written");
+        it = folders.emplace(days, folder).first;
+    }
+    return it->second;
+}
+
+// The mean seconds of an iteration, and the exponent against the size run before it.
+void Report(benchmark::State& state, const char* family, double seconds)
+{
+    static std::map<std::string, std::map<double, double>> before; // family: days, seconds
+    const double days = double(state.range(0));
+    const double perIteration = seconds / double(state.iterations());
+    std::map<double, double>& sizes = before[family];
+    const auto smaller = sizes.lower_bound(days);
+    if (smaller != sizes.begin())
+        state.counters["exponent"] = std::log(perIteration / std::prev(smaller)->second) / std::log(days / std::prev(smaller)->first);
+    sizes[days] = perIteration;
+    state.counters["days"] = days;
+}
+
+void BM_TrailCheck(benchmark::State& state)
+{
+    const QString folder = Folder(int(state.range(0)));
+    CUserStore store;
+    store.OpenFolder(folder, true);
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const CUserStore::TrailCheck check = store.CheckAuditTrail();
+        seconds += timer.nsecsElapsed() / 1e9;
+        if (check.days != state.range(0) || !check.IsClean())
+            state.SkipWithError("the trail does not check whole");
+        benchmark::DoNotOptimize(check);
+    }
+    Report(state, "check", seconds);
+}
+
+void BM_TrailOpenFolder(benchmark::State& state)
+{
+    const QString folder = Folder(int(state.range(0)));
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        CUserStore store;
+        store.OpenFolder(folder, true);
+        seconds += timer.nsecsElapsed() / 1e9;
+    }
+    Report(state, "open", seconds);
+}
+
+// A copy of the trail gets entries on the day after its last one; the first one, which starts
+// the day, is not timed.
+void BM_TrailAuditedAction(benchmark::State& state)
+{
+    const int days = int(state.range(0));
+    const QString folder = Home().path() + QStringLiteral("/action%1").arg(days);
+    if (!TrailYears::Write(folder, First, days))
+        qFatal("The trail could not be written");
+    const QDate today = First.addDays(days);
+    CClock::SetNow(QDateTime(today, QTime(9, 0)));
+    CUserStore store;
+    store.OpenFolder(folder, true);
+    store.AddAuditTrail(QStringLiteral("Login"));
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool written = store.AddAuditTrail(QStringLiteral("Settings changed"));
+        const AuditChain::Result result = store.VerifyAuditTrail(today);
+        seconds += timer.nsecsElapsed() / 1e9;
+        if (!written || result.state != AuditChain::Result::Intact)
+            state.SkipWithError("the entry was not written whole");
+    }
+    CClock::Reset();
+    Report(state, "action", seconds);
+}
+
+void BM_TrailBare(benchmark::State& state)
+{
+    const QString folder = Folder(int(state.range(0)));
+    const QByteArray key = QByteArray::fromHex(TrailYears::KeyHex.toLatin1());
+    CUserStore paths;
+    paths.OpenFolder(folder, true);
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        int links = 0;
+        for (const QDate& day : AuditDays::DaysIn(folder)) {
+            QFile text(paths.AuditFilePath(day));
+            QFile chain(paths.AuditChainPath(day));
+            if (!text.open(QIODevice::ReadOnly) || !chain.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray lines = chain.readAll();
+            const QByteArray bytes = text.readAll();
+            QByteArray link = AuditChain::LastLink(lines.left(lines.indexOf('\n') + 1), day);
+            for (const QByteArray& entry : AuditChain::Entries(bytes, lines, AuditChain::LineCount(lines))) {
+                link = AuditChain::Link(key, link, entry);
+                ++links;
+            }
+        }
+        seconds += timer.nsecsElapsed() / 1e9;
+        benchmark::DoNotOptimize(links);
+    }
+    Report(state, "bare", seconds);
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(30)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
+}
+} // namespace
+
+BENCHMARK(BM_TrailBare)->Apply(Sizes);
+BENCHMARK(BM_TrailCheck)->Apply(Sizes);
+BENCHMARK(BM_TrailOpenFolder)->Apply(Sizes);
+BENCHMARK(BM_TrailAuditedAction)->Apply(Sizes);
+
+int main(int argc, char** argv)
+{
+    // The settings, the secrets and the configuration of a home of its own.
+    qputenv("HOME", Home().path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (Home().path() + QStringLiteral("/config")).toUtf8());
+    return RunBenchmarks(argc, argv);
+}
