@@ -5028,6 +5028,22 @@ Changes made now are lost when the program is started again.</source>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>p2 配置不含读数：不会作为数据文件保存或导出。</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1“%2”：%3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>记录仪自带的 PDF 报告无法显示这些字母，会在其位置打印“?”：
+
+%1
+
+文本保持输入时的样子，本程序的报告会完整显示它们。仍然用这些文本配置记录仪吗？</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

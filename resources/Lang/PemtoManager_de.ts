@@ -5028,6 +5028,22 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Eine p2-Konfiguration enthält keine Messwerte: Sie wird nicht als Datendatei gespeichert oder exportiert.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Der eigene PDF-Bericht des Loggers kann diese Buchstaben nicht darstellen und druckt an ihrer Stelle „?“:
+
+%1
+
+Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie vollständig. Den Logger trotzdem mit diesen Texten konfigurieren?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5028,6 +5028,22 @@ Changes made now are lost when the program is started again.</source>
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>En p2-konfiguration indeholder ingen målinger: den gemmes eller eksporteres ikke som datafil.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Loggerens egen PDF-rapport kan ikke vise disse bogstaver og udskriver &quot;?&quot; i stedet:
+
+%1
+
+Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt ud. Konfigurer loggeren med dem alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

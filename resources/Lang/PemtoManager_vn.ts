@@ -5028,6 +5028,22 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <source>A p2 configuration holds no readings: it is not saved or exported as a data file.</source>
         <translation>Cấu hình p2 không chứa số đo: không được lưu hoặc xuất thành tệp dữ liệu.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Báo cáo PDF riêng của bộ ghi không thể hiển thị các chữ cái này và in &quot;?&quot; vào vị trí của chúng:
+
+%1
+
+Các văn bản được giữ nguyên như đã nhập, và các báo cáo của chương trình này hiển thị chúng đầy đủ. Vẫn cấu hình bộ ghi với các văn bản này?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>
