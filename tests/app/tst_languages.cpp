@@ -26,6 +26,7 @@
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/openloggers.h"
 #include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/laptopscreen.h"
 #include "tests/fixtures/startlanguage.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
@@ -794,5 +795,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguages)
+PEMTO_LAPTOP_SCREEN_MAIN(TestLanguages)
 #include "tst_languages.moc"

@@ -6,6 +6,7 @@
 #include "app/settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
 #include "app/widgets/screenfit.h"
+#include "tests/fixtures/laptopscreen.h"
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/clcdmenu.h"
@@ -346,24 +347,6 @@ private slots:
     }
 };
 
-// The virtual screen is a laptop's: the offscreen platform is given one screen of 1366 x 768
-// before the application starts.
-int main(int argc, char** argv)
-{
-    QTemporaryDir config;
-    const QString path = config.filePath(QStringLiteral("screen.json"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(R"({ "screens": [ { "name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
-                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
-    QApplication app(argc, argv);
-    TestScreenFit test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+PEMTO_LAPTOP_SCREEN_MAIN(TestScreenFit)
 
 #include "tst_screenfit.moc"
