@@ -16,10 +16,16 @@ using GraphScaling::Axis;
 
 namespace {
 
-const char kDegreeC[] = "%s%d.%d/%s%d.%d\\C";
-const char kDegreeF[] = "%s%d.%d/%s%d.%d\\F";
-const char kCelsiusSign[] = "%s%d.%d/%s%d.%d\u00B0C";
 const char kPercent[] = "%s%d.%d/%s%d.%d%%";
+
+// The histogram's range label of a temperature list, in the unit the list holds, with the degree
+// sign as the report draws it. (The logger's own template gets its label from the firmware, which
+// writes an escaped backslash that the template's rewrite turns into the sign: a report has no
+// such rewrite.)
+const char* TemperatureHistogramFormat(const CLoggerModel& m)
+{
+    return m.Settings().modeCelsius ? "%s%d.%d/%s%d.%d\u00B0C" : "%s%d.%d/%s%d.%d\u00B0F";
+}
 
 Axis AxisOf(const CLoggerModel& m) { return { m.m_graphMin, m.m_graphMax, m.m_graphStep }; }
 
@@ -173,7 +179,7 @@ void Cp1Lcd::ComputeHistogram(const LoggerEntry& record)
 {
     StoreHistogram(*this, GraphScaling::ComputeHistogram(ListOf(record, 0), 0, Pemto.NbRecords(),
                                                          AxisOf(*this), Pemto.HistogramWidth(),
-                                                         kDegreeC, Pemto.NbRecords() != 0));
+                                                         TemperatureHistogramFormat(*this), Pemto.NbRecords() != 0));
 }
 
 qint32 Cp1Lcd::GetGraphPointY(const LoggerEntry& record, int column) const
@@ -215,7 +221,7 @@ void CTuvo::ComputeHistogram(const LoggerEntry& record)
 {
     StoreHistogram(*this, GraphScaling::ComputeHistogram(
                               ListOf(record, 0), 0, Pemto.NbRecords(), AxisOf(*this),
-                              Pemto.HistogramWidth(), Settings().modeCelsius ? kDegreeC : kDegreeF,
+                              Pemto.HistogramWidth(), TemperatureHistogramFormat(*this),
                               Pemto.NbRecords() != 0));
 }
 
@@ -287,7 +293,7 @@ void Cp1LcdRi::ComputeHistogram(const LoggerEntry& record, int channel)
         end = first;
     StoreHistogram(*this, GraphScaling::ComputeHistogram(
                               ListOf(record, channel), first, end, AxisOf(*this),
-                              Pemto.HistogramWidth(), channel == 1 ? kPercent : kCelsiusSign,
+                              Pemto.HistogramWidth(), channel == 1 ? kPercent : TemperatureHistogramFormat(*this),
                               Pemto.NbRecords() != 0));
 }
 
@@ -439,7 +445,8 @@ void Cp1Ri::ComputeHistogram(const LoggerEntry& record, int channel)
                               ListOf(record, channel), 0,
                               int(PerChannel(Pemto.NbRecords(), quint32(ChannelCount()))),
                               AxisOf(*this), Pemto.HistogramWidth(),
-                              channel == 1 && !Pemto.IsHighTemperature() ? kPercent : kDegreeC,
+                              channel == 1 && !Pemto.IsHighTemperature() ? kPercent
+                                                                          : TemperatureHistogramFormat(*this),
                               Pemto.NbRecords() != 0));
 }
 

@@ -118,6 +118,10 @@ public:
     // positions of its fields in 16 bits, and a font program embedded before a page would move
     // that page's fields past them.
     void AllowEmbeddedFaces(bool allow) { m_embeddedFaces = allow; }
+    // The characters of a text that a document without embedded faces (a logger's own template)
+    // cannot draw in any face it may fetch, each once in the order of the text; they come out as
+    // "?" there. Empty when every character can be drawn.
+    static QString UndrawableWithoutEmbedding(QStringView text);
     // The bytes of the text in the regular face's code page, "?" for a character it lacks.
     QByteArray EncodeText(QStringView text) const;
 

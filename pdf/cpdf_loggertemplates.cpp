@@ -21,6 +21,7 @@
 #include "loggers/documentlinks.h"
 #include "pdf/dualchannelrows.h"
 #include "pdf/pdfcodepage.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/reportrows.h"
 #include "pdf/templateplaceholders.h"
 
@@ -40,7 +41,7 @@ QString PlainCell(QStringView cell)
     QString text = cell.trimmed().toString();
     text.remove(QLatin1String("[R]"));
     text.remove(QLatin1String("[B]"));
-    return text;
+    return PdfMarkup::Shown(text);
 }
 
 // The refusal of a text, shown as the document prints it, that holds a look-up (a label or, with
@@ -119,18 +120,16 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     const auto label = [](const char* english) {
         return CPdfTemplate::SearchedLabel(Cp1Lcd::staticMetaObject.className(), english);
     };
-    const auto text = [](const char* english) {
-        return CPdfTemplate::LatinLabel(tr(english), QLatin1String(english));
-    };
+    const auto text = [](const char* english) { return CPdfTemplate::SearchedLabel(staticMetaObject.className(), english); };
     const auto Row = &ReportRows::Row;
     const auto Row4 = &ReportRows::Row4;
     const QString count5 = QLatin1String(P::kCount5);
 
     QStringList specification;
-    specification << Row(text(QT_TR_NOOP("Device Name:")), h.DeviceName());
+    specification << Row(text(QT_TR_NOOP("Device Name:")), PdfMarkup::Literal(h.DeviceName()));
     if (!userAdmin)
         specification << Row(text(QT_TR_NOOP("Device Type:")), text(QT_TR_NOOP("Single use Int.Temp.")));
-    specification << Row(text(QT_TR_NOOP("Serial Number:")), h.Serial());
+    specification << Row(text(QT_TR_NOOP("Serial Number:")), PdfMarkup::Literal(h.Serial()));
     specification << Row(text(QT_TR_NOOP("Time Zone")), ReportRows::ZoneText(h.GmtCode()));
     specification << Row(text(QT_TR_NOOP("Firmware Version:")),
                          ConfigConversions::FirmwareVersionText(h.HardwareVersion(), h.FirmwareVersion(),
@@ -168,7 +167,7 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
                          h.StatusBit(P1LcdConfigBlock::kStatusStopTimeMode)
                              ? Cp1Lcd::Bcd2DateTime(h.StopTime()).toString(minutes) : notSet);
     if (userAdmin) {
-        specification << Row(text(QT_TR_NOOP("Configured by:")), CLoggerModel::UserInitials());
+        specification << Row(text(QT_TR_NOOP("Configured by:")), PdfMarkup::Literal(CLoggerModel::UserInitials()));
         specification << Row(text(QT_TR_NOOP("Configured on:")), CClock::Today().toString(QStringLiteral("dd/MM/yy")));
     }
 
@@ -290,7 +289,7 @@ struct TemplateTexts
     }
     QString Text(const char* english) const
     {
-        return chinese ? CPdf::tr(english) : CPdfTemplate::LatinLabel(CPdf::tr(english), QLatin1String(english));
+        return chinese ? CPdf::tr(english) : CPdfTemplate::SearchedLabel(CPdf::staticMetaObject.className(), english);
     }
 };
 
@@ -325,10 +324,10 @@ QStringList TemplateSpecificationRows(const Block& h, const AppSettings& s, cons
     const bool userAdmin = s.modeUAEnable != 0;
     const QString count5 = QLatin1String(P::kCount5);
     QStringList rows;
-    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Device Name:")), h.DeviceName());
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Device Name:")), PdfMarkup::Literal(h.DeviceName()));
     if (!userAdmin)
         rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Device Type:")), spec.deviceType);
-    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Serial Number:")), h.Serial());
+    rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Serial Number:")), PdfMarkup::Literal(h.Serial()));
     rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Time Zone")), ReportRows::ZoneText(h.GmtCode()));
     rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Firmware Version:")),
                 ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
@@ -359,7 +358,7 @@ QStringList TemplateSpecificationRows(const Block& h, const AppSettings& s, cons
     rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Stop Time:")),
                 h.StatusBit(Block::kStatusStopTimeMode) ? DualChannelRows::ClockText(h.StopTime(), minutes) : notSet);
     if (userAdmin) {
-        rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Configured by:")), CLoggerModel::UserInitials());
+        rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Configured by:")), PdfMarkup::Literal(CLoggerModel::UserInitials()));
         rows << Row(t.Text(QT_TRANSLATE_NOOP("CPdf", "Configured on:")), CClock::Today().toString(QStringLiteral("dd/MM/yy")));
     }
     return rows;
@@ -835,9 +834,9 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
     const QString notSet = t.Text(QT_TR_NOOP("Parameter not set"));
 
     const QStringList specification {
-        Row(t.Text(QT_TR_NOOP("Device Name:")), h.DeviceName()),
+        Row(t.Text(QT_TR_NOOP("Device Name:")), PdfMarkup::Literal(h.DeviceName())),
         Row(t.Text(QT_TR_NOOP("Device Type:")), t.Text(QT_TR_NOOP("Multi-use Smart Logger"))),
-        Row(t.Text(QT_TR_NOOP("Serial Number:")), h.Serial()),
+        Row(t.Text(QT_TR_NOOP("Serial Number:")), PdfMarkup::Literal(h.Serial())),
         Row(t.Text(QT_TR_NOOP("Time Zone")), ReportRows::ZoneText(h.GmtCode())),
         Row(t.Text(QT_TR_NOOP("Firmware Version:")),
             ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision())),

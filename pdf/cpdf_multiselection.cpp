@@ -19,6 +19,7 @@
 #include "loggers/channelstatistics.h"
 #include "loggers/recordtimes.h"
 #include "pdf/multiselection.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportgraphframe.h"
 #include "pdf/reportrows.h"
@@ -366,7 +367,7 @@ QString CPdf::MultiSelectionHeader(const QList<Column>& group)
     // "##": the heads in the regular face; each head stands over its own column.
     QStringList heads { QStringLiteral("##"), tr("Date Time") };
     for (const Column& column : group) {
-        heads << column.record->m_serial;
+        heads << PdfMarkup::Literal(column.record->m_serial);
         if (column.humidity)
             heads << tr("R.H.%");
     }
@@ -511,7 +512,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
 
     const auto specificationRows = [&](const QString& dateFormat) {
         return QStringList {
-            tr("Device Name:") + QStringLiteral("\t\t|\t") + deviceName,
+            tr("Device Name:") + QStringLiteral("\t\t|\t") + PdfMarkup::Literal(deviceName),
             tr("Software Version:") + QStringLiteral("\t|\t") + QLatin1String(PemtoVersion),
             tr("Sampling Rate:") + QStringLiteral("\t\t|\t") + ValueFormat::FormatElapsedSeconds(h.Interval()),
             tr("Cycle start:") + QStringLiteral("\t\t\t|\t") + set.start.toString(dateFormat),
@@ -529,13 +530,13 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         for (const Spot& spot : spots.hot) {
             if (rows.size() >= 9)
                 break;
-            rows << tr("[RGB1.0,0.0,0.0]Highest:") + red + spot.serial + red + valueText.arg(SignedHundredths(spots.maximum))
+            rows << tr("[RGB1.0,0.0,0.0]Highest:") + red + PdfMarkup::Literal(spot.serial) + red + valueText.arg(SignedHundredths(spots.maximum))
                     + red + spot.Time().toString(timeFormat);
         }
         for (const Spot& spot : spots.cold) {
             if (rows.size() >= 9)
                 break;
-            rows << tr("[RGB0.0,0.0,1.0]Lowest:") + blue + spot.serial + blue
+            rows << tr("[RGB0.0,0.0,1.0]Lowest:") + blue + PdfMarkup::Literal(spot.serial) + blue
                     + valueText.arg(SignedHundredths(spots.minimum)) + blue + spot.Time().toString(timeFormat);
         }
         return rows;
@@ -668,7 +669,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         int k = 0;
         for (int i = 0; i < statistics.size(); ++i) {
             const LoggerStatistics& st = statistics.at(i);
-            QString row = QString::number(i + 1) + QLatin1Char('|') + st.serial + QLatin1Char('|')
+            QString row = QString::number(i + 1) + QLatin1Char('|') + PdfMarkup::Literal(st.serial) + QLatin1Char('|')
                 + (st.hotT ? hotMark : QString()) + Cell(st.tMax) + QLatin1Char('|') + (st.coldT ? coldMark : QString())
                 + Cell(st.tMin) + QLatin1Char('|') + Cell(st.tAvg);
             if (withMkt)

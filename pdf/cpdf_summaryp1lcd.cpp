@@ -10,6 +10,7 @@
 #include "presentation/valueformat.h"
 #include "app/version.h"
 #include "loggers/models/cp1lcd.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/reportrows.h"
 
@@ -40,10 +41,10 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
     const QString notSet = tr("Parameter not set");
 
     QStringList rows;
-    rows << ReportRows::Row(tr("Device Name:"), h.DeviceName());
+    rows << ReportRows::Row(tr("Device Name:"), PdfMarkup::Literal(h.DeviceName()));
     if (!userAdmin)
         rows << ReportRows::Row(tr("Device Type:"), tr("Single use Int.Temp."));
-    rows << ReportRows::Row(tr("Serial Number:"), h.Serial());
+    rows << ReportRows::Row(tr("Serial Number:"), PdfMarkup::Literal(h.Serial()));
     rows << ReportRows::Row(tr("Time Zone"), ReportRows::ZoneText(h.GmtCode()));
     rows << ReportRows::Row(tr("Firmware Version:"), ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(),
                                                                               h.FirmwareRevision()));
@@ -70,7 +71,7 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
                                                         qint8(h.U8<P1LcdConfigBlock::kConfigDate + 1>()),
                                                         qint8(h.U8<P1LcdConfigBlock::kConfigDate + 2>()));
         if (!date.isEmpty()) {
-            rows << ReportRows::Row(tr("Configured by:"), h.Name1());
+            rows << ReportRows::Row(tr("Configured by:"), PdfMarkup::Literal(h.Name1()));
             rows << ReportRows::Row(tr("Configured on:"), date);
         }
     }

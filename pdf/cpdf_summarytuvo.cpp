@@ -15,6 +15,7 @@
 #include "loggers/documentlinks.h"
 #include "loggers/files/pdffieldrecord.h"
 #include "pdf/datalistinglayout.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/reportgraphframe.h"
 #include "pdf/reportrows.h"
 
@@ -46,9 +47,9 @@ QStringList CPdf::SpecificationRowsTuvo(const LoggerEntry& record) const
     const auto Row = &ReportRows::Row;
 
     return {
-        Row(tr("Device Name:"), h.DeviceName()),
+        Row(tr("Device Name:"), PdfMarkup::Literal(h.DeviceName())),
         Row(tr("Device Type:"), tr("Multi-use Smart Logger")),
-        Row(tr("Serial Number:"), h.Serial()),
+        Row(tr("Serial Number:"), PdfMarkup::Literal(h.Serial())),
         Row(tr("Time Zone"), ReportRows::ZoneText(h.GmtCode())),
         Row(tr("Firmware Version:"),
             ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision())),
@@ -100,7 +101,7 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
         Row4(tr("Started by:"), ReportRows::StartCauseText(causes), tr("Memory Used:"),
              ReportRows::MemoryText(n, h.NbRecordsMax())),
         // These loggers name the stop cause from its bits alone, also while recording.
-        Row4(tr("Stopped by:"), ReportRows::StopCauseText(0, causes), tr("Sensor Serial:"), h.SensorSerialText()),
+        Row4(tr("Stopped by:"), ReportRows::StopCauseText(0, causes), tr("Sensor Serial:"), PdfMarkup::Literal(h.SensorSerialText())),
         ReportRows::Row(QLatin1String(PemtoProgramName) + QLatin1Char(':'), QString::fromLatin1(PemtoVersion)),
     };
     if (h.CalNbPoint() != 0) {

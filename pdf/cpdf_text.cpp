@@ -3,6 +3,7 @@
 
 #include "app/settings/appsettings.h"
 #include "pdf/pdfcodepage.h"
+#include "pdf/pdfmarkup.h"
 
 #include <QtDebug>
 
@@ -232,6 +233,10 @@ void CPdf::AddFace(HPDF_Font face)
 
 CPdf::TextPieces CPdf::PlaceText(HPDF_Font preferred, QStringView text, QStringView english)
 {
+    // A user's "|" or "[" carried through a table row is shown as typed (the characters that carry
+    // it stand in the private use area, which the CJK code pages would draw as their own glyphs).
+    if (PdfMarkup::HasLiterals(text))
+        return PlaceText(preferred, PdfMarkup::Shown(text), english);
     TextPieces pieces(1);
     pieces[0].face = preferred;
     if (PdfCodePage::Encode(preferred, text, &pieces[0].bytes))
@@ -345,8 +350,43 @@ CPdf::TextPieces CPdf::PlaceWith(HPDF_Font preferred, const std::vector<HPDF_Fon
     return pieces;
 }
 
+QString CPdf::UndrawableWithoutEmbedding(QStringView text)
+{
+    // Every code page the faces of such a document may take: the report sets' own (Latin, the
+    // Chinese and Japanese sets), the languages' and the scripts'.
+    static const std::vector<PdfCodePage::Kind> kinds = [] {
+        std::vector<PdfCodePage::Kind> all;
+        const auto add = [&](const char* encoding) {
+            const PdfCodePage::Kind kind = PdfCodePage::OfEncoding(encoding);
+            if (std::find(all.begin(), all.end(), kind) == all.end())
+                all.push_back(kind);
+        };
+        for (const FaceName& face : kScriptFaces)
+            add(face.encoding);
+        for (const FaceName& face : kVietnameseBaseFaces)
+            add(face.encoding);
+        return all;
+    }();
+    QString lacking;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = PdfCodePage::CharacterLength(text, i);
+        const QStringView character = text.mid(i, length);
+        i += length;
+        QByteArray bytes;
+        const bool drawn = std::any_of(kinds.begin(), kinds.end(), [&](PdfCodePage::Kind kind) {
+            bytes.clear();
+            return PdfCodePage::Encode(kind, character, &bytes);
+        });
+        if (!drawn && !lacking.contains(character))
+            lacking += character;
+    }
+    return lacking;
+}
+
 QByteArray CPdf::EncodeText(QStringView text) const
 {
+    if (PdfMarkup::HasLiterals(text))
+        return PdfCodePage::EncodeMarked(PdfCodePage::Of(m_fontRegular), PdfMarkup::Shown(text));
     return PdfCodePage::EncodeMarked(PdfCodePage::Of(m_fontRegular), text);
 }
 

@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/channelconfigblock.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/reportrows.h"
 
 #include <QCoreApplication>
@@ -54,10 +55,10 @@ public:
         const auto c = h.Channel();
         const QString notSet = tr("Parameter not set");
         QStringList rows;
-        rows << SpacedRow(tr("Device Name:"), 2, h.DeviceName());
+        rows << SpacedRow(tr("Device Name:"), 2, PdfMarkup::Literal(h.DeviceName()));
         if (!s.userAdmin)
             rows << SpacedRow(tr("Device Type:"), 2, s.deviceType);
-        rows << SpacedRow(tr("Serial Number:"), 2, h.Serial());
+        rows << SpacedRow(tr("Serial Number:"), 2, PdfMarkup::Literal(h.Serial()));
         rows << SpacedRow(tr("Time Zone"), 3, ReportRows::ZoneText(h.GmtCode()));
         rows << SpacedRow(tr("Firmware Version:"), 1,
                           ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(), h.FirmwareRevision()));
@@ -83,7 +84,7 @@ public:
                                                             qint8(h.template U8<Block::kConfigDate + 1>()),
                                                             qint8(h.template U8<Block::kConfigDate + 2>()));
             if (!date.isEmpty()) {
-                rows << SpacedRow(tr("Configured by:"), 1, h.Name1());
+                rows << SpacedRow(tr("Configured by:"), 1, PdfMarkup::Literal(h.Name1()));
                 rows << SpacedRow(tr("Configured on:"), 1, date);
             }
         }

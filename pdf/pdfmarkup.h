@@ -14,6 +14,46 @@
 // share.
 namespace PdfMarkup {
 
+// A user's own text (a name, a serial, a description, initials, a file name) inside a table row:
+// its cell separator "|" and the "[" that opens a mark stand for themselves, so "Lab|2 [B]x" is
+// one cell in the regular face. They are carried as two characters of the private use area that
+// no code page draws; the text placer shows them as "|" and "[" again (Shown).
+inline constexpr char16_t kLiteralBar = 0xE07C;
+inline constexpr char16_t kLiteralBracket = 0xE05B;
+
+inline QString Literal(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'|')
+            c = QChar(kLiteralBar);
+        else if (c == u'[')
+            c = QChar(kLiteralBracket);
+    }
+    return text;
+}
+
+// Whether a text holds a character Literal put in.
+inline bool HasLiterals(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() == kLiteralBar || c.unicode() == kLiteralBracket)
+            return true;
+    return false;
+}
+
+// The text as the reader sees it: what Literal put in shown as the user typed it.
+inline QString Shown(QStringView text)
+{
+    QString shown = text.toString();
+    for (QChar& c : shown) {
+        if (c.unicode() == kLiteralBar)
+            c = QLatin1Char('|');
+        else if (c.unicode() == kLiteralBracket)
+            c = QLatin1Char('[');
+    }
+    return shown;
+}
+
 // A table's frame: a grey title band of bandHeight (none when 0), a thin black border of the
 // given height and a separator at each column stop (count of them, offsets from x) from below the
 // band's line pitch to the bottom. A stop of 0 or one repeating the previous stop draws nothing.

@@ -8,6 +8,7 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "pdf/pdfmarkup.h"
 #include "pdf/reportrows.h"
 
 namespace {
@@ -59,9 +60,9 @@ QStringList HeaderRows(const Block& h, const LoggerEntry& record, bool celsius, 
     const auto c = h.Channel();
 
     return {
-        ReportRows::SpacedRow(ProductionRows::tr("Device Name:"), 2, name),
+        ReportRows::SpacedRow(ProductionRows::tr("Device Name:"), 2, PdfMarkup::Literal(name)),
         ReportRows::SpacedRow(ProductionRows::tr("Device Type:"), 2, DeviceType(model, name, humidity)),
-        ReportRows::SpacedRow(ProductionRows::tr("Serial Number:"), 2, h.Serial()),
+        ReportRows::SpacedRow(ProductionRows::tr("Serial Number:"), 2, PdfMarkup::Literal(h.Serial())),
         ReportRows::SpacedRow(ProductionRows::tr("Time Zone"), 3, ReportRows::ZoneText(h.GmtCode())),
         ReportRows::SpacedRow(ProductionRows::tr("Firmware Version:"), 1,
                               ReportRows::FirmwareText(h.HardwareVersion(), h.FirmwareVersion(),
@@ -223,7 +224,7 @@ QStringList ProductionRows::QualityRows(const QString& productionRecord, quint32
     QStringList rows {
         row(QStringLiteral("Test Date:"), testDate, QStringLiteral("LCD:")),
         row(QStringLiteral("Test Time:"), testTime, QStringLiteral("PDF:")),
-        row(QStringLiteral("Template:"), templateName, QStringLiteral("Buttons:")),
+        row(QStringLiteral("Template:"), PdfMarkup::Literal(templateName), QStringLiteral("Buttons:")),
         row(QStringLiteral("Turn OFF:"), c.at(6), QStringLiteral("Battery:")),
         row(QStringLiteral("Clean Cal.:"), c.at(7), QStringLiteral("USB:")),
         row(QStringLiteral("Accuracy Statement.:"), c.at(8), QStringLiteral("Memory:")),

@@ -6,6 +6,7 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "app/settings/timezones.h"
+#include "app/widgets/screenfit.h"
 #include "mainwindow/profileexchange.h"
 #include "app/programtitle.h"
 #include "mainwindow/settingsrules.h"
@@ -128,6 +129,9 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
     m_filling = true;
     m_profileFilling = false;
     ui->setupUi(this);
+    // The pages scroll up and down where the screen is lower than the form (see showEvent).
+    for (int i = 0; i < ui->m_tabWidgetSettings->count(); ++i)
+        ScreenFit::ScrollContents(ui->m_tabWidgetSettings->widget(i), Qt::Vertical);
     if (logger) {
         m_hasRecord = true;
         m_record = *logger;
@@ -210,8 +214,10 @@ CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry*
 
 // The form's fixed size holds the English texts. The taller rows of the Chinese and Japanese
 // fonts would squeeze a group below its contents (the form lets groups shrink to a set minimum)
-// until texts are cut, so the groups keep their contents' height and the dialog grows. Likewise
-// a label given a least width keeps at least its text's width when a translation is longer.
+// until texts are cut, so the groups keep their contents' height and the page grows. Likewise
+// a label given a least width keeps at least its text's width when a translation is longer, and
+// the dialog grows as wide as its pages ask. It is never taller than the room its screen has (the
+// form's height is more than a laptop's screen shows): its pages scroll instead.
 // Measured when shown, with the style and the fonts in place.
 void CSettings::showEvent(QShowEvent* event)
 {
@@ -223,9 +229,11 @@ void CSettings::showEvent(QShowEvent* event)
         if (label->minimumWidth() > 0 && !label->wordWrap())
             label->setMinimumWidth(std::max(label->minimumWidth(), label->minimumSizeHint().width()));
     }
-    const QSize needed = minimumSizeHint().expandedTo(size());
-    if (needed != size())
-        setFixedSize(needed);
+    setMinimumSize(0, 0);
+    const QSize form(FormWidth, FormHeight);
+    const QSize fitted = ScreenFit::Bounded(this, form.expandedTo(QSize(minimumSizeHint().width(), 0)));
+    if (fitted != size() || minimumSize() != fitted)
+        setFixedSize(fitted);
     QDialog::showEvent(event);
 }
 

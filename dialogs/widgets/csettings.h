@@ -30,6 +30,10 @@ public:
     CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger = nullptr);
     ~CSettings() override;
 
+    // The form's size, which the dialog keeps where the screen has room for it.
+    static constexpr int FormWidth = 673;
+    static constexpr int FormHeight = 827;
+
     // Shows the record and commits the chosen time zone into "timeZone" and "GMT".
     void RefreshDialog();
     // Writes the factory values into the record.

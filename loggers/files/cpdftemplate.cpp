@@ -70,14 +70,14 @@ QByteArray CPdfTemplate::ReplacePdfChar(QByteArray text, const QByteArray& from,
     return text;
 }
 
-QString CPdfTemplate::LatinLabel(const QString& translated, const QString& english)
+QString CPdfTemplate::LatinLabel(const QString& translated, const char* source)
 {
-    return IsLatin1(translated) ? translated : english;
+    return IsLatin1(translated) ? translated : QString::fromUtf8(source);
 }
 
 QString CPdfTemplate::SearchedLabel(const char* context, const char* english)
 {
-    return LatinLabel(QCoreApplication::translate(context, english), QLatin1String(english));
+    return LatinLabel(QCoreApplication::translate(context, english), english);
 }
 
 const char CPdfTemplate::kChineseHeadingContext[] = "CPdf";

@@ -43,11 +43,14 @@ public:
     static QByteArray ReplacePdfChar(QByteArray text, const QByteArray& from, const QByteArray& to,
                                      qsizetype limit);
 
-    // The label a Latin-font template prints (and so the one to search): the translation when
-    // Latin-1 holds every character of it, else the English text.
-    static QString LatinLabel(const QString& translated, const QString& english);
-    // The label searched in a Latin-font template of a model: the English text translated in the
-    // model class's context, through LatinLabel. The template writers print exactly this text.
+    // The text a Latin-font template prints for a source text (and so the label to search): the
+    // translation when Latin-1 holds every character of it, else the source text itself, read as
+    // the UTF-8 the sources are written in ("°C" stays a degree sign). Every text of every
+    // template goes through here, so none is read in another encoding.
+    static QString LatinLabel(const QString& translated, const char* source);
+    // The source text translated in a context (a model class's for the labels it looks up, the
+    // PDF writer's for the other texts), through LatinLabel. The template writers print exactly
+    // this text.
     static QString SearchedLabel(const char* context, const char* english);
     // The heading of a two-channel template written in the Chinese faces: its title and the
     // creation time's label in one text, translated as the writer prints it.

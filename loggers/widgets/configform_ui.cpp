@@ -12,12 +12,14 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimeZone>
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <iterator>
 
@@ -224,6 +226,13 @@ void ClearModelFields(Ui_MainWindow& form)
         }
     }
     form.m_labelConfDurationMax->clear();
+    // The status panel's picture and links are a model's to show.
+    form.m_labelBatt->setStyleSheet(QString());
+    form.m_labelBatt->hide();
+    form.m_labelCalCert->setText(QCoreApplication::translate("MainWindow", "Calibration Certificate"));
+    form.m_labelCalCert->hide();
+    form.m_labelQualityReport->setText(QCoreApplication::translate("MainWindow", "Quality Report"));
+    form.m_labelQualityReport->hide();
     for (QCheckBox* option : { form.m_checkBoxConfLoopMode, form.m_checkBoxConfManualRestartEnable,
                                form.m_checkBoxConfManualResetAlarms, form.m_checkBoxConfLedOnDemand,
                                form.m_checkBoxConfLcdAlwaysOn, form.m_checkBoxConfWYNEnable }) {
@@ -275,6 +284,19 @@ void ShowAlarmPage(Ui_MainWindow& form, QWidget* page, bool visible)
     const int index = form.m_tabWidgetAlarm->indexOf(page);
     if (index >= 0)
         form.m_tabWidgetAlarm->setTabVisible(index, visible);
+}
+
+void ResetAlarmPages(Ui_MainWindow& form)
+{
+    RestoreExternalPage(form);
+    const std::pair<QWidget*, const char*> pages[] = { { form.m_tabIntTemp, "Int. Temp." },
+                                                       { form.m_tabIntHum, "Int. Hum." },
+                                                       { form.m_tabExtTemp, "Ext. Temp." } };
+    for (const auto& [page, title] : pages) {
+        ShowAlarmPage(form, page, true);
+        EnableAlarmPage(form, page, true);
+        SetAlarmPageTitle(form, page, QCoreApplication::translate("MainWindow", title));
+    }
 }
 
 void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity, bool figuresWithoutCapacity)

@@ -109,6 +109,8 @@ void RestoreExternalPage(Ui_MainWindow& form);
 void SetAlarmPageTitle(Ui_MainWindow& form, QWidget* page, const QString& title);
 // Shows or hides the tab of a page that is in the tab widget.
 void ShowAlarmPage(Ui_MainWindow& form, QWidget* page, bool visible);
+// The alarm pages as the form builds them: all three on show and enabled, with the form's titles.
+void ResetAlarmPages(Ui_MainWindow& form);
 
 // Status panel.
 void ShowMemory(QProgressBar* bar, quint32 used, quint32 capacity, bool figuresWithoutCapacity = false);

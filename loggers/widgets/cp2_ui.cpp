@@ -1,6 +1,7 @@
 // The p2 configuration tab: the form's side of CP2, on the record's configuration block.
 #include "loggers/models/cp2.h"
 
+#include "app/cappstate.h"
 #include "app/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/headers/loggerinternalstruct.h"
@@ -17,8 +18,8 @@ constexpr quint8 kAlarmConfigAlways = 0x80;
 void CP2::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
 {
     Block& h = entry.m_loggerInternalStruct;
-    ConfigForm::RestoreExternalPage(form);
-    ConfigForm::ShowAlarmPage(form, form.m_tabIntHum, true);
+    // The pages as the form has them (another model renames and hides them), then this block's.
+    ConfigForm::ResetAlarmPages(form);
     ConfigForm::EnableAlarmPage(form, form.m_tabIntTemp, h.StatusAny(Block::kStatusIntTemp));
     ConfigForm::EnableAlarmPage(form, form.m_tabIntHum, h.StatusAny(Block::kStatusIntHum));
     ConfigForm::EnableAlarmPage(form, form.m_tabExtTemp, h.StatusAny(Block::kStatusExtTemp));
@@ -57,8 +58,9 @@ void CP2::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     // they are seen and come back.
     ConfigForm::ShowTripDuration(form.m_dateTimeEditConfStopDelay, h.StopDelay());
     ConfigForm::ShowDuration(form.m_dateTimeEditConfInterval, h.Interval());
-    // The p2 loggers keep the computer's clock.
-    const QString zoneId;
+    // The times are the logger's clock in the stored zone, as for every logger: the page shows
+    // them, and the configuration checks them, in that one zone.
+    const QString zoneId = entry.m_P2 && entry.m_P2->m_app ? entry.m_P2->m_app->m_settings.timeZone : QString();
     ConfigForm::ShowDateTime(form.m_dateTimeEditConfStartTime, h.StartDateTime(), zoneId);
     ConfigForm::ShowDateTime(form.m_dateTimeEditConfStopTime, h.StopDateTime(), zoneId);
 }

@@ -212,6 +212,39 @@ bool MainWindow::MayConfigure(const LoggerEntry& record)
     return LoggerWritable(record, model ? model->m_dataFilePath : QString());
 }
 
+bool MainWindow::TemplateLettersAccepted(LoggerEntry& record)
+{
+    if (!WritesToDrive(record.m_modelCode))
+        return true;
+    // The texts the template prints as the header holds them (every edit of the page is stored).
+    QStringList lines;
+    const auto check = [&](const QString& field, const QString& text) {
+        const QString letters = CPdf::UndrawableWithoutEmbedding(text);
+        if (letters.isEmpty())
+            return;
+        QStringList each;
+        for (qsizetype i = 0; i < letters.size(); i += letters.at(i).isHighSurrogate() ? 2 : 1)
+            each << letters.mid(i, letters.at(i).isHighSurrogate() ? 2 : 1);
+        lines << tr("%1 \"%2\": %3").arg(field, text, each.join(QStringLiteral(", ")));
+    };
+    With(record, [&](auto& model) {
+        check(tr("Device Name"), model.Pemto.DeviceName());
+        check(tr("Serial Number"), model.Pemto.Serial());
+        check(tr("Description"), model.Pemto.Description());
+    });
+    // Under user administration the template names who configured it (the box logger does not).
+    if (m_app->m_settings.modeUAEnable && record.m_modelCode != CTuvo::kModelCode)
+        check(QCoreApplication::translate("CPdf", "Configured by:"), CLoggerModel::UserInitials());
+    if (lines.isEmpty())
+        return true;
+    const QString text = tr("The logger's own PDF report cannot draw these letters and prints \"?\" in their place:\n\n%1\n\n"
+                            "The texts stay as typed, and the reports of this program show them whole. "
+                            "Configure the logger with them all the same?")
+                             .arg(lines.join(QLatin1Char('\n')));
+    return CDialogService::WarningBox(ProgramTitle(), text, CDialogService::Yes | CDialogService::No, CDialogService::No)
+        == CDialogService::Yes;
+}
+
 bool MainWindow::LoggerWritable(const LoggerEntry& record, const QString& dataFilePath)
 {
     // Only the logger itself is written: never a file opened from a folder, which the same
@@ -359,6 +392,12 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         ui->m_dateTimeEditConfStopTime->setFocus();
         return false;
     }
+    if (!TemplateLettersAccepted(*record))
+        return false;
+    // The question ran an event loop: the record is looked up again.
+    record = CurrentRecord();
+    if (!record)
+        return false;
     if (!ui->m_checkBoxTemplateNoPrompt->isChecked()
         && CDialogService::WarningBox(ProgramTitle(), EraseQuestion(), CDialogService::Ok | CDialogService::Cancel,
                                       CDialogService::Cancel) != CDialogService::Ok)

@@ -619,6 +619,35 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
 
 void MainWindow::ConfClear()
 {
+    ClearConfigurePage();
+
+    if (ui->m_checkBoxProdStressTestEnable->isChecked() && !ui->m_checkBoxProdSerialNumber->isChecked())
+        ui->m_lineEditProdSerial->clear();
+    ui->m_lineEditProdBarcodeSerial->clear();
+
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, true, QString());
+    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, true, QString());
+    ui->m_pushButtonCalOffsetConf->setEnabled(true);
+
+    ui->m_tableWidgetCal->clear();
+    ui->m_tableWidgetCal->setRowCount(0);
+    ui->m_tableWidgetCal->setColumnCount(0);
+
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(0);
+    ShowOnProgressBar(QString());
+}
+
+// Every field of the Configure page at the state of a window that never showed a record: what
+// only some models fill, the alarm pages a model renamed or took off, the levels with their
+// sliders and delays, the options and the status panel.
+void MainWindow::ClearConfigurePage()
+{
+    ConfigForm::ClearModelFields(*ui);
+    ConfigForm::ResetAlarmPages(*ui);
+    ui->m_checkBoxConfStopButtonEnable->setChecked(false);
+    ui->m_lineEditConfPassword->setEnabled(true);
     for (QLineEdit* edit : { ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
                              ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription,
                              ui->m_lineEditConfCurrentTrip, ui->m_lineEditConfMaxTrip, ui->m_lineEditConfPassword })
@@ -629,6 +658,7 @@ void MainWindow::ConfClear()
         for (int level = 0; level < 4; ++level) {
             page.enabled[level]->setChecked(false);
             page.level[level]->setValue(0);
+            page.slider[level]->setValue(0);
         }
     }
     const ConfigForm::AlarmWidgets& internal = pages[0];
@@ -654,28 +684,7 @@ void MainWindow::ConfClear()
     ui->m_progressBarMem->setFormat(tr("Memory Used:"));
 
     ui->m_actionProgramLogger->setEnabled(false);
-    ui->m_labelCalCert->hide();
-    ui->m_labelQualityReport->hide();
-    ui->m_labelBatt->setStyleSheet(QString());
-    ui->m_labelBatt->hide();
     ui->m_checkBoxConfStatementOfAccuracy->hide();
     ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
     ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
-
-    if (ui->m_checkBoxProdStressTestEnable->isChecked() && !ui->m_checkBoxProdSerialNumber->isChecked())
-        ui->m_lineEditProdSerial->clear();
-    ui->m_lineEditProdBarcodeSerial->clear();
-
-    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonConfigureLogger, true, QString());
-    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
-    ConfigForm::SetEnabledOrSayWhy(ui->m_pushButtonStartStopLogger, true, QString());
-    ui->m_pushButtonCalOffsetConf->setEnabled(true);
-
-    ui->m_tableWidgetCal->clear();
-    ui->m_tableWidgetCal->setRowCount(0);
-    ui->m_tableWidgetCal->setColumnCount(0);
-
-    m_progressBar->setStyleSheet(QString());
-    m_progressBar->setValue(0);
-    ShowOnProgressBar(QString());
 }

@@ -7,6 +7,7 @@
 #include "app/cdialogservice.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
+#include "app/widgets/screenfit.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/cpassask.h"
@@ -112,7 +113,7 @@ void MainWindow::Timer1s()
 {
     if (m_startupResizeCount > 0 && isVisible()) {
         --m_startupResizeCount;
-        resize(WindowWidth, WindowHeight);
+        ScreenFit::PlaceWithin(this, QSize(WindowWidth, WindowHeight));
     }
     ConfigurationDone(false);
     RequestCalibrationDates();

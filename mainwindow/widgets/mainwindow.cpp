@@ -5,6 +5,7 @@
 #include "app/cdialogservice.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
+#include "app/widgets/screenfit.h"
 #include "calibration/productionoptions.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/csettings.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -178,7 +180,8 @@ int TextRoom(QWidget* widget)
 // The form's least and greatest widths were set for the English texts; a longer translation
 // was cut where a label kept its set least width or a label, a button or the panel around them
 // kept its greatest width. Under root a text widget now keeps at least its text's width and a
-// panel at least its contents' least width, so the panel (and the window) grows instead.
+// panel at least its contents' least width, so the panel grows instead (and its page scrolls
+// where the window is narrower).
 void KeepTextsWhole(QWidget* root)
 {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -238,6 +241,7 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
+    FitPagesToTheScreen();
     LinkFocusChain();
     SetupConfigurePage();
     setAcceptDrops(true);
@@ -376,7 +380,36 @@ MainWindow::MainWindow(QWidget* parent)
     else
         SetupHomePage();
 
-    resize(WindowWidth, WindowHeight);
+    ScreenFit::PlaceWithin(this, QSize(WindowWidth, WindowHeight));
+}
+
+// A laptop's screen is smaller than the pages: every page but the Home page's web view, and the
+// dock's loggers and status view, scroll where the window is too small for them, so the window's
+// least size is that of its frame and its widgets never lie on one another. Done before the
+// focus chain is linked, as the widgets move into the scroll areas.
+void MainWindow::FitPagesToTheScreen()
+{
+    // A widget whose least width the form sets above its greatest is drawn at the least one, while
+    // its layout plans the greatest: the layout plans what is drawn.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->maximumWidth() < widget->minimumWidth())
+            widget->setMaximumWidth(widget->minimumWidth());
+        if (widget->maximumHeight() < widget->minimumHeight())
+            widget->setMaximumHeight(widget->minimumHeight());
+    }
+    for (int i = 0; i < ui->m_tabWidget->count(); ++i)
+        if (ui->m_tabWidget->widget(i) != ui->m_tabHome)
+            ScreenFit::ScrollContents(ui->m_tabWidget->widget(i));
+    QWidget* contents = ui->m_dockWidgetFile->widget();
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("m_scrollAreaDock"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    ui->m_dockWidgetFile->setWidget(area);
+    area->setWidget(contents);
+    contents->setAutoFillBackground(true);
+    ScreenFit::FollowLayoutOf(area);
 }
 
 MainWindow::~MainWindow()

@@ -767,6 +767,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FitPagesToTheScreen();
+    // Every field of the Configure page as a window that never showed a record has it (the
+    // page's part of ConfClear).
+    void ClearConfigurePage();
     void LinkFocusChain();
     void RemovePage(QWidget* page);
     void ApplyDeviceListPanel();
@@ -879,6 +883,10 @@ private:
     // The configure right, the logger's password and, for a write to a drive, a connected
     // logger whose drive holds its data file; says why when not.
     bool MayConfigure(const LoggerEntry& record);
+    // Says the letters of the record's own texts that its logger's PDF cannot draw (it prints
+    // "?" for them) before anything is written; true when there are none or the user configures
+    // all the same.
+    bool TemplateLettersAccepted(LoggerEntry& record);
     // Whether the record's logger can be written at dataFilePath: a connected logger whose drive
     // still holds its data file; a box says why not (not a logger, or its drive gone).
     bool LoggerWritable(const LoggerEntry& record, const QString& dataFilePath);

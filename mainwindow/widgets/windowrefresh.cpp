@@ -10,6 +10,7 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/loggerview.h"
@@ -232,7 +233,8 @@ void MainWindow::ShowConfiguration(LoggerEntry* record)
 {
     // What was typed belongs to the record it was typed for.
     const QObject* model = record ? RecordModel::ObjectOf(*record) : nullptr;
-    if (!record || model != m_pageModel)
+    const bool anotherRecord = !record || model != m_pageModel;
+    if (anotherRecord)
         m_typedFields.clear();
     m_pageModel = model;
     m_pageShowsRecord = record != nullptr;
@@ -257,8 +259,15 @@ void MainWindow::ShowConfiguration(LoggerEntry* record)
             record->m_p1Ri->Config2Ui(*ui, *record);
         break;
     default:
-        if (LoggerView::IsP2(*record)) {
-            // The p2 record is configured from the check boxes of its alarm levels.
+        if (LoggerView::IsP2(*record) && anotherRecord) {
+            // A p2 configuration the page did not show yet is shown from its block, like any
+            // record: nothing of the record shown before stays on the page.
+            const QScopedValueRollback<bool> filling(m_filling, true);
+            ClearConfigurePage();
+            CP2::Config2Ui(*ui, *record);
+        } else if (LoggerView::IsP2(*record)) {
+            // The p2 record the page shows keeps what is typed (its block takes the page when it
+            // is configured); its alarm levels follow their check boxes.
             LoggerInternalStruct& block = record->m_loggerInternalStruct;
             quint8 bits = block.AlarmConfig() & 0xF0;
             const QCheckBox* boxes[] = { ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,

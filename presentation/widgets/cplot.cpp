@@ -158,8 +158,10 @@ void CPlot::KeepLegendInside(QCustomPlot* plot)
     QRectF inside = place;
     inside.moveLeft(std::clamp(place.left(), 0.0, 1.0 - width));
     inside.moveTop(std::clamp(place.top(), 0.0, 1.0 - height));
-    // The statistics texts stand along the top: a legend that would cover one goes below them.
+    // The statistics texts stand along the top: a legend that would cover one, or come nearer to
+    // it than a clear gap (the fonts of some languages draw wider than others), goes below them.
     if (plot->legend->realVisibility()) {
+        constexpr int kGap = 6;
         const auto pixels = [&](const QRectF& r) {
             return QRectF(area.left() + r.left() * area.width(), area.top() + r.top() * area.height(), size.width(),
                           size.height());
@@ -170,11 +172,11 @@ void CPlot::KeepLegendInside(QCustomPlot* plot)
             if (!text || !text->visible() || !text->property(kStatisticsLabel).toBool())
                 continue;
             const QRectF label = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
-            if (pixels(inside).intersects(label))
+            if (pixels(inside).intersects(label.adjusted(-kGap, -kGap, kGap, kGap)))
                 below = std::max(below, label.bottom());
         }
         if (below >= 0)
-            inside.moveTop(std::clamp((below + 2 - area.top()) / area.height(), 0.0, 1.0 - height));
+            inside.moveTop(std::clamp((below + kGap + 1 - area.top()) / area.height(), 0.0, 1.0 - height));
     }
     if (inside == inset->insetRect(0))
         return;

@@ -5195,6 +5195,22 @@ Changes made now are lost when the program is started again.</source>
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>在 %2 个文件中的第 %1 个之后取消；其余文件未写入。</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1“%2”：%3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>记录仪自带的 PDF 报告无法显示这些字母，会在其位置打印“?”：
+
+%1
+
+文本保持输入时的样子，本程序的报告会完整显示它们。仍然用这些文本配置记录仪吗？</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5195,6 +5195,22 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Abgebrochen nach %1 von %2 Dateien; die übrigen wurden nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Der eigene PDF-Bericht des Loggers kann diese Buchstaben nicht darstellen und druckt an ihrer Stelle „?“:
+
+%1
+
+Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie vollständig. Den Logger trotzdem mit diesen Texten konfigurieren?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

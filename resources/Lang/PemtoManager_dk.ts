@@ -5195,6 +5195,22 @@ Changes made now are lost when the program is started again.</source>
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Annulleret efter %1 af %2 filer; de øvrige blev ikke skrevet.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Loggerens egen PDF-rapport kan ikke vise disse bogstaver og udskriver &quot;?&quot; i stedet:
+
+%1
+
+Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt ud. Konfigurer loggeren med dem alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

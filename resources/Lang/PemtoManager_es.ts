@@ -5195,6 +5195,22 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Cancelado tras %1 de %2 archivos; los demás no se escribieron.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>El informe PDF propio del registrador no puede mostrar estas letras e imprime «?» en su lugar:
+
+%1
+
+Los textos se conservan tal como se escribieron, y los informes de este programa los muestran completos. ¿Configurar el registrador con ellos de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

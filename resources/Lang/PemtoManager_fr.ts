@@ -5195,6 +5195,22 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Annulé après %1 fichiers sur %2 ; les autres n&apos;ont pas été écrits.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Le rapport PDF propre à l&apos;enregistreur ne peut pas afficher ces lettres et imprime « ? » à leur place :
+
+%1
+
+Les textes restent tels que saisis, et les rapports de ce programme les affichent en entier. Configurer quand même l&apos;enregistreur avec ces textes ?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5195,6 +5195,22 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Annullato dopo %1 di %2 file; gli altri non sono stati scritti.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Il report PDF proprio del logger non può disegnare queste lettere e stampa &quot;?&quot; al loro posto:
+
+%1
+
+I testi restano come digitati e i report di questo programma li mostrano per intero. Configurare comunque il logger con questi testi?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

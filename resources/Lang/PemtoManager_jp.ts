@@ -5195,6 +5195,22 @@ Changes made now are lost when the program is started again.</source>
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>%2 件中 %1 件のファイルの後でキャンセルしました。残りは書き込まれていません。</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1「%2」：%3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>ロガー自身の PDF レポートはこれらの文字を表示できず、代わりに「?」を印刷します：
+
+%1
+
+テキストは入力したとおりに保持され、このプログラムのレポートでは完全に表示されます。それでもこのテキストでロガーを設定しますか？</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

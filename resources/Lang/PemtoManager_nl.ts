@@ -5195,6 +5195,22 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Geannuleerd na %1 van %2 bestanden; de overige zijn niet geschreven.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Het eigen PDF-rapport van de logger kan deze letters niet weergeven en drukt er &quot;?&quot; voor af:
+
+%1
+
+De teksten blijven zoals getypt, en de rapporten van dit programma tonen ze volledig. De logger toch met deze teksten configureren?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5195,6 +5195,22 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Anulowano po %1 z %2 plików; pozostałych nie zapisano.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 „%2”: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Własny raport PDF rejestratora nie potrafi narysować tych liter i drukuje w ich miejscu „?”:
+
+%1
+
+Teksty pozostają takie, jak wpisano, a raporty tego programu pokazują je w całości. Czy mimo to skonfigurować rejestrator z tymi tekstami?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

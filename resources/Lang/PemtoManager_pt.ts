@@ -5195,6 +5195,22 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Cancelado após %1 de %2 ficheiros; os restantes não foram escritos.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>O relatório PDF próprio do registador não consegue desenhar estas letras e imprime &quot;?&quot; no seu lugar:
+
+%1
+
+Os textos ficam tal como foram escritos, e os relatórios deste programa mostram-nos completos. Configurar o registador com eles mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -5195,6 +5195,22 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <source>Cancelled after %1 of %2 files; the others were not written.</source>
         <translation>Đã hủy sau %1 trên %2 tệp; các tệp còn lại không được ghi.</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s own PDF report cannot draw these letters and prints &quot;?&quot; in their place:
+
+%1
+
+The texts stay as typed, and the reports of this program show them whole. Configure the logger with them all the same?</source>
+        <translation>Báo cáo PDF riêng của bộ ghi không thể hiển thị các chữ cái này và in &quot;?&quot; vào vị trí của chúng:
+
+%1
+
+Các văn bản được giữ nguyên như đã nhập, và các báo cáo của chương trình này hiển thị chúng đầy đủ. Vẫn cấu hình bộ ghi với các văn bản này?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFileCheck</name>

@@ -26,6 +26,8 @@
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/openloggers.h"
 #include "tests/fixtures/simloggerdrive.h"
+#include "tests/fixtures/laptopscreen.h"
+#include "tests/fixtures/startlanguage.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
@@ -69,43 +71,8 @@ constexpr int kEnglish = 3;
 constexpr int kFrench = 4;
 constexpr int kJapanese = 9;
 
-// The settings store as a user who chose a language in an earlier session leaves it.
-void StoreLanguage(int code)
-{
-    QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-    store.beginGroup(QStringLiteral("Settings"));
-    store.setValue(QStringLiteral("appVersion"), QStringLiteral(PEMTO_VERSION));
-    store.setValue(QStringLiteral("language"), code);
-}
-
-// The translation installed as the program does at start, from the stored language; removed
-// again when the object goes.
-class StartLanguage
-{
-public:
-    explicit StartLanguage(int code)
-    {
-        StoreLanguage(code);
-        const int language = Language::ReadLanguageSetting();
-        m_installed = Language::InstallTranslation(m_translator, language);
-        m_qtInstalled = Language::InstallQtTranslation(m_qtTranslator, language);
-    }
-    ~StartLanguage()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_translator);
-        if (m_qtInstalled)
-            QCoreApplication::removeTranslator(&m_qtTranslator);
-    }
-    bool Installed() const { return m_installed; }
-    bool QtInstalled() const { return m_qtInstalled; }
-
-private:
-    QTranslator m_translator;
-    QTranslator m_qtTranslator;
-    bool m_installed = false;
-    bool m_qtInstalled = false;
-};
+using StartLanguageFixture::StartLanguage;
+using StartLanguageFixture::StoreLanguage;
 
 // A row for each interface language, its code in the column "code".
 void EveryLanguageRows()
@@ -848,5 +815,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguages)
+PEMTO_LAPTOP_SCREEN_MAIN(TestLanguages)
 #include "tst_languages.moc"

@@ -468,7 +468,7 @@ void TestPdfTemplate::latinLabel()
     QFETCH(QString, translated);
     QFETCH(QString, shown);
     QFETCH(QByteArray, searched);
-    const QString label = CPdfTemplate::LatinLabel(translated, QStringLiteral("Battery:"));
+    const QString label = CPdfTemplate::LatinLabel(translated, "Battery:");
     QCOMPARE(label, shown);
     QCOMPARE(CPdfTemplate::EscapedLatin1(label), searched);
 }
@@ -700,8 +700,8 @@ void TestPdfTemplate::translatedLabels()
     const QString path = Path(QStringLiteral("translated.pdf"));
     TemplatePage page;
     page.rows = {
-        { CPdfTemplate::LatinLabel(QCoreApplication::translate("Cp1Lcd", "Battery:"), QStringLiteral("Battery:")), "xx3" },
-        { CPdfTemplate::LatinLabel(QCoreApplication::translate("Cp1Lcd", "Status:"), QStringLiteral("Status:")), "xx           016" },
+        { CPdfTemplate::SearchedLabel("Cp1Lcd", "Battery:"), "xx3" },
+        { CPdfTemplate::SearchedLabel("Cp1Lcd", "Status:"), "xx           016" },
     };
     QCOMPARE(page.rows.at(0).label, QStringLiteral("Batterie \u00e9tat (%):"));
     QCOMPARE(page.rows.at(1).label, QStringLiteral("Status:"));

@@ -12,6 +12,8 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/files/pdftemplatelookups.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/cp2.h"
+#include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cfolderlock.h"
@@ -34,6 +36,9 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QLineEdit>
@@ -42,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <optional>
 
 #include <memory>
@@ -178,6 +184,8 @@ QString ModelName(int code)
     case 17: return QStringLiteral("p1Lcd");
     case 18: return QStringLiteral("p1LcdRi");
     case 16: return QStringLiteral("p1Ri");
+    case 32: return QStringLiteral("p2");
+    case 0: return QStringLiteral("no record");
     default: return QStringLiteral("Tuvo");
     }
 }
@@ -202,14 +210,28 @@ QMap<QString, QString> PageState(Ui_MainWindow* ui)
             value = QString::number(combo->currentIndex());
         else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
             value = spin->text();
-        else if (w == ui->m_labelConfDurationMax)
-            value = ui->m_labelConfDurationMax->text();
+        else if (auto* slider = qobject_cast<QAbstractSlider*>(w); slider && !qobject_cast<QScrollBar*>(w))
+            value = QString::number(slider->value());
+        else if (auto* bar = qobject_cast<QProgressBar*>(w))
+            value = QString::number(bar->value()) + QLatin1Char(' ') + bar->format();
+        else if (auto* label = qobject_cast<QLabel*>(w); label && !w->objectName().isEmpty())
+            value = label->text() + label->styleSheet();
         else
             continue;
-        state.insert(w->objectName(), value + (w->isHidden() ? QStringLiteral(" hidden") : QString()));
+        if (w->objectName().isEmpty())
+            continue;
+        state.insert(w->objectName(), value + (w->isHidden() ? QStringLiteral(" hidden") : QString())
+                                          + (w->isEnabled() ? QString() : QStringLiteral(" disabled")));
     }
+    for (int i = 0; i < ui->m_tabWidgetAlarm->count(); ++i)
+        state.insert(QStringLiteral("alarm page ") + ui->m_tabWidgetAlarm->widget(i)->objectName(),
+                     ui->m_tabWidgetAlarm->tabText(i) + (ui->m_tabWidgetAlarm->isTabEnabled(i) ? QString() : QStringLiteral(" disabled")));
     return state;
 }
+
+// The record kinds the Configure page shows: each model's, the p2 configuration's, and none.
+constexpr int kNoRecord = 0;
+constexpr int kP2 = 32;
 } // namespace
 
 class TestConfigureLogger : public QObject
@@ -1381,60 +1403,214 @@ private slots:
     {
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("shown");
-        for (const int before : { 17, 18, 16, 33 })
-            for (const int shown : { 17, 18, 16, 33 })
+        for (const int before : { 17, 18, 16, 33, kP2 })
+            for (const int shown : { 17, 18, 16, 33, kP2, kNoRecord })
                 QTest::newRow(qPrintable(ModelName(before) + QStringLiteral(" then ") + ModelName(shown)))
                     << before << shown;
     }
+    // Every field of the Configure page shows the record it shows and nothing of the record shown
+    // before, whatever kind either is: the page of a record opened alone, and with no record the
+    // page of a window that never showed one.
     void pageShowsOnlyItsRecord()
     {
         QFETCH(int, before);
         QFETCH(int, shown);
         // The record shown before holds values of its own everywhere the page has a field.
-        CDataFileBuilder first = Logger(Model(before));
+        CDataFileBuilder first = before == kP2 ? CDataFileBuilder(Model::P1Lcd) : Logger(Model(before));
         first.SetInterval(300);
         first.SetStatus(0xFFFFFFFFu & ~0x40u);
-        const QByteArray shownFile = Logger(Model(shown)).Build();
+        LoggerInternalStruct firstP2;
+        firstP2.SetDeviceName(QStringLiteral("Before"));
+        firstP2.SetSerial(QStringLiteral("B-1"));
+        firstP2.SetDescription(QStringLiteral("Shown before"));
+        firstP2.SetInterval(300);
+        firstP2.SetStatus(LoggerInternalStruct::kStatusIntTemp | LoggerInternalStruct::kStatusStartDelayMode);
+        firstP2.SetAlarmConfig(0x8F);
+        for (int level = 0; level < 4; ++level) {
+            firstP2.SetAlarm(level, 2500.0 - 500 * level);
+            firstP2.SetDelay(level, 600);
+            firstP2.SetTotalDelay(level, 1200);
+        }
+        LoggerInternalStruct shownP2;
+        shownP2.SetDeviceName(QStringLiteral("Shown"));
+        shownP2.SetSerial(QStringLiteral("S-2"));
+        shownP2.SetStatus(LoggerInternalStruct::kStatusIntTemp);
+        shownP2.SetInterval(60);
+        shownP2.SetAlarmConfig(0x80);
 
-        auto open = [](MainWindow& window, const QByteArray& bytes, int code) {
+        auto open = [](MainWindow& window, int code, const CDataFileBuilder& builder, const LoggerInternalStruct& p2) {
             LoggerEntry entry;
+            CMainApp* app = window.App();
+            if (code == kP2) {
+                // As a p2 configuration file is opened: its block in the record.
+                std::memcpy(entry.m_loggerInternalStruct.raw, p2.raw, LoggerInternalStruct::kSize);
+                entry.m_loggerInternalStruct.SetMarker(LoggerInternalStruct::kMarkerValue);
+                entry.m_loggerInternalStruct.SetDeviceCode(LoggerInternalStruct::kModelCode);
+                entry.m_P2 = new CP2(app);
+                entry.m_modelCode = CP2::kModelCode;
+                app->m_loggers.append(entry);
+                return;
+            }
+            const QByteArray bytes = builder.Build();
             bool read = true;
             auto load = [&](auto* m) {
                 read = m->ReadLoggerFile(bytes) && read;
                 m->FillLoggerEntry(entry);
                 return m;
             };
-            CMainApp* app = window.App();
             switch (code) {
             case 17: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
             case 18: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
             case 16: entry.m_p1Ri = load(new Cp1Ri(app)); break;
             default: entry.m_Tuvo = load(new CTuvo(app)); break;
             }
+            QVERIFY(read);
             app->m_loggers.append(entry);
         };
         CFakeDialogService dialogs;
-        MainWindow alone;
-        open(alone, shownFile, shown);
-        alone.App()->m_currentIndex = 0;
-        alone.UpdateWindow();
+        const CDataFileBuilder shownFile = shown == kNoRecord || shown == kP2 ? Logger(Model::P1Lcd) : Logger(Model(shown));
+        // The page of the shown kind opened alone, once per kind.
+        static QMap<int, QMap<QString, QString>> alonePages;
+        if (!alonePages.contains(shown)) {
+            MainWindow alone;
+            if (shown != kNoRecord) {
+                open(alone, shown, shownFile, shownP2);
+                alone.App()->m_currentIndex = 0;
+            }
+            alone.UpdateWindow();
+            alonePages.insert(shown, PageState(alone.Form()));
+        }
 
         MainWindow after;
-        open(after, first.Build(), before);
-        open(after, shownFile, shown);
+        open(after, before, first, firstP2);
         after.App()->m_currentIndex = 0;
         after.UpdateWindow();
         QTreeWidget* tree = after.Form()->m_treeWidgetLogger;
-        tree->setCurrentItem(tree->topLevelItem(1));
-        QCOMPARE(after.App()->m_currentIndex, 1);
+        if (shown == kNoRecord) {
+            // The last record leaves.
+            after.Form()->m_actionCloseAllFiles->trigger();
+            after.Timer();
+            QCOMPARE(after.App()->m_loggers.size(), 0);
+        } else {
+            open(after, shown, shownFile, shownP2);
+            after.UpdateWindow();
+            tree->setCurrentItem(tree->topLevelItem(1));
+            QCOMPARE(after.App()->m_currentIndex, 1);
+        }
 
-        const QMap<QString, QString> expected = PageState(alone.Form());
+        const QMap<QString, QString> expected = alonePages.value(shown);
         const QMap<QString, QString> seen = PageState(after.Form());
         QStringList differences;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             if (seen.value(it.key()) != it.value())
                 differences << QStringLiteral("%1: %2 instead of %3").arg(it.key(), seen.value(it.key()), it.value());
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+        if (shown == kP2) {
+            // Configure stores the page into the p2's block: what it showed, nothing of before.
+            QVERIFY(!after.ConfigureLogger(true));
+            const LoggerInternalStruct& block = after.App()->m_loggers[1].m_loggerInternalStruct;
+            QCOMPARE(block.DeviceName(), QStringLiteral("Shown"));
+            QCOMPARE(block.Serial(), QStringLiteral("S-2"));
+            QCOMPARE(block.Description(), QString());
+            QCOMPARE(block.Interval(), 60);
+            QCOMPARE(int(block.AlarmConfig()), 0x80);
+        }
+    }
+
+    void lettersTheLoggersPdfCannotDraw_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");        // in the logger's header
+        QTest::addColumn<QString>("description"); // typed on the page
+        QTest::addColumn<QString>("said");        // the lines of the question, empty for none
+        QTest::addColumn<bool>("configureAnyway");
+        const QString turkish = QStringLiteral("So\u011fuk Depo \u0130zmir");
+        const QString greek = QStringLiteral("\u03a8\u03c5\u03b3\u03b5\u03af\u03bf");
+        QTest::newRow("Turkish description, kept back") << int(Model::P1Lcd) << QString() << turkish
+            << QStringLiteral("Description \"So\u011fuk Depo \u0130zmir\": \u011f, \u0130") << false;
+        QTest::newRow("Turkish description, configured") << int(Model::P1Lcd) << QString() << turkish
+            << QStringLiteral("Description \"So\u011fuk Depo \u0130zmir\": \u011f, \u0130") << true;
+        QTest::newRow("Romanian name") << int(Model::P1LcdRi) << QStringLiteral("Frigider \u0218t") << QStringLiteral("Rafturi")
+            << QStringLiteral("Device Name \"Frigider \u0218t\": \u0218") << true;
+        QTest::newRow("Greek description") << int(Model::P1Ri) << QString() << greek
+            << QStringLiteral("Description \"\u03a8\u03c5\u03b3\u03b5\u03af\u03bf\": \u03af") << false;
+        QTest::newRow("Greek name and Turkish description") << int(Model::Tuvo) << greek << turkish
+            << QStringLiteral("Device Name \"\u03a8\u03c5\u03b3\u03b5\u03af\u03bf\": \u03af\n"
+                              "Description \"So\u011fuk Depo \u0130zmir\": \u011f, \u0130") << true;
+        // Letters a face of the template holds are drawn: nothing to say.
+        QTest::newRow("Polish, Cyrillic, Chinese") << int(Model::P1Lcd) << QStringLiteral("\u0141\u00f3d\u017a")
+            << QStringLiteral("\u0421\u043a\u043b\u0430\u0434 \u51b7\u5e93") << QString() << true;
+    }
+    // A letter of the logger's own texts that its PDF template cannot draw is said at Configure,
+    // with the field and its letters, before anything is written; the user keeps the logger as
+    // it was, or configures it with the texts as typed (the PDF prints "?" for those letters).
+    void lettersTheLoggersPdfCannotDraw()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, said);
+        QFETCH(bool, configureAnyway);
+        CDataFileBuilder builder = Logger(Model(model));
+        if (!name.isEmpty())
+            builder.SetDeviceName(name);
+        Bench bench(builder);
+        bench.ui->m_lineEditConfDeviceDescription->setText(description);
+        bench.dialogs.answers << (configureAnyway ? CDialogService::Yes : CDialogService::No);
+        const bool configured = bench.window.ConfigureLogger(true);
+        if (said.isEmpty()) {
+            QVERIFY(configured);
+            QCOMPARE(bench.dialogs.MessageTexts(), QStringList());
+        } else {
+            QCOMPARE(bench.dialogs.MessageTexts().size(), 1);
+            const QString question = bench.dialogs.MessageTexts().first();
+            QVERIFY2(question.contains(QLatin1String("\n\n") + said + QLatin1String("\n\n")), qPrintable(question));
+            QCOMPARE(configured, configureAnyway);
+        }
+        if (!configured) {
+            // Nothing written; the page keeps what was typed.
+            QCOMPARE(bench.drive->DataFile(), bench.dataBefore);
+            QCOMPARE(bench.drive->ConfigWrites(), 0);
+            QCOMPARE(bench.ui->m_lineEditConfDeviceDescription->text(), description);
+            return;
+        }
+        // The texts went onto the logger as typed, not as "?".
+        ReadWritten(bench, [&](const auto& h, const LoggerEntry&) {
+            QCOMPARE(h.Description(), description);
+            if (!name.isEmpty())
+                QCOMPARE(h.DeviceName(), name);
+        });
+    }
+
+    // A p2 configuration's start time is the logger's clock in the stored zone: the page shows
+    // it in that zone, and Configure checks it there. Paris is six hours ahead of the computer.
+    void p2TimesInOneZone()
+    {
+        CClock::SetLocalZone(QTimeZone("America/New_York"));
+        CClock::SetNow(QDateTime(QDate(2026, 4, 15), QTime(10, 0), QTimeZone::utc())); // 12:00 in Paris
+        CFakeDialogService dialogs;
+        MainWindow window;
+        window.App()->m_settings.timeZone = QStringLiteral("Europe/Paris");
+        LoggerEntry entry;
+        LoggerInternalStruct& block = entry.m_loggerInternalStruct;
+        block.SetMarker(LoggerInternalStruct::kMarkerValue);
+        block.SetDeviceCode(LoggerInternalStruct::kModelCode);
+        block.SetStatus(LoggerInternalStruct::kStatusIntTemp | LoggerInternalStruct::kStatusStartTimeMode);
+        block.SetInterval(60);
+        entry.m_P2 = new CP2(window.App());
+        entry.m_modelCode = CP2::kModelCode;
+        window.App()->m_loggers.append(entry);
+        window.App()->m_currentIndex = 0;
+        window.UpdateWindow();
+        Ui_MainWindow* ui = window.Form();
+        // No start time stored yet: the logger's clock now.
+        QCOMPARE(ui->m_dateTimeEditConfStartTime->time(), QTime(12, 0));
+        ui->m_checkBoxTemplateNoPrompt->setChecked(true);
+        const QDateTime start(QDate(2026, 4, 15), QTime(14, 0), Qt::UTC);
+        ui->m_dateTimeEditConfStartTime->setDateTime(start);
+        window.ConfigureLogger(true);
+        QCOMPARE(dialogs.MessageTexts(), QStringList());
+        QCOMPARE(window.App()->m_loggers[0].m_loggerInternalStruct.StartDateTime().time(), QTime(14, 0));
     }
 
     void profileOfAnotherModel()

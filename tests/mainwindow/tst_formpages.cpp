@@ -5,6 +5,7 @@
 #include "app/cclock.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "tests/fixtures/laptopscreen.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QtTest>
@@ -1402,5 +1403,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormPages)
+PEMTO_LAPTOP_SCREEN_MAIN(TestFormPages)
 #include "tst_formpages.moc"

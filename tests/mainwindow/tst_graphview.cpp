@@ -11,6 +11,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "presentation/widgets/cplot.h"
+#include "tests/fixtures/startlanguage.h"
 #include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QProgressBar>
@@ -317,6 +319,16 @@ private slots:
         QFETCH(int, language);
         QFETCH(QRectF, place);
         QFETCH(bool, twoLoggers);
+        // A Chinese or Japanese desktop has fontconfig prefer its language's faces, so the
+        // graph's "Helvetica" is drawn in another face there: those rows run with the faces such
+        // a user has.
+        if (StartLanguageFixture::RanWithDesktopFaces(language, "legendNeverHidesAStatistic"))
+            return;
+        if (!StartLanguageFixture::DesktopFontLanguage(language).isEmpty()) {
+            // The face such a user's graph has: one with the language's glyphs.
+            const QString face = QFontInfo(QFont(QStringLiteral("Helvetica"), 13)).family();
+            QVERIFY2(face.contains(QLatin1String("CJK")), qPrintable(face));
+        }
         QTranslator translator;
         QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
         const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
@@ -347,9 +359,9 @@ private slots:
             if (!text || !text->property(CPlot::kStatisticsLabel).toBool())
                 continue;
             ++labels;
-            // Apart: not even the frame's line on the text's edge.
+            // Apart, with a clear gap of at least 4 pixels between the frame and the text's box.
             const QRectF label = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
-            QVERIFY2(!QRectF(legend).adjusted(-1, -1, 1, 1).intersects(label),
+            QVERIFY2(!QRectF(legend).adjusted(-4, -4, 4, 4).intersects(label),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5; legend at %6,%7 %8x%9")
                                     .arg(text->text()).arg(label.x()).arg(label.y()).arg(label.width())
                                     .arg(label.height()).arg(legend.x()).arg(legend.y()).arg(legend.width())

@@ -210,6 +210,10 @@ private slots:
     void vietnameseLettersWholeAndAlarmWordInItsBox();
     void usersTextsWholeInEveryDocument_data();
     void usersTextsWholeInEveryDocument();
+    void markupInUsersTextsIsText_data();
+    void markupInUsersTextsIsText();
+    void templatesReadRightInEveryLanguage_data();
+    void templatesReadRightInEveryLanguage();
 };
 
 void TestReportLanguages::readableInEveryLanguage_data()
@@ -359,23 +363,17 @@ void TestReportLanguages::usersTextsWholeInEveryDocument_data()
     }
 }
 
-void TestReportLanguages::usersTextsWholeInEveryDocument()
+// Writes the document with the user's texts in its logger's header (initials under user
+// administration, listing pages asked for) to path, as the program writes it; the texts a reader
+// must find in it, or an empty list (and a test failure) when it was not written.
+namespace {
+QStringList WriteDocument(Document document, const Fields& f, OpenLoggers& loggers, const QString& path)
 {
-    QFETCH(int, document);
-    QFETCH(int, language);
-    QFETCH(int, first);
-    QTranslator translator;
-    QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
-    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const Fields f = FieldsFor(first);
+    using Model = CDataFileBuilder::Model;
     CLoggerModel::SetUserInitialsSource([&] { return f.initials; });
     const auto noInitials = qScopeGuard([] { CLoggerModel::SetUserInitialsSource({}); });
-
-    using Model = CDataFileBuilder::Model;
-    OpenLoggers loggers;
-    loggers.settings.language = language;
-    loggers.settings.modeUAEnable = 1;  // "Configured by:" the user's initials
-    loggers.settings.pdfstatus = 0x01;  // with the data listing pages
+    loggers.settings.modeUAEnable = 1; // "Configured by:" the user's initials
+    loggers.settings.pdfstatus = 0x01; // with the data listing pages
     const QList<double> temperature = Ramp(5, 21.5, 0.1);
     const QList<double> humidity = Ramp(5, 45.0);
     const auto add = [&](Model model, const QString& serial) {
@@ -388,19 +386,22 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
         SummaryReportProbe::SetSampleTimes(loggers.records[index], FirstSample);
         return index;
     };
-    const QString path = loggers.dir.filePath(f.file + QStringLiteral(".pdf"));
     QStringList shown { f.name, f.serial, f.description, f.initials };
     CPdf pdf(&loggers.settings, nullptr);
-    QString error;
-    switch (Document(document)) {
+    const auto failed = [](const QString& what) {
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        return QStringList();
+    };
+    switch (document) {
     case Document::SummaryP1Lcd:
     case Document::SummaryP1LcdRi:
     case Document::SummaryP1Ri:
     case Document::SummaryTuvo: {
         const Model model[] = { Model::P1Lcd, Model::P1LcdRi, Model::P1Ri, Model::Tuvo };
-        const int index = add(model[document], f.serial);
-        QVERIFY(!SummaryReportProbe::WriteReport(loggers, index, path).isEmpty());
-        if (Document(document) == Document::SummaryTuvo)
+        const int index = add(model[int(document)], f.serial);
+        if (SummaryReportProbe::WriteReport(loggers, index, path).isEmpty())
+            return failed(QStringLiteral("report not written"));
+        if (document == Document::SummaryTuvo)
             shown.removeOne(f.initials); // the box logger records no user
         break;
     }
@@ -410,7 +411,7 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
     case Document::TemplateTuvo: {
         // As the configuration writes it: the template, then the model's post-processing.
         const Model model[] = { Model::P1Lcd, Model::P1LcdRi, Model::P1Ri, Model::Tuvo };
-        const Model which = model[document - int(Document::TemplateP1Lcd)];
+        const Model which = model[int(document) - int(Document::TemplateP1Lcd)];
         LoggerEntry& record = loggers.records[add(which, f.serial)];
         QString reason;
         switch (which) {
@@ -418,32 +419,56 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
         case Model::P1LcdRi: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
         case Model::P1Ri: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
         case Model::Tuvo:
-            QVERIFY(!pdf.CreateLoggerPdfTuvo(record, path, &reason).isEmpty() || !reason.isEmpty());
+            pdf.CreateLoggerPdfTuvo(record, path, &reason);
             shown.removeOne(f.initials);
             break;
         }
-        QCOMPARE(reason, QString());
+        if (!reason.isEmpty())
+            return failed(reason);
         bool made = false;
-        QVERIFY(RecordModel::With(record, [&](auto& m) { made = m.CreatePdfTemplate(path, &error); }));
-        QVERIFY2(made, qPrintable(error));
+        QString error;
+        RecordModel::With(record, [&](auto& m) { made = m.CreatePdfTemplate(path, &error); });
+        if (!made)
+            return failed(QStringLiteral("not post-processed: ") + error);
         break;
     }
     case Document::HeatTreatProtocol:
-        QVERIFY(pdf.CreateHeatTreatProtocol(loggers.records.at(add(Model::P1LcdRi, f.serial)), QString(), path));
+        if (!pdf.CreateHeatTreatProtocol(loggers.records.at(add(Model::P1LcdRi, f.serial)), QString(), path))
+            return failed(QStringLiteral("protocol not written"));
         shown.removeOne(f.initials);
         break;
     case Document::Statement:
-        QVERIFY(pdf.CreateStatementOfAccuracy(f.name, f.serial, QStringLiteral("15/06/25"), path, 0x0600));
+        if (!pdf.CreateStatementOfAccuracy(f.name, f.serial, QStringLiteral("15/06/25"), path, 0x0600))
+            return failed(QStringLiteral("statement not written"));
         shown = QStringList { f.name, f.serial };
         break;
     case Document::MultiSelection: {
         const QList<int> selection { add(Model::P1LcdRi, f.serial), add(Model::P1LcdRi, f.serial + QLatin1Char('2')) };
-        QVERIFY(pdf.CreateMultiSelectionReport(selection, loggers.records, path).saved);
+        if (!pdf.CreateMultiSelectionReport(selection, loggers.records, path).saved)
+            return failed(QStringLiteral("multi-selection report not written"));
         // The raw data's file name stands under the graph.
         shown = QStringList { f.name, f.serial, f.serial + QLatin1Char('2'), f.file + QStringLiteral(".csv") };
         break;
     }
     }
+    return shown;
+}
+} // namespace
+
+void TestReportLanguages::usersTextsWholeInEveryDocument()
+{
+    QFETCH(int, document);
+    QFETCH(int, language);
+    QFETCH(int, first);
+    QTranslator translator;
+    QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const Fields f = FieldsFor(first);
+    OpenLoggers loggers;
+    loggers.settings.language = language;
+    const QString path = loggers.dir.filePath(f.file + QStringLiteral(".pdf"));
+    const QStringList shown = WriteDocument(Document(document), f, loggers, path);
+    QVERIFY(!shown.isEmpty());
 
     const QString text = Folded(PdfProbe::Text(path));
     QVERIFY(!text.isEmpty());
@@ -451,6 +476,146 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
     QVERIFY2(!unknown.hasMatch(), qPrintable(unknown.captured()));
     for (const QString& user : shown)
         QVERIFY2(text.contains(Folded(user)), qPrintable(user));
+}
+
+void TestReportLanguages::markupInUsersTextsIsText_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<int>("language");
+    // English draws in the Latin faces, Chinese in the CJK faces first.
+    for (int document = 0; document < int(std::size(kDocumentNames)); ++document)
+        for (const int language : { 3, 0 })
+            QTest::addRow("%s %s", kDocumentNames[document], language == 3 ? "en" : "cn") << document << language;
+}
+
+// The marks of the report tables typed into a user's texts are text: "|" parts no cell and "[B]",
+// "[R]" or "[RGB…]" change no face or colour, in every field of every document. Each text reads
+// back whole, in one piece.
+void TestReportLanguages::markupInUsersTextsIsText()
+{
+    QFETCH(int, document);
+    QFETCH(int, language);
+    QTranslator translator;
+    QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const Fields f { QStringLiteral("Lab|2 [B]x"), QStringLiteral("S|1[R]7"), QStringLiteral("Cold|room [RGB1,0,0]4"),
+                     QStringLiteral("J|[B]"), QStringLiteral("Report [R]") };
+    OpenLoggers loggers;
+    loggers.settings.language = language;
+    const QString path = loggers.dir.filePath(f.file + QStringLiteral(".pdf"));
+    const QStringList shown = WriteDocument(Document(document), f, loggers, path);
+    QVERIFY(!shown.isEmpty());
+    const QString text = Folded(PdfProbe::Text(path));
+    for (const QString& user : shown)
+        QVERIFY2(text.contains(Folded(user)), qPrintable(user + QStringLiteral(" in:\n") + text));
+}
+
+namespace {
+// A user's texts in a script, and the same as a logger's own template prints them: "?" for each
+// letter no code page of its faces holds (worked out by hand from the code pages: Windows-1252,
+// -1250, -1251, -1258, GBK and Shift-JIS), each letter whole otherwise.
+struct TemplateScript
+{
+    const char* script;
+    QString name;
+    QString serial;
+    QString description;
+    QString initials;
+    QString Printed(const QString& text) const
+    {
+        QString printed = text;
+        for (const QChar c : lacking)
+            printed.replace(c, QLatin1Char('?'));
+        return printed;
+    }
+    QString lacking;
+};
+
+const TemplateScript& TemplateScriptAt(int k)
+{
+    static const TemplateScript scripts[] = {
+        { "Latin accents", QStringLiteral("Frigo C\u00e8dre"), QStringLiteral("\u00c51234567"),
+          QStringLiteral("Entrep\u00f4t Nord"), QStringLiteral("Zo\u00eb"), QString() },
+        { "Turkish", QStringLiteral("So\u011futucu"), QStringLiteral("\u011e\u00dc1234"), QStringLiteral("Depo \u0130zmir"),
+          QStringLiteral("A\u011f"), QStringLiteral("\u011f\u011e\u0130") },
+        { "Romanian", QStringLiteral("Frigider \u0218"), QStringLiteral("\u0218T1234"),
+          QStringLiteral("Depozit \u021aar\u0103"), QStringLiteral("\u0218tefan"), QStringLiteral("\u0218\u021a") },
+        { "Greek", QStringLiteral("\u03a8\u03c5\u03b3\u03b5\u03af\u03bf"), QStringLiteral("\u0391\u03921234"),
+          QStringLiteral("\u0391\u03c0\u03bf\u03b8\u03ae\u03ba\u03b7"), QStringLiteral("\u039d\u03af\u03ba\u03b7"),
+          QStringLiteral("\u03af\u03ae") },
+        { "Polish", QStringLiteral("Mro\u017ania \u0141\u00f3d\u017a"), QStringLiteral("\u014112345"),
+          QStringLiteral("Ch\u0142odnia \u017bory"), QStringLiteral("\u0141ucja"), QString() },
+        { "Cyrillic", QStringLiteral("\u0421\u043a\u043b\u0430\u0434-2"), QStringLiteral("\u0421\u041d123"),
+          QStringLiteral("\u0421\u043a\u043b\u0430\u0434 \u0421\u0435\u0432\u0435\u0440"),
+          QStringLiteral("\u0418\u0432\u0430\u043d"), QString() },
+        { "Vietnamese", QStringLiteral("T\u1ee7 l\u1ea1nh"), QStringLiteral("S\u1ed01234"),
+          QStringLiteral("Kho l\u1ea1nh \u0110\u00e0 N\u1eb5ng"), QStringLiteral("\u0110\u1ee9c"), QString() },
+        { "Chinese", QStringLiteral("\u51b7\u5e93\u6e29\u5ea6\u8ba1"), QStringLiteral("\u7f16\u53f71234"),
+          QStringLiteral("\u51b7\u5e93\u4e09\u53f7\u4ed3"), QStringLiteral("\u738b\u4f1f"), QString() },
+        { "Japanese", QStringLiteral("\u51b7\u8535\u30ed\u30ac\u30fc"), QStringLiteral("\u30b7\u30ea\u30a2\u30eb12"),
+          QStringLiteral("\u51b7\u8535\u5eab\u306e\u8a18\u9332"), QStringLiteral("\u5c71\u7530"), QString() },
+    };
+    return scripts[k % int(std::size(scripts))];
+}
+} // namespace
+
+void TestReportLanguages::templatesReadRightInEveryLanguage_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("first"); // script of the name; the other fields take the next ones
+    for (int document = int(Document::TemplateP1Lcd); document <= int(Document::TemplateTuvo); ++document) {
+        for (int language = 0; language <= 11; ++language) {
+            const int first = document * 5 + language;
+            const QString code = Language::ResourceFor(language).section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::addRow("%s %s, name in %s", kDocumentNames[document], code.isEmpty() ? "en" : qPrintable(code),
+                          TemplateScriptAt(first).script)
+                << document << language << first;
+        }
+    }
+}
+
+// A logger's own template in every report language reads right: no text of it is read in another
+// encoding than its own (a degree sign stays one, no "Â°"), and the user's texts in every script
+// read back as typed, "?" only for a letter none of the template's faces has (which Configure
+// says before writing it).
+void TestReportLanguages::templatesReadRightInEveryLanguage()
+{
+    QFETCH(int, document);
+    QFETCH(int, language);
+    QFETCH(int, first);
+    QTranslator translator;
+    QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const TemplateScript& n = TemplateScriptAt(first);
+    const TemplateScript& s = TemplateScriptAt(first + 1);
+    const TemplateScript& d = TemplateScriptAt(first + 2);
+    const TemplateScript& i = TemplateScriptAt(first + 3);
+    const Fields f { n.name, s.serial, d.description, i.initials, QStringLiteral("template") };
+    OpenLoggers loggers;
+    loggers.settings.language = language;
+    const QString path = loggers.dir.filePath(QStringLiteral("template.pdf"));
+    QStringList shown = WriteDocument(Document(document), f, loggers, path);
+    QVERIFY(!shown.isEmpty());
+
+    const QString text = Folded(PdfProbe::Text(path));
+    const QRegularExpressionMatch misread = QRegularExpression(QStringLiteral(".{0,30}[\u00c2\u00c3][\u0080-\u00bf].{0,30}")).match(text);
+    QVERIFY2(!misread.hasMatch(), qPrintable(misread.captured()));
+    QVERIFY2(text.contains(QStringLiteral("\u00b0C")), qPrintable(text));
+    const QList<QPair<QString, QString>> printed { { f.name, n.Printed(f.name) }, { f.serial, s.Printed(f.serial) },
+                                                    { f.description, d.Printed(f.description) },
+                                                    { f.initials, i.Printed(f.initials) } };
+    for (const auto& [typed, expected] : printed) {
+        if (!shown.contains(typed))
+            continue;
+        // What Configure says the template lacks is what it prints as "?".
+        QString lacking;
+        for (const QChar c : typed)
+            if (expected.at(typed.indexOf(c)) == QLatin1Char('?') && !lacking.contains(c))
+                lacking += c;
+        QCOMPARE(CPdf::UndrawableWithoutEmbedding(typed), lacking);
+        QVERIFY2(text.contains(Folded(expected)), qPrintable(expected + QStringLiteral(" in:\n") + text));
+    }
 }
 
 QTEST_MAIN(TestReportLanguages)

@@ -74,6 +74,8 @@ private slots:
     void graphAxisHoldsEveryCurve();
     void temperatureRangeOneRounding_data();
     void temperatureRangeOneRounding();
+    void histogramRangeInItsUnit_data();
+    void histogramRangeInItsUnit();
     void graphAxes();
     void graphLevels();
     void graphStaysInItsBox();
@@ -647,6 +649,84 @@ void TestSummaryReport::temperatureRangeOneRounding()
     QVERIFY(!path.isEmpty());
     const QString page = PdfProbe::Text(path, 1, 1);
     QVERIFY2(PdfProbe::ContainsPhrase(page, "Temp. Range: " + text), qPrintable(page));
+}
+
+void TestSummaryReport::histogramRangeInItsUnit_data()
+{
+    using Model = CDataFileBuilder::Model;
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<int>("page"); // the channel's page: a second channel has its own
+    QTest::addColumn<double>("reading"); // the fullest bar's reading, in the unit shown
+    QTest::addColumn<QString>("unit");
+    const QString degreesC = QStringLiteral("\u00b0C");
+    const QString degreesF = QStringLiteral("\u00b0F");
+    // 21.5 °C are 70.7 °F; 45 %RH stay as they are.
+    for (const bool celsius : { true, false }) {
+        const double t = celsius ? 21.5 : 70.7;
+        const QString u = celsius ? degreesC : degreesF;
+        const char* in = celsius ? "C" : "F";
+        QTest::addRow("p1Lcd, %s", in) << int(Model::P1Lcd) << QString() << celsius << 1 << t << u;
+        QTest::addRow("p1LcdRi, %s", in) << int(Model::P1LcdRi) << QString() << celsius << 1 << t << u;
+        QTest::addRow("p1LcdRiH humidity, %s", in) << int(Model::P1LcdRi) << QStringLiteral("p1LcdRiH") << celsius << 2
+                                                  << 45.0 << QStringLiteral("%");
+        QTest::addRow("p1Ri, %s", in) << int(Model::P1Ri) << QString() << celsius << 1 << t << u;
+        QTest::addRow("p1RiH humidity, %s", in) << int(Model::P1Ri) << QStringLiteral("p1RiH") << celsius << 2 << 45.0
+                                               << QStringLiteral("%");
+        QTest::addRow("p1HT ambient, %s", in) << int(Model::P1Ri) << QStringLiteral("p1HT") << celsius << 2 << t << u;
+        QTest::addRow("Tuvo, %s", in) << int(Model::Tuvo) << QString() << celsius << 1 << t << u;
+    }
+}
+
+// The histogram's second caption names the range of its fullest bar in the unit of its channel,
+// with the degree sign (never the "\C" that only the logger's own template turns into one): a
+// recording decoded from its file, most of its readings at 21.5 °C (and 45 %RH).
+void TestSummaryReport::histogramRangeInItsUnit()
+{
+    QFETCH(int, model);
+    QFETCH(QString, name);
+    QFETCH(bool, celsius);
+    QFETCH(int, page);
+    QFETCH(double, reading);
+    QFETCH(QString, unit);
+    using Model = CDataFileBuilder::Model;
+    CDataFileBuilder builder(Model(model), name);
+    builder.SetSerial(QStringLiteral("H0000001"));
+    builder.SetRecStop(QDateTime(QDate(2024, 3, 5), QTime(10, 4)));
+    const QList<double> temperatures { 21.5, 21.5, 21.5, 21.6, 21.7 };
+    QList<double> values;
+    for (const double t : temperatures) {
+        values << t;
+        if (Model(model) == Model::Tuvo)
+            values << t;
+        else if (!name.isEmpty())
+            values << (name == QLatin1String("p1HT") ? t : 45.0);
+    }
+    if (name == QLatin1String("p1HT")) {
+        // The probe and the ambient sensor each record a word.
+        builder.P1Ri().SetStatusBit(P1RiConfigBlock::kStatusIntTemp, false);
+        builder.P1Ri().SetIntHumSensorType(P1RiConfigBlock::kSensorSts40);
+        builder.P1Ri().IntHum().SetRangeMin(-40);
+        builder.P1Ri().IntHum().SetRangeMax(80);
+    }
+    builder.SetValues(values);
+    OpenLoggers loggers;
+    loggers.settings.modeCelsius = celsius;
+    loggers.settings.language = 3; // English
+    loggers.settings.pdfstatus = 0; // the first pages alone
+    const int index = loggers.AddDecoded(builder);
+    const QString path = WriteReport(loggers, index, Path(QStringLiteral("histogram.pdf")));
+    QVERIFY(!path.isEmpty());
+    const QString text = PdfProbe::Text(path, page, page);
+    QVERIFY2(!text.contains(QLatin1String("\\C")) && !text.contains(QLatin1String("\\F")), qPrintable(text));
+    const QRegularExpressionMatch range
+        = QRegularExpression(QStringLiteral("([+-]?\\d+\\.\\d)/([+-]?\\d+\\.\\d)(\\S+)")).match(text);
+    QVERIFY2(range.hasMatch(), qPrintable(text));
+    QCOMPARE(range.captured(3), unit);
+    // The fullest bar holds the reading most samples have.
+    QVERIFY2(range.captured(1).toDouble() <= reading && reading < range.captured(2).toDouble(),
+             qPrintable(range.captured()));
 }
 
 void TestSummaryReport::graphAxes()
