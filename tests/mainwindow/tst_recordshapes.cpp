@@ -1,11 +1,12 @@
 // Every record shape of every model on every surface. One recording a model, eight records made
 // by hand, read off a simulated logger drive: shown whole, as its first or second trip, as a
 // wrapped loop memory (whole or one of its trips), cut to a reassessment window through "Save
-// and Update Data" (of the whole recording, of a wrapped loop, of one trip). Whatever the shape,
-// each surface (the graph's labels and tracer, the statistics table, the report table with its
-// listing, the TXT and CSV exports, the summary PDF, the multi-selection PDF and a saved copy
-// reopened) shows the records of the shape, every channel alike, at their times, with the
-// figures worked out by hand below.
+// and Update Data" (of the whole recording, of a wrapped loop, of one trip, of a trip-mode
+// recording). Whatever the shape, each surface (the graph's labels and tracer and its value
+// axis, the statistics table, the report table with its listing, the TXT and CSV exports, the
+// summary PDF, the multi-selection PDF and a saved copy reopened) shows the records of the
+// shape, every channel alike, at their times, with the figures worked out by hand below. Then a
+// probe read above the range its name gives, and raw-data mode on every model that has it.
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
@@ -455,8 +456,6 @@ private slots:
             const QString path = desk.Newest(QStringLiteral("*.pdf"));
             QVERIFY(!path.isEmpty());
             const QString page = PdfProbe::Text(path, 1, 1);
-            if (qEnvironmentVariableIsSet("SHAPES_DUMP"))
-                QFile::copy(path, QStringLiteral("/tmp/i94/dump-%1.pdf").arg(QTest::currentDataTag()));
             const QStringList phrases {
                 "Maximum Temperature: " + Signed(e.f1.maximum) + e.unit1,
                 "Minimum Temperature: " + Signed(e.f1.minimum) + e.unit1,
@@ -532,14 +531,21 @@ private slots:
                 const bool mark = e.first.at(k) == QLatin1String("-----");
                 QPoint at(int(plot->xAxis->coordToPixel(key)), int(plot->yAxis->coordToPixel(mark ? 13 : value)));
                 at.setX(qBound(area.left() + 1, at.x(), area.right() - 1));
+                at.setY(qBound(area.top() + 1, at.y(), area.bottom() - 1));
                 QMouseEvent move(QEvent::MouseMove, QPointF(at), plot->mapToGlobal(QPointF(at)), Qt::NoButton,
                                  Qt::NoButton, Qt::NoModifier);
                 QCoreApplication::sendEvent(plot, &move);
                 const CPlot* graph = desk.graph();
                 QVERIFY(graph && graph->m_tracerText);
                 const QString text = graph->m_tracerText->text();
+                // A mark has no reading to show; the pixel may lie a second before the record,
+                // and next to a mark the curve has its gap: nothing shown there either.
                 if (mark) {
                     QVERIFY2(!graph->m_tracerText->visible(), qPrintable(text));
+                    continue;
+                }
+                if (!graph->m_tracerText->visible()) {
+                    QVERIFY2(k > 0 && e.first.at(k - 1) == QLatin1String("-----"), qPrintable(text));
                     continue;
                 }
                 const QRegularExpressionMatch m = shownText.match(text);
@@ -677,6 +683,108 @@ private slots:
                 + e.times.at(e.f1.minimumRecord - row.shape.first);
             QVERIFY2(PdfProbe::ContainsPhrase(text, cold), qPrintable(cold + "\n" + text));
         }
+    }
+
+    // A probe's readings above the range its name gives (a "T1" probe's file says 130 degrees,
+    // its readings 120 to 122): the screen axis holds them, and the copy saved from the window
+    // opens with the axis of the file.
+    void probeAxisOfACopy()
+    {
+        Desk desk;
+        CDataFileBuilder b(Model::P1LcdRi, QStringLiteral("p1LcdRiT1"));
+        b.SetSerial(QStringLiteral("T0000001")).SetRecStart(Start).SetInterval(60).SetVersion(1, 0x19);
+        b.P1LcdRi().Channel().SetRangeMax(130);
+        b.SetValues({ 120.00, 121.00, 122.00 });
+        desk.Open({ desk.File(QStringLiteral("probe.pmd"), b) });
+        const QCPRange file = desk.plot()->yAxis->range();
+        QVERIFY2(file.lower <= -40 && file.upper >= 122, qPrintable(QStringLiteral("%1..%2").arg(file.lower).arg(file.upper)));
+        desk.Run("on_m_actionSave_triggered");
+        const QString copy = desk.Newest(QStringLiteral("*.pmd"));
+        QVERIFY(!copy.isEmpty());
+        desk.Open({ copy });
+        desk.Select(1);
+        const QCPRange reopened = desk.plot()->yAxis->range();
+        QCOMPARE(reopened.lower, file.lower);
+        QCOMPARE(reopened.upper, file.upper);
+    }
+
+    // Raw-data mode: the logger stores its words unconverted, and every bit of each is shown:
+    // the listing and the exports list the words, the statistics table, the Summary and the
+    // summary report their figures (counts, no unit). Words above 0x3FFF and 0x7FFF are there to
+    // lose their top bits.
+    void rawDataEveryBit_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("p1Lcd") << int(Model::P1Lcd) << "p1Lcd" << false;
+        QTest::newRow("p1LcdRi") << int(Model::P1LcdRi) << "p1LcdRi" << false;
+        QTest::newRow("p1LcdRi with humidity") << int(Model::P1LcdRi) << "p1LcdRiH" << true;
+        QTest::newRow("p1Ri") << int(Model::P1Ri) << "p1Ri" << false;
+        QTest::newRow("p1RiH") << int(Model::P1Ri) << "p1RiH" << true;
+        QTest::newRow("p1HT") << int(Model::P1Ri) << "p1HT" << true;
+    }
+    void rawDataEveryBit()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, device);
+        QFETCH(bool, second);
+        // Words of the first channel 16385, 40000, 23130 (max 40000, min 16385, avg 26505.00);
+        // of the second 24576, 32768, 20000 (max 32768, min 20000, avg 25781.33).
+        const QList<double> first { 16385, 40000, 23130 };
+        const QList<double> other { 24576, 32768, 20000 };
+        CDataFileBuilder b { Model(model), device };
+        b.SetSerial(QStringLiteral("R0000001")).SetRecStart(Start).SetInterval(60);
+        if (device == QLatin1String("p1HT"))
+            b.P1Ri().SetStatusBit(P1RiConfigBlock::kStatusIntTemp, false);
+        switch (Model(model)) {
+        case Model::P1Lcd: b.P1Lcd().Channel().SetStatusFlags(ChannelConfigBlock::kStatusRawData, true); break;
+        case Model::P1LcdRi: b.P1LcdRi().Channel().SetStatusFlags(ChannelConfigBlock::kStatusRawData, true); break;
+        case Model::P1Ri: b.P1Ri().Channel().SetStatusFlags(ChannelConfigBlock::kStatusRawData, true); break;
+        case Model::Tuvo: break;
+        }
+        QList<double> words;
+        for (int k = 0; k < first.size(); ++k) {
+            words << first.at(k);
+            if (second)
+                words << other.at(k);
+        }
+        b.SetValues(words);
+        b.SetRecStop(Start.addSecs(120));
+        Desk desk;
+        desk.drive = std::make_unique<CSimLoggerDrive>(Label(Variant { {}, Model(model) }));
+        desk.drive->SetDataFile(b.Build());
+        desk.app()->Timer1Sec();
+        desk.window.Timer();
+        QCOMPARE(desk.records().size(), 1);
+        desk.window.UpdateWindow();
+        desk.window.m_requestRefresh = false;
+        desk.window.m_requestAutoSave = false;
+        desk.Select(0);
+
+        desk.window.FillDataTable();
+        const QList<QStringList> rows = DataRows(desk);
+        QCOMPARE(rows.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(rows.at(k).at(1), QString::number(first.at(k)));
+            if (second)
+                QCOMPARE(rows.at(k).at(2), QString::number(other.at(k)));
+        }
+        QCOMPARE(TableRow(desk, "Maximum Temperature:").first, QStringLiteral("+40000.00"));
+        QCOMPARE(TableRow(desk, "Minimum Temperature:").first, QStringLiteral("+16385.00"));
+        QCOMPARE(TableRow(desk, "Average Temperature:").first, QStringLiteral("+26505.00"));
+        if (second)
+            QCOMPARE(TableRow(desk, "Maximum Temperature:").second, QStringLiteral("+32768.00"));
+        const QTableWidget* t = desk.ui->m_tableWidgetMultiStat;
+        QCOMPARE(t->item(0, 1) ? t->item(0, 1)->text() : QString(), QStringLiteral("40000.00"));
+
+        desk.Run("on_m_actionSavePdfFile_triggered");
+        const QString page = PdfProbe::Text(desk.Newest(QStringLiteral("*.pdf")), 1, 1);
+        for (const QString& phrase : { QStringLiteral("Maximum Temperature: +40000.00"),
+                                       QStringLiteral("Minimum Temperature: +16385.00"),
+                                       QStringLiteral("Average Temperature: +26505.00") })
+            QVERIFY2(PdfProbe::ContainsPhrase(page, phrase), qPrintable(phrase + "\n" + page));
+        QVERIFY2(!page.contains(QStringLiteral("40000.00") + Deg), qPrintable(page));
     }
 };
 
