@@ -20,7 +20,6 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -315,21 +314,6 @@ class TestRecordShapes : public QObject
             Run("on_m_pushButtonReassessmentUpdateData_clicked");
             QVERIFY2(!ui->m_actionReassessment->isChecked(), "the window is applied");
             window.Timer();
-        }
-        QString Newest(const QString& pattern) const
-        {
-            QString found;
-            QDateTime newest;
-            QDirIterator it(home.path(), { pattern }, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                const QDateTime written = QFileInfo(path).lastModified();
-                if (found.isEmpty() || written >= newest) {
-                    found = path;
-                    newest = written;
-                }
-            }
-            return found;
         }
 
         std::unique_ptr<CSimLoggerDrive> drive;
