@@ -20,13 +20,13 @@ void Line(HPDF_Page page, float x1, float y1, float x2, float y2)
     HPDF_Page_Stroke(page);
 }
 
-// Value axis label: "+5" for 1 to 99 (or 139), " 0", "-5", "140" otherwise; "+v" throughout when
-// every value carries its sign.
+// Value axis label: "+5" for 1 to 99 (or 139), " 0", "-5", "140" otherwise; "+v" for every value
+// from 0 up when every value carries its sign (a value below 0 carries its own: "-8", never "+-8").
 QString AxisLabel(int v, ReportGraphFrame::Labels labels)
 {
     using Labels = ReportGraphFrame::Labels;
     const int plusTo = labels == Labels::PlusTo139 ? 139 : 99;
-    if (labels == Labels::PlusAlways || (v >= 1 && v <= plusTo))
+    if ((labels == Labels::PlusAlways && v >= 0) || (v >= 1 && v <= plusTo))
         return QLatin1Char('+') + QString::number(v);
     return QString::number(v).rightJustified(2, QLatin1Char(' '));
 }

@@ -45,9 +45,13 @@ constexpr int kChinese = 0;
 constexpr int kJapanese = 9;
 // Rows of one statistics table and of one block of the data pages.
 constexpr int kBlockRows = 67;
-// What the graph copies hold where no logger has a value: the models take a value at -200.00 or
-// below for no reading and leave a gap there (a NaN has no place in their integer scaling).
-constexpr double kNoReading = -300.0;
+// What the graph copies hold where no logger has a value: the missing-reading mark in the unit of
+// the list (-300.00 degrees Celsius, -508.00 in Fahrenheit), which the models take for no reading
+// and leave a gap (a NaN has no place in their integer scaling).
+double NoReading(const LoggerEntry& record, int channel, bool celsius)
+{
+    return ChannelStatistics::FromCelsius(ChannelStatistics::kMissingCelsius, ReportLogger(record).ListUnit(channel, celsius));
+}
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QString kMissingCell = QStringLiteral("  -  ");
 
@@ -164,13 +168,15 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
 
 // A working copy of a record whose channel list holds the envelope values and whose time list
 // the cycle's steps; the record itself is not touched (the lists are copied on write).
-LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel, const QList<double>& values)
+LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel, const QList<double>& values,
+                         bool celsius)
 {
     LoggerEntry copy = source;
     QList<double> list;
     list.reserve(values.size());
+    const double none = NoReading(source, channel, celsius);
     for (const double v : values)
-        list.append(std::isnan(v) ? kNoReading : v);
+        list.append(std::isnan(v) ? none : v);
     QList<double> times;
     times.reserve(values.size());
     const double first = double(set.start.toSecsSinceEpoch());
@@ -570,8 +576,8 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         QList<double> high;
         Envelope(set, channel, s.modeCelsius, &low, &high);
         const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
-        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low);
-        const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high);
+        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low, s.modeCelsius);
+        const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high, s.modeCelsius);
         DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(dateFormat), 100,
                       0, 0, 0, 18);
         DrawTextTable(W - 285, H - 40, 250, 90, spotsTitle, spotRows(spots, valueText), 50, 45, 50, 0, 18);

@@ -89,7 +89,7 @@ QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
     const ReportLogger::Span span = ReportLogger(record).TimeSpan();
     // The statistics of the readings, as the report table and the statistics table show them.
     const ReportLogger::Figures f = Figures(record, 0);
-    const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, m_unit); };
+    const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, f.Unit(m_unit)); };
 
     const QString tripDuration = ReportRows::TripDurationText(span);
     const QString withinSpec = ReportRows::WithinSpecText(span, f.readings, c);

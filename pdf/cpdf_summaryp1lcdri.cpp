@@ -88,7 +88,7 @@ QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidity
     const DualChannelRows::Statistics t = DualChannelRows::StatisticsTexts(
         h, c, ReportLogger(record).TimeSpan(), f.readings, record.m_markerCount, clock);
     const QString unit = humidityPage ? QStringLiteral("%") : m_unit;
-    const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, unit); };
+    const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, f.Unit(unit)); };
     if (humidityPage)
         return DualChannelRows::HumidityRows(t, figure(f.maximum), figure(f.minimum), figure(f.average));
 

@@ -103,7 +103,7 @@ QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage)
         h, c, ReportLogger(record).TimeSpan(), f.readings, record.m_markerCount, QStringLiteral("dd/MM/yy hh:mm:ss"));
     const bool humidity = secondPage && !variant.highTemperature;
     const QString unit = humidity ? QStringLiteral("%") : m_unit;
-    const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, unit); };
+    const auto figure = [&](double value) { return ReportRows::FigureText(f.present, value, f.Unit(unit)); };
     if (humidity)
         return DualChannelRows::HumidityRows(t, figure(f.maximum), figure(f.minimum), figure(f.average));
 

@@ -79,7 +79,7 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
     const QString clock = QStringLiteral("dd/MM/yy hh:mm:ss");
     // The statistics of the readings, as the report table and the statistics table show them.
     const ReportLogger::Figures f = Figures(record, 0);
-    const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, m_unit); };
+    const auto temperature = [&](double value) { return ReportRows::FigureText(f.present, value, f.Unit(m_unit)); };
     const auto Row4 = &ReportRows::Row4;
 
     QString started;

@@ -244,6 +244,26 @@ YRange ComputeYRange(const LoggerEntry& record, const GraphHeader& header, int s
     return { clamp(hi), clamp(lo) };
 }
 
+DrawnSpan DrawnReadings(const LoggerEntry& record, const ChannelStatistics::ReadingRule& first, bool second,
+                        const ChannelStatistics::ReadingRule& secondRule)
+{
+    DrawnSpan span;
+    const auto take = [&span](const QList<double>& values, const ChannelStatistics::ReadingRule& rule) {
+        for (const double v : values) {
+            if (!rule.IsReading(v))
+                continue;
+            span.lower = span.any ? std::min(span.lower, v) : v;
+            span.upper = span.any ? std::max(span.upper, v) : v;
+            span.any = true;
+        }
+    };
+    if (!record.m_values.isEmpty())
+        take(record.m_values.at(0), first);
+    if (second && record.m_values.size() > 1)
+        take(record.m_values.at(1), secondRule);
+    return span;
+}
+
 bool CompareNumericField(int n, const QString& a, const QString& b)
 {
     if (n < 0)

@@ -91,6 +91,18 @@ struct YRange
 YRange ComputeYRange(const LoggerEntry& record, const GraphHeader& header, int step, bool celsius,
                      const ChannelStatistics::ReadingRule& readings);
 
+// The lowest and the highest value the curves of a record draw: the readings of its first list
+// (the rule leaves its marks out) and, where a second curve is drawn, of its second list; any is
+// false when they hold none.
+struct DrawnSpan
+{
+    bool any = false;
+    double lower = 0;
+    double upper = 0;
+};
+DrawnSpan DrawnReadings(const LoggerEntry& record, const ChannelStatistics::ReadingRule& first, bool second,
+                        const ChannelStatistics::ReadingRule& secondRule);
+
 // Sort predicate of the tracer's text lines: the number at the start of blank-separated field n
 // of a, compared with that of b (a missing number counts as 0); false when either has no field n.
 bool CompareNumericField(int n, const QString& a, const QString& b);

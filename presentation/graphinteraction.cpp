@@ -120,28 +120,24 @@ QString TracerTime(double key, bool commonBase)
     return time.toString(commonBase ? QStringLiteral("dd hh:mm:ss: ") : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
 }
 
-TracerText BuildTracerText(const QList<TracerSample>& graphs, const QStringList& serials,
-                           int channelCount, int mouseValue, bool celsius, bool commonBase)
+TracerText BuildTracerText(const QList<TracerSample>& curves, const QStringList& serials, int mouseValue,
+                           bool celsius, bool commonBase)
 {
     TracerText result;
     const QString unit = celsius ? kCelsius : kFahrenheit;
     const int n = int(serials.size());
-    const int perLogger = std::max(channelCount, 1);
     double tMax = -1000000, tMin = 1000000, hMax = -1000000, hMin = 1000000;
     QString text;
     QString marked = serials.value(0);
     int best = 0;
-    for (int i = 0; i < graphs.size(); ++i) {
-        const TracerSample& g = graphs.at(i);
-        const int j = i / perLogger;
-        if (n > 1 && j < n) {
+    for (int i = 0; i < curves.size(); ++i) {
+        const TracerSample& g = curves.at(i);
+        const int j = g.logger;
+        if (n > 1 && j >= 0 && j < n) {
             QString line = QStringLiteral("\n") + serials.at(j) + QLatin1Char(' ') + TracerTime(g.key, commonBase)
                 + Fixed2(g.value) + unit;
-            if (IsHumidityName(g.name) && i % 2 == 1) {
-                if (channelCount == 1)
-                    line += kHumidityUnit;
-                else
-                    line = QLatin1Char(' ') + Fixed2(g.value) + kHumidityUnit;
+            if (IsHumidityName(g.name) && g.channel == 1) {
+                line = QLatin1Char(' ') + Fixed2(g.value) + kHumidityUnit;
                 hMax = std::max(hMax, g.value);
                 hMin = std::min(hMin, g.value);
             } else {
@@ -156,7 +152,7 @@ TracerText BuildTracerText(const QList<TracerSample>& graphs, const QStringList&
         } else if (d < best) {
             best = d;
             result.nearest = i;
-            if (j < n)
+            if (j >= 0 && j < n)
                 marked = serials.at(j);
         }
     }
@@ -165,7 +161,7 @@ TracerText BuildTracerText(const QList<TracerSample>& graphs, const QStringList&
     text.remove(0, 1);
     if (!text.isEmpty()) {
         QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const int field = result.nearest % 2 == 1 ? 4 : 3;
+        const int field = curves.value(result.nearest).channel == 1 ? 4 : 3;
         std::stable_sort(lines.begin(), lines.end(), [field](const QString& a, const QString& b) {
             return GraphData::CompareNumericField(field, a, b);
         });

@@ -77,24 +77,29 @@ struct WindowInput
 // average is then 0 rather than not-a-number, and no mean kinetic temperature is formed.
 WindowStatistics ComputeWindowStatistics(const WindowInput& input);
 
-// One graph of the plot at the tracer's key: its displayed name and the nearest sample.
+// One channel's curve at the tracer's key: its displayed name, the nearest sample, and whose
+// channel it draws (the logger's place in the selection and its value list).
 struct TracerSample
 {
     QString name;
     double key = 0;
     double value = 0;
+    int logger = 0;
+    int channel = 0;
 };
 struct TracerText
 {
     QString text;       // lines joined with '\n'
-    int nearest = 0;    // index of the graph nearest to the mouse
+    int nearest = 0;    // index of the curve nearest to the mouse
 };
 // The tracer's text for several loggers: one line per logger sorted by descending value, the
 // logger nearest to the mouse marked with ">", the spread of the temperatures (and humidity)
-// last. serials: one per selected logger; graphs: every graph of the plot in order. For one
-// logger only the nearest graph is chosen (the text comes from SingleTracerText).
-TracerText BuildTracerText(const QList<TracerSample>& graphs, const QStringList& serials,
-                           int channelCount, int mouseValue, bool celsius, bool commonBase);
+// last. serials: one per selected logger; curves: every channel's curve of the plot in order
+// (each channel once: the runs a curve is drawn in between missing readings are no channel). A
+// humidity curve's value joins its logger's line. For one logger only the nearest curve is
+// chosen (the text comes from SingleTracerText).
+TracerText BuildTracerText(const QList<TracerSample>& curves, const QStringList& serials, int mouseValue,
+                           bool celsius, bool commonBase);
 // The tracer's text for one logger: "dd/MM/yyyy hh:mm:ss: 23.45°C " (or "%R.H." for humidity).
 QString SingleTracerText(const TracerSample& at, bool celsius);
 // The time of a tracer line: local date-time, or day and time on the common time base.

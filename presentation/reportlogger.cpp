@@ -388,24 +388,8 @@ ReportLogger::Figures ReportLogger::ChannelFigures(int channel, const AppSetting
     Figures f;
     if (!IsListed())
         return f;
-    if (RawValues()) {
-        // Hundredths of the channel's unit; a temperature shown in the display unit.
-        const ConstChannelConfigBlock block = channel == 0 ? TempChannel() : HumChannel();
-        const bool temperature = channel == 0 || m_tuvo || IsHighTemperature();
-        const auto shown = [&](qint16 hundredths) {
-            const double v = hundredths / 100.0;
-            return temperature ? ValueFormat::ToDisplayTemp(v, settings.modeCelsius) : v;
-        };
-        f.present = true;
-        f.maximum = shown(block.MaxValue());
-        f.minimum = shown(block.MinValue());
-        f.average = shown(block.AvgValue());
-        f.hasMkt = temperature;
-        f.mktCelsius = channel == 0 ? MktCelsius() : block.MktValue() / 100.0;
-        f.readings = Samples();
-        return f;
-    }
     const ChannelStatistics::Result r = Statistics(channel, settings);
+    f.counts = RawValues();
     f.present = r.readings > 0;
     f.maximum = r.maximum;
     f.minimum = r.minimum;

@@ -115,12 +115,15 @@ public:
     ChannelStatistics::Result Statistics(int channel, const AppSettings& settings) const;
 
     // A channel's figures as the Summary section and the summary reports show them, in the unit
-    // shown (the display unit for a temperature, percent, lux): worked out from the readings;
-    // a logger that stores raw counts has no temperatures to work them out from, and its
-    // header's own figures stand.
+    // shown (the display unit for a temperature, percent, lux): worked out from the readings; a
+    // logger that stores raw counts (raw-data mode) has them worked out from its words as it
+    // stored them, every bit of each, and shown without a unit.
     struct Figures
     {
-        bool present = false; // a reading (or the raw-data logger's own figures)
+        bool present = false; // a reading
+        bool counts = false;  // raw counts: no unit
+        // The unit a figure is shown with.
+        QString Unit(const QString& unit) const { return counts ? QString() : unit; }
         double maximum = 0;
         double minimum = 0;
         double average = 0;

@@ -13,7 +13,7 @@
 namespace {
 
 // Texts of a value: "%5.2f", the value cut to 16 bits, or its low 14 bits.
-enum class TextKind { Fixed, Unsigned16, Low14 };
+enum class TextKind { Fixed, Unsigned16 };
 
 const QColor kBlack(Qt::black);
 const QColor kWhite(Qt::white);
@@ -52,7 +52,6 @@ QString Text(TextKind kind, double value)
 {
     switch (kind) {
     case TextKind::Unsigned16: return QString::number(quint16(ToInt(value)));
-    case TextKind::Low14: return QString::number(ToInt(value) & 0x3FFF);
     case TextKind::Fixed: break;
     }
     return FixedText(value);
@@ -181,7 +180,8 @@ private:
 struct ReportTable::ValueRule
 {
     TextKind normal = TextKind::Fixed; // text of a converted value
-    TextKind raw = TextKind::Low14;    // text when the logger stores unconverted readings
+    // Text when the logger stores unconverted readings: every bit of the word it stored.
+    TextKind raw = TextKind::Unsigned16;
     bool rawValues = false;
     bool marks = true;                 // bookmarks, leading blank and alarm colour
     bool invalidMarkers = false;       // missing-reading marks (by readings) read "-----"
@@ -269,7 +269,6 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
 
     switch (l.ModelCode()) {
     case ReportLogger::P1LcdRi: {
-        first.raw = TextKind::Unsigned16;
         if (l.SecondGroup() == 1) {
             secondCells = &series.channel1;
         } else if (l.SecondGroup() == 2) {
@@ -286,8 +285,6 @@ void ReportTable::CollectLogger(int logger, DataSeries& series) const
         }
         break;
     case ReportLogger::Tuvo:
-        first.raw = TextKind::Unsigned16;
-        second.raw = TextKind::Unsigned16;
         second.marks = false;
         secondCells = &series.channel3;
         break;
@@ -403,7 +400,9 @@ QList<DataRow> ReportTable::MergeRows(const QList<DataSeries>& series) const
     };
 
     const QDateTime base = ReportTime::ElapsedBase();
-    const qint64 lastInterval = m_loggers.at(n - 1).Interval();
+    // Rows by record number lie the last logger's record spacing apart (two intervals where a
+    // record carries a light word).
+    const qint64 lastInterval = RecordTimes::Spacing(m_loggers.at(n - 1).Entry());
     QList<qint64> position(n, 0);
     rows.reserve(maxCount);
     for (qint64 k = 0; n == 1 && k < maxCount; ++k) {

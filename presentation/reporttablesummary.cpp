@@ -94,7 +94,7 @@ QString ReportTable::SummaryValue(int row, const ReportLogger& l, const ReportLo
     const ReportLogger::Span span = l.TimeSpan();
     // The statistics of the readings, as the statistics table works them out.
     const auto figure = [&](double value) {
-        return first.present ? ValueFormat::FormatSigned(value) + TempUnit() : QString();
+        return first.present ? ValueFormat::FormatSigned(value) + first.Unit(TempUnit()) : QString();
     };
     switch (row) {
     case Maximum: return figure(first.maximum);
@@ -182,11 +182,11 @@ QString ReportTable::SummaryValue2(int row, const ReportLogger& l, const ReportL
         if (row == Mkt)
             return QString();
         if (l.HasHumidity())
-            return ValueFormat::FormatSigned(value) + humidityUnit;
+            return ValueFormat::FormatSigned(value) + second.Unit(humidityUnit);
         // Light as the statistics table beside it shows it: an average of counts keeps its
         // hundredths (186.67, not 187).
         if (l.HasLight())
-            return ValueFormat::FormatSigned(value) + QStringLiteral("Lux");
+            return ValueFormat::FormatSigned(value) + second.Unit(QStringLiteral("Lux"));
         return QString();
     case ReportLogger::P1Ri:
         if (l.SecondSensorOn()) {
@@ -194,10 +194,10 @@ QString ReportTable::SummaryValue2(int row, const ReportLogger& l, const ReportL
                 return second.hasMkt
                     ? ValueFormat::FormatTemperatureCelsius(second.mktCelsius, m_settings->modeCelsius) + TempUnit()
                     : QString();
-            return ValueFormat::FormatSigned(value) + TempUnit();
+            return ValueFormat::FormatSigned(value) + second.Unit(TempUnit());
         }
         if (row != Mkt && l.HasHumidity())
-            return ValueFormat::FormatSigned(value) + humidityUnit;
+            return ValueFormat::FormatSigned(value) + second.Unit(humidityUnit);
         return QString();
     default:
         return QString();

@@ -16,6 +16,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/recordtimes.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "ui_csettings.h"
@@ -390,10 +391,12 @@ void CSettings::GetRangeFromGraph(int channel)
         const bool celsius = m_settings->modeCelsius;
         *range.max = temperature ? FromShownTemperature(visible.bottom(), celsius) : visible.bottom();
         *range.min = temperature ? FromShownTemperature(visible.top(), celsius) : visible.top();
+        // The records shown lie a spacing apart (two intervals where a record carries a light
+        // word), as the graph drew them.
         const QDateTime start = FactsOf(m_model.data()).recStart;
-        const qint64 interval = m_record.m_interval;
-        *range.from = start.addSecs(interval * visible.left());
-        *range.to = start.addSecs(interval * visible.right());
+        const qint64 spacing = RecordTimes::Spacing(m_record);
+        *range.from = start.addSecs(spacing * visible.left());
+        *range.to = start.addSecs(spacing * visible.right());
     }
     RefreshDialog();
 }

@@ -32,6 +32,8 @@ std::unique_ptr<Model> ReportCopy(const Model& source, const AppSettings* settin
     copy->m_fullCount = source.m_fullCount;
     copy->m_fullStart = source.m_fullStart;
     copy->m_fullStop = source.m_fullStop;
+    copy->m_cutShown = source.m_cutShown;
+    copy->m_recording = source.m_recording; // shared lists, never written here
     copy->m_downloadTime = source.m_downloadTime;
     copy->m_note = source.m_note;
     copy->m_raw = source.m_raw; // shared bytes, never written here
@@ -47,18 +49,15 @@ std::unique_ptr<Model> ReportCopy(const Model& source, const AppSettings* settin
         copy->m_f0Value = source.m_f0Value;
     }
     if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
-        copy->m_wholeHeader = source.m_wholeHeader;
         copy->m_graphNoteCount = source.m_graphNoteCount;
         copy->m_graphNoteTexts = source.m_graphNoteTexts;
         copy->m_graphNoteX = source.m_graphNoteX;
         copy->m_graphNoteY = source.m_graphNoteY;
         copy->m_trips = source.m_trips;
-        copy->m_wholeTimes = source.m_wholeTimes;
-        copy->m_wholeValues = source.m_wholeValues;
-        copy->m_wholeStats = source.m_wholeStats;
-        copy->m_wholeExtremes = source.m_wholeExtremes;
-        copy->m_wholeRecordCount = source.m_wholeRecordCount;
-        copy->m_tripsKept = source.m_tripsKept;
+        copy->m_tripRecordWords = source.m_tripRecordWords;
+        copy->m_wholeRange = source.m_wholeRange;
+        copy->m_wholeCurrentTrip = source.m_wholeCurrentTrip;
+        copy->m_loopStartMoved = source.m_loopStartMoved;
     }
     return copy;
 }

@@ -5,6 +5,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/sampledecoding.h"
 #include "loggers/files/savedfile.h"
 #include "loggers/files/savedfilecheck.h"
 
@@ -18,27 +19,24 @@
 
 namespace {
 
-// Puts the whole recording back into a copy of a header that shows a reassessment window, for
-// the file written: the model's own header keeps showing the window, so that the record shown
-// (its count, times and statistics) stays the cut one. Only a record loaded from a saved copy
-// knows its whole recording apart from the window; one read from a logger's drive holds it in
-// the header already.
+// Puts the whole recording back into a copy of a header that shows a cut of it (a reassessment
+// window, a trip) for the file written: the model's own header keeps showing the cut, so that the
+// record shown (its count, times and statistics) stays the cut one. A header that shows the whole
+// recording is saved as it is.
 template <class Block>
 void RestoreWholeRecording(Block& header, const CLoggerModel& model)
 {
-    if (!model.m_fullKnown)
-        return;
-    header.SetNbRecords(quint16(qMin<quint32>(model.m_fullCount, 0xFFFF)));
-    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(model.m_fullStart));
-    header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(model.m_fullStop));
+    if (model.m_cutShown)
+        SampleDecoding::PutWhole(header, model);
 }
 
-// Narrows the header to the window: valuesPerRecord values a record, intervalsPerRecord
-// intervals apart (records that carry a light word lie two apart), the times moved with it.
-// A window reaching past the last record of the recording ends at that record: the count never
-// takes in values the recording does not hold.
+// Narrows the header to the window when loading applies it: valuesPerRecord values a record,
+// intervalsPerRecord intervals apart (records that carry a light word lie two apart), the times
+// moved with it. A window reaching past the last record of the recording ends at that record:
+// the count never takes in values the recording does not hold. The header then shows a cut of
+// the whole recording, which the decoding reads and cuts again, every channel alike.
 template <class Block>
-void NarrowToWindow(Block& header, int valuesPerRecord, int intervalsPerRecord = 1)
+void NarrowToWindow(Block& header, CLoggerModel& model, int valuesPerRecord, int intervalsPerRecord = 1)
 {
     const quint32 start = header.ReassessmentStart();
     const qint64 records = valuesPerRecord > 0 ? header.NbRecords() / valuesPerRecord : 0;
@@ -51,6 +49,8 @@ void NarrowToWindow(Block& header, int valuesPerRecord, int intervalsPerRecord =
     header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(newStart));
     header.SetRecStopTime(
         CBcdDateTime::DateTime2Bcd(newStart.addSecs(qMax<qint64>(stop - start, 0) * interval)));
+    model.m_cutShown = true;
+    model.m_windowStart = qint32(start);
 }
 
 // Window check of the models whose enable bit is bit 0 of status2: fields that make no window
@@ -171,10 +171,8 @@ void TakeLoaded(CLoggerModel& model, Block& pemto, const Block& header, const QB
 {
     model.m_raw = bytes;
     pemto = header;
-    model.m_fullCount = pemto.NbRecords();
-    model.m_fullStart = CBcdDateTime::Bcd2DateTime(pemto.RecStartTime());
-    model.m_fullStop = CBcdDateTime::Bcd2DateTime(pemto.RecStopTime());
-    model.m_fullKnown = true;
+    SampleDecoding::KeepWhole(pemto, model);
+    model.m_cutShown = false;
     model.m_downloadTime = trailer.downloadTime;
     model.m_note = trailer.note;
     model.m_windowStart = -1;
@@ -194,7 +192,8 @@ bool Save(CLoggerModel& model, const QString& path, const QByteArray& bytes)
 }
 
 // A saved file of a model with one value a record and no graph notes (p1Lcd, Tuvo) taken into
-// the model, narrowed to its reassessment window unless whole.
+// the model; its reassessment window applies unless whole (the decoding shows the window's
+// records).
 template <class Model>
 bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
 {
@@ -204,10 +203,8 @@ bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
         return false;
     TakeLoaded(model, model.Pemto, header, bytes, trailer);
     CLoggerModel::DefaultGraphHeight(model.Pemto);
-    if (CheckWindow(model.Pemto) && !whole) {
-        NarrowToWindow(model.Pemto, 1);
-        model.m_windowStart = model.Pemto.ReassessmentStart();
-    }
+    if (CheckWindow(model.Pemto) && !whole)
+        NarrowToWindow(model.Pemto, model, 1);
     return true;
 }
 
@@ -223,8 +220,7 @@ bool Cp1Lcd::SaveLoggerFile(const QString& path)
 QByteArray Cp1Lcd::SavedFileBytes()
 {
     P1LcdConfigBlock header = Pemto;
-    if (header.Status2() & P1LcdConfigBlock::kStatus2Reassessment)
-        RestoreWholeRecording(header, *this);
+    RestoreWholeRecording(header, *this);
     return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
@@ -249,8 +245,7 @@ bool CTuvo::SaveLoggerFile(const QString& path)
 QByteArray CTuvo::SavedFileBytes()
 {
     TuvoConfigBlock header = Pemto;
-    if (header.Status2() & 1u)
-        RestoreWholeRecording(header, *this);
+    RestoreWholeRecording(header, *this);
     return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
@@ -275,10 +270,11 @@ bool Cp1LcdRi::SaveLoggerFile(const QString& path, int selectedTrip)
 QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
 {
     using Block = P1LcdRiConfigBlock;
-    const bool windowed = (Pemto.Status2() & Block::kStatus2Reassessment) && m_fullKnown;
     Block header = Pemto;
-    if (windowed)
-        RestoreWholeRecording(header, *this);
+    RestoreWholeRecording(header, *this);
+    // The logger's own trip number with the whole recording, also while a trip is shown.
+    if (m_cutShown && (Pemto.Status2() & Block::kStatus2TripMode))
+        header.SetCurrentTrip(m_wholeCurrentTrip);
     SavedFile::Trailer trailer = TrailerOf(*this);
     trailer.hasGraphNotes = true;
     trailer.graphNoteTexts = m_graphNoteTexts;
@@ -289,17 +285,16 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
     quint32 offset = 0;
     bool oneTrip = false;
     QByteArray raw = m_raw;
-    if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0
-        && selectedTrip < m_trips.size()) {
+    if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0 && selectedTrip < m_trips.size()) {
         const TripRecord& trip = m_trips.at(selectedTrip);
         const int recordWords = qMax(m_tripRecordWords, 1);
         oneTrip = true;
         offset = quint32(qMax(trip.startIndex, 0)) * quint32(recordWords);
-        const qint64 words = qint64(trip.times.size()) * recordWords;
+        const qint64 words = qint64(qMax(trip.stopIndex - trip.startIndex, 0)) * recordWords;
         // A trip of a loop memory that wrapped: its words are written in the order recorded, and
         // the copy is no wrapped loop, which its reading would rotate once more.
-        if (Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters()) {
-            raw = InRecordingOrder(m_tripsKept ? m_wholeHeader.NbRecords() : Pemto.NbRecords());
+        if (LoopWrapped()) {
+            raw = InRecordingOrder(header.NbRecords());
             header.SetStatus2(header.Status2() & ~Block::kStatus2LoopWrapped);
             header.SetRecNbLoop(0);
             header.SetNbLoop(0);
@@ -307,12 +302,8 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
         header.SetNbRecords(quint16(qMin<qint64>(words, 0xFFFF)));
         header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(trip.startTime));
         header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(trip.stopTime));
+        header.SetCurrentTrip(quint16(selectedTrip + 1));
         header.SetStatus2(header.Status2() & ~Block::kStatus2TripMode);
-    } else if (m_tripsKept && !windowed) {
-        // The whole recording, also while the header shows one of its trips.
-        header.SetNbRecords(m_wholeHeader.NbRecords());
-        header.SetRecStartTime(m_wholeHeader.RecStartTime());
-        header.SetRecStopTime(m_wholeHeader.RecStopTime());
     }
     return BuildSaved(header, raw, SavedFile::LayoutOf(header), offset, oneTrip, trailer);
 }
@@ -350,10 +341,8 @@ bool Cp1LcdRi::LoadPmdFile(const QByteArray& bytes, bool whole)
 void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
 {
     m_windowStart = -1;
-    if (CheckWindow(Pemto) && !whole) {
-        NarrowToWindow(Pemto, Pemto.ValuesPerRecord(), SampleTimeWords());
-        m_windowStart = Pemto.ReassessmentStart();
-    }
+    if (CheckWindow(Pemto) && !whole)
+        NarrowToWindow(Pemto, *this, Pemto.ValuesPerRecord(), SampleTimeWords());
 }
 
 // p1Ri -------------------------------------------------------------------------------------
@@ -370,8 +359,7 @@ bool Cp1Ri::SaveLoggerFile(const QString& path)
 QByteArray Cp1Ri::SavedFileBytes()
 {
     P1RiConfigBlock header = Pemto;
-    if (header.Status2() & 1u)
-        RestoreWholeRecording(header, *this);
+    RestoreWholeRecording(header, *this);
     return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
 }
 
@@ -403,6 +391,7 @@ bool Cp1Ri::LoadPmdFile(const QByteArray& bytes, bool whole)
     }
     TakeLoaded(*this, Pemto, header, bytes, trailer);
     ComputeStopTime();
+    m_fullStop = CBcdDateTime::Bcd2DateTime(Pemto.RecStopTime());
     if (recount)
         m_reassessAfterDecode = true;
     if (Pemto.Channel().MaxValue() == 0 && Pemto.VersionWord() < 0x0402)
@@ -440,8 +429,7 @@ void Cp1Ri::ApplyReassessmentWindow(bool whole)
         v = first + ((Pemto.raw[148] >> 2) & 1);
     else if (Pemto.HardwareVersion() >= 6)
         v = first + ((Pemto.raw[148] >> 3) & 1);
-    NarrowToWindow(Pemto, v);
-    m_windowStart = Pemto.ReassessmentStart();
+    NarrowToWindow(Pemto, *this, v);
 }
 
 // Templates ---------------------------------------------------------------------------------

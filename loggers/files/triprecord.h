@@ -4,17 +4,17 @@
 #include <QList>
 #include <QtGlobal>
 
-// One trip of a trip-mode recording: the records between a logger's trip start and trip end.
+// One trip of a trip-mode recording: the records between a logger's trip start and trip end. The
+// trip's readings are records startIndex to stopIndex of the recording, which a record shows
+// as a cut of every channel.
 struct TripRecord
 {
     qint32 startIndex = 0;  // record index of the trip's first value
     qint32 stopIndex = 0;   // record index after the trip's last value
     double startSecs = 0;   // time of the first value, seconds since the epoch
-    double stopSecs = 0;    // time of the record after the trip
+    double stopSecs = 0;    // time of the trip's last value
     QDateTime startTime;
     QDateTime stopTime;
-    QList<double> times;
-    QList<double> values;   // display units
     double mkt = 0;         // degrees Celsius
     qint32 count = 0;       // values of the trip, set when the trip is selected
     qint32 alarmState = 0;  // alarmConfig (low byte) and alarmStatus (high byte) after selection

@@ -156,7 +156,7 @@ bool CLoggerModel::LoadData(const QByteArray& raw, quint8* header, int headerSiz
     CopyHeader(m_raw, header, headerSize);
     m_windowStart = -1;
     // What the logger holds now is its whole recording; a saved copy's window is gone.
-    m_fullKnown = false;
+    m_cutShown = false;
     return true;
 }
 

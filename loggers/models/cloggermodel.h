@@ -3,6 +3,7 @@
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "loggers/headers/loggerconfigblock.h"
+#include "loggers/decodedrecording.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -141,19 +142,23 @@ public:
     double m_graphRangeMin = 0;
     double m_graphRangeMax = 0;
     quint8 m_graphRangeOn = 0;
-    // The whole recording of a saved copy whose header shows a reassessment window; known
-    // (m_fullKnown) only once a saved copy was loaded, never for a read from a logger's drive.
+    // The whole recording as the last decoding read it, every channel in the order recorded;
+    // the record shows a cut of it (all of it, a trip, a reassessment window).
+    DecodedRecording m_recording;
+    // The whole recording's value count, start and stop, as the header holds them while it
+    // shows the whole: a decoding starts from them, and a copy saves them, while the header
+    // shows a cut (m_cutShown), whose count, start and stop are derived from the cut.
     quint32 m_fullCount = 0;
     QDateTime m_fullStart;
     QDateTime m_fullStop;
-    // The record of the whole recording at which the header's recording starts when loading cut
-    // a saved file to its reassessment window; -1 when no window was applied.
+    bool m_cutShown = false;
+    // The record of the whole recording at which a saved file's reassessment window starts when
+    // loading applied the window; -1 when no window applies.
     qint32 m_windowStart = -1;
     // The recording's mean kinetic temperature as decoding worked it out, in degrees Celsius and
     // not cut to the hundredths the header keeps (a report in Fahrenheit converts this, not the
     // rounded hundredths); NaN where decoding formed none (raw-data mode, no reading).
     double m_mktCelsius = std::numeric_limits<double>::quiet_NaN();
-    bool m_fullKnown = false;
     QDateTime m_downloadTime; // when the data file was read from the logger
     QString m_note;
     QByteArray m_raw;         // every byte of the data file as read

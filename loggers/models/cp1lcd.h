@@ -133,7 +133,8 @@ public:
     // The stop delay from the trip-duration editor's seconds, and the text kept with it;
     // nothing changes while the interval is 0.
     void SetTripDuration(qint64 seconds);
-    // The measuring range of the variant, written into the header for the internal channel.
+    // The measuring range of the variant, written into the header of a configuration for the
+    // internal channel.
     void ApplyMeasuringRange();
     // Limits of the alarm-level editors for the variant.
     ConfigConversions::LevelRange AlarmEditorRange(bool celsius) const;
@@ -146,6 +147,9 @@ public:
     // window. ReassessAlarms recomputes the temperature block from value list 0; Reassessment
     // is what the main window's reassessment calls.
     void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    // Shows the records range of the recording decoded last in the record (every channel, the
+    // header's count and times derived from them) with their statistics.
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
     void ReassessAlarms(LoggerEntry& entry);
     void Reassessment(LoggerEntry& entry);
     // Back-dates the recording so that it ends now; returns that end.
@@ -158,4 +162,8 @@ public:
     QDateTime m_loggerDateTime;
     qint32 m_startStamp2020 = 0;
     QString m_tripDurationText;
+
+private:
+    // The logger stored its words unconverted (raw-data mode).
+    bool RawData() const;
 };

@@ -104,19 +104,21 @@ public:
     bool CalcRtdCal(const LoggerEntry& entry, int selector);
     bool ClearRtdCal(const LoggerEntry& entry, int selector);
     // Decoding, trips and reassessment of the recording (cp1lcdri_decode.cpp). DecodeSamples
-    // also cuts a trip-mode recording into trips and re-evaluates both alarm blocks.
-    // ReassessAlarms works on the temperature block and list 0, ReassessHumAlarms on the
-    // humidity block and list 1; UpdateHeaderStatistics recomputes only their statistics.
+    // reads the whole recording, cuts a trip-mode recording into trips and shows the whole (or
+    // its reassessment window); ShowCut shows any records of it, every channel alike, with the
+    // header's count and times derived from them, their statistics and both alarm blocks
+    // re-evaluated. ReassessAlarms works on the temperature block and list 0, ReassessHumAlarms on
+    // the humidity block and list 1; UpdateHeaderStatistics recomputes only their statistics.
     void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
     void ReassessAlarms(LoggerEntry& entry);
     void ReassessHumAlarms(LoggerEntry& entry);
     void Reassessment(LoggerEntry& entry);
     void UpdateHeaderStatistics(LoggerEntry& entry);
-    // Trips: FillTripLists takes each trip's values from the whole recording; SelectTrip puts
-    // trip j (or, with -1, the whole recording) into the record and the header (listIndex, the
-    // record's place in the open-logger list, is not needed); TripStatistics computes a trip's
-    // extremes and average and copies them into the record.
-    void FillTripLists(LoggerEntry& entry);
+    // Trips: SelectTrip shows trip j (or, with -1, the whole recording or its window) in the
+    // record and the header (listIndex, the record's place in the open-logger list, is not
+    // needed); TripStatistics copies the extremes and average the record shows of trip j into
+    // the trip.
     void SelectTrip(LoggerEntry& entry, int listIndex, int trip);
     void TripStatistics(LoggerEntry& entry, int trip);
     // Back-dates the recording so that it ends now; returns that end.
@@ -141,7 +143,6 @@ public:
     QString graphLightCurveText;
     P1LcdRiConfigBlock Pemto {};         // the header as it lies at the start of the data file
     P1LcdRiConfigBlock PemtoMem {};      // snapshot of the header written, for the verification
-    P1LcdRiConfigBlock m_wholeHeader {}; // header of the whole recording while a trip is shown
     double m_humGraphRangeMin = 0;
     double m_humGraphRangeMax = 0;
     quint8 m_humGraphRangeOn = 0;
@@ -158,24 +159,25 @@ public:
     double m_f0Value = 0;
     QString m_tripDurationText;
     QList<TripRecord> m_trips;            // trips of a trip-mode recording, in order
-    // Words of one record of the trips' layout (2 with a light word); trip indices count records.
+    // Words of one record of the recording (2 with a light word); trip indices count records.
     int m_tripRecordWords = 1;
-    QList<double> m_wholeTimes;           // time and temperature lists of the whole recording
-    QList<double> m_wholeValues;
-    // What SelectTrip(-1) gives back to the record besides the header: the whole recording's
-    // statistics of the temperature channel and its record count.
-    ChannelStats m_wholeStats;
-    double m_wholeMktCelsius = 0;
-    ExtremeIndex m_wholeExtremes;
-    quint32 m_wholeRecordCount = 0;
-    bool m_tripsKept = false;             // the whole recording above belongs to the last decoding
+    // What the record shows of the recording as a whole (all of it, or its reassessment window),
+    // and the logger's own trip number, which a trip shown replaces.
+    RecordingCut::Range m_wholeRange;
+    quint16 m_wholeCurrentTrip = 0;
     // The header's recording start is already the first value held of a wrapped loop memory:
     // set once the decoding moved it, and for a saved copy, whose header was saved moved.
     bool m_loopStartMoved = false;
-    // Where value `index` (in the order recorded) lies in a loop memory that wrapped: `written`
-    // values of the current pass follow the oldest ones; count values of all channels are held,
-    // channels to a record. The decoding reads by it and a trip's copy writes by it.
-    static qint64 WrappedIndex(qint64 index, qint64 written, quint32 count, quint32 channels);
+    // Words of a record in the memory: the one-channel layout's temperature word, with a light
+    // word after it where the name carries light; the two words of the humidity layout; 0 where
+    // no layout applies.
+    int RecordWords() const;
+    // A loop memory that has wrapped, with the counters that say where its oldest record lies.
+    bool LoopWrapped() const;
+    // Where word `word` of the recording (counted in the order recorded) lies in the memory of
+    // `held` words: a wrapped loop memory moves whole records, its oldest after the last one
+    // written. The decoding reads by it and a trip's copy writes by it.
+    qint64 WordInMemory(qint64 word, quint32 held) const;
     // The values of a count the header gives that the bytes read hold, and the bytes read with
     // those of a wrapped loop memory put in the order recorded.
     quint32 HeldValues(quint32 counted) const;
@@ -208,7 +210,7 @@ public:
     // editor shows the stop delay by the same count.
     int TripValuesPerRecord() const;
     void SetTripDuration(qint64 seconds);
-    // The measuring ranges of the variant, written into the header.
+    // The measuring ranges of the variant, written into the header of a configuration.
     void ApplyMeasuringRange();
     // Limits of the temperature alarm-level editors for a device name.
     static ConfigConversions::LevelRange AlarmEditorRange(const QString& deviceName, bool celsius);

@@ -114,28 +114,47 @@ quint32 Cp1LcdRi::HeldValues(quint32 counted) const
     return quint32(qBound<qint64>(0, (qint64(m_raw.size()) - Pemto.SampleOffset()) / 2, counted));
 }
 
+int Cp1LcdRi::RecordWords() const
+{
+    if (OneChannelLayout())
+        return SampleTimeWords();
+    return Pemto.StatusBit(Block::kStatusIntHum) ? 2 : 0;
+}
+
+bool Cp1LcdRi::LoopWrapped() const
+{
+    // Only a header that holds the loop counters can say where a wrapped memory starts, and only
+    // one that names its channels how many values a record holds.
+    return Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters() && Pemto.ValuesPerRecord() != 0;
+}
+
+qint64 Cp1LcdRi::WordInMemory(qint64 word, quint32 held) const
+{
+    const int width = RecordWords();
+    if (!LoopWrapped() || width <= 0)
+        return word;
+    const qint64 records = qint64(held) / width;
+    const qint64 record = word / width;
+    // Words after the last whole record are no record of the loop: they stay where they are.
+    if (record >= records)
+        return word;
+    const qint64 written = Pemto.RecNbLoop() / width;
+    return RecordingCut::WrappedRecord(record, written, records) * width + word % width;
+}
+
 QByteArray Cp1LcdRi::InRecordingOrder(quint32 counted) const
 {
     QByteArray ordered = m_raw;
     const quint32 count = HeldValues(counted);
     const qint64 start = Pemto.SampleOffset();
     for (qint64 w = 0; w < count; ++w) {
-        const qint64 from = start + 2 * WrappedIndex(w, Pemto.RecNbLoop(), count, quint32(Pemto.ValuesPerRecord()));
+        const qint64 from = start + 2 * WordInMemory(w, count);
         if (from >= start && from + 1 < m_raw.size()) {
             ordered[start + 2 * w] = m_raw.at(from);
             ordered[start + 2 * w + 1] = m_raw.at(from + 1);
         }
     }
     return ordered;
-}
-
-qint64 Cp1LcdRi::WrappedIndex(qint64 index, qint64 written, quint32 count, quint32 channels)
-{
-    // In a wrapped loop memory the oldest value follows the last one written.
-    index += written;
-    if (channels != 0 && index * channels >= count)
-        index -= count / channels;
-    return index;
 }
 
 bool Cp1LcdRi::RawDataMode() const
@@ -149,34 +168,32 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const bool rawData = RawDataMode();
     const QString& name = entry.m_deviceName;
     const NameClasses classes(name, Pemto.StatusBit(Block::kStatusIntLight));
-    const quint32 channels = entry.m_channelCount;
     const quint32 interval = Pemto.Interval();
-    // Only a header that holds the loop counters can say where a wrapped memory starts.
-    const bool loop = Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters();
     const bool tripMode = Pemto.Status2Bit(Block::kStatus2TripMode);
+    const int width = RecordWords();
 
     m_trips.clear();
-    m_tripRecordWords = 1;
-    m_wholeTimes.clear();
-    m_wholeValues.clear();
-    m_tripsKept = false;
-    DecodingFrame frame(Pemto, entry, Settings());
+    m_tripRecordWords = qMax(width, 1);
+    DecodingFrame frame(Pemto, *this, entry, Settings());
     // Raw counts are no temperature and are shown as they are.
     const bool convert = frame.fahrenheit && !rawData;
+    // Records that carry a light word lie two intervals apart.
+    const quint32 spacing = interval * quint32(SampleTimeWords());
 
-    // A wrapped loop memory was overwritten from its start: the values kept begin that much later.
-    // The header keeps the moved start, so it is moved once: decoding the same header again, or
-    // a copy saved with it, must not move it further.
-    if (loop && channels != 0 && frame.start.isValid() && !m_loopStartMoved) {
-        const quint32 values = quint32(Pemto.NbLoop()) * quint32(Pemto.NbRecordsMax())
-            + quint32(Pemto.RecNbLoop());
-        const quint32 shift = values * interval / channels;
-        frame.SetStart(entry, frame.start.addSecs(shift));
+    // A wrapped loop memory was overwritten from its start: the records kept begin that many
+    // records later, each a spacing after the one before. The header keeps the moved start, so it
+    // is moved once: decoding the same header again, or a copy saved with it, must not move it
+    // further.
+    if (LoopWrapped() && width > 0 && frame.start.isValid() && !m_loopStartMoved) {
+        // In unsigned 32-bit numbers, as the logger counts.
+        const quint32 values = quint32(Pemto.NbLoop()) * quint32(Pemto.NbRecordsMax()) + quint32(Pemto.RecNbLoop());
+        frame.SetStart(entry, frame.start.addSecs(values / quint32(width) * spacing));
         Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start));
         m_loopStartMoved = true;
         // A stop worked out from the start read ends before the last value held: it follows
         // the start.
         ComputeStopTime();
+        KeepWhole(Pemto, *this);
     }
     const double base = frame.base;
     PreviousLists& previous = frame.previous;
@@ -184,17 +201,15 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 
     const qint64 dataStart = Pemto.SampleOffset();
     const quint32 count = HeldValues(Pemto.NbRecords());
-    const qint64 first = FirstRecord(Pemto, wholeRecording);
-    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count, m_fullCount, first);
+    const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count);
     const WordReader words(m_raw, dataStart, end);
-    const qint64 recordsInMemory = channels != 0 ? count / channels : 0;
-    auto wrapped = [&](qint64 index, qint64 recordsWritten) {
-        return loop ? WrappedIndex(index, recordsWritten, count, channels) : index;
-    };
+    // Word w of a record in the order recorded, wherever a wrapped memory keeps it.
+    auto position = [&](qint64 w) { return dataStart + 2 * WordInMemory(w, count); };
+    const qint64 records = width > 0 ? count / width : 0;
 
     // Each record decoded lies at its own place in the sample area, so the area bounds the lists.
-    const qint64 capacity = RecordsIn(dataStart, end, 2, count);
-    const bool humidityLayout = Pemto.StatusBit(Block::kStatusIntHum);
+    const qint64 capacity = qMin<qint64>(records, RecordsIn(dataStart, end, 2, count));
+    const bool humidityLayout = width > 0 && !OneChannelLayout();
     QList<int> kinds;
     ListFiller timeFiller(capacity, &previous.times);
     ListFiller temperatureFiller(capacity, previous.Value(0));
@@ -206,22 +221,16 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         kinds.append(classes.wide ? KindWide : classes.external ? KindExternal : KindPlain);
         if (classes.light)
             kinds.append(KindLight);
-        const int step = SampleTimeWords();
-        m_tripRecordWords = step;
-        // The window counts records; a record here is step words.
-        const qint64 firstWord = first * step;
-        auto position = [&](quint32 i) { return dataStart + 2 * wrapped(firstWord + i, Pemto.RecNbLoop()); };
-        // The words of the record at word index i; a record is read only when all its words are
-        // there.
-        auto readRecord = [&](quint32 i, quint16& word, quint16& light) {
-            const qint64 at = position(i);
+        // The words of record r; a record is read only when all its words are there.
+        auto readRecord = [&](qint64 r, quint16& word, quint16& light) {
+            const qint64 at = position(r * width);
             if (!words.Has(at))
                 return false;
             word = words.BigEndian(at);
             if (!classes.light)
                 return true;
-            const qint64 next = position(i + 1);
-            if (i + 1 >= count || !words.Has(next))
+            const qint64 next = position(r * width + 1);
+            if (!words.Has(next))
                 return false;
             light = words.BigEndian(next);
             // In trip mode bit 15 of every word marks the trip; the light count is the rest.
@@ -238,47 +247,40 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         } else if (name.endsWith(QLatin1String("T1")) || name.endsWith(QLatin1String("TE"))
                    || name == QLatin1String("nano KE")) {
             if (Pemto.StatusBit(Block::kStatusIntTemp)) {
-                for (quint32 i = 0; i < count && readRecord(i, word, light) && !extended; i += step)
+                for (qint64 r = 0; r < records && readRecord(r, word, light) && !extended; ++r)
                     extended = word & 0x4000;
             }
         }
         TemperatureDecoder decoder(classes, extended);
 
-        int tripCounter = 0;
         bool inTrip = false;
-        // A trip ends with its last reading: record is the first record after it, i the word
-        // index of that record; the trip's stop is the time of the record before.
-        auto closeTrip = [&](qint32 record, quint32 i) {
+        // A trip ends with its last reading: r is the first record after it; the trip's stop is
+        // the time of the record before.
+        auto closeTrip = [&](qint64 r) {
             TripRecord& trip = m_trips.last();
-            const quint32 last = i - quint32(step);
-            trip.stopIndex = record;
-            trip.stopSecs = base + double(last) * interval;
-            trip.stopTime = start.addSecs(qint64(last) * interval);
+            trip.stopIndex = qint32(r);
+            trip.stopSecs = base + double(r - 1) * spacing;
+            trip.stopTime = start.addSecs((r - 1) * qint64(spacing));
         };
-        qint32 r = 0;
-        quint32 i = 0;
-        // A wrap point that disagrees with the layout (a header counting more values a record
-        // than are stored) reads some records twice and more records than the area holds: the
-        // lists are full then, and the statistics, trips and MKT count no record beyond them.
-        for (; i < count && r < capacity && readRecord(i, word, light); i += step, ++r) {
-            const double time = base + double(i) * interval;
+        qint64 r = 0;
+        for (; r < capacity && readRecord(r, word, light); ++r) {
+            const double time = base + double(r) * spacing;
             if (tripMode) {
                 if (word & TripBit) {
                     word &= quint16(~TripBit);
                     if (!inTrip) {
-                        ++tripCounter;
                         inTrip = true;
                         TripRecord trip;
-                        trip.startIndex = r;
+                        trip.startIndex = qint32(r);
                         trip.startSecs = time;
-                        trip.startTime = start.addSecs(qint64(i) * interval);
+                        trip.startTime = start.addSecs(r * qint64(spacing));
                         m_trips.append(trip);
                     }
-                    tripFiller.Append(tripCounter);
+                    tripFiller.Append(double(m_trips.size()));
                 } else {
                     if (inTrip) {
                         inTrip = false;
-                        closeTrip(r, i);
+                        closeTrip(r);
                     }
                     tripFiller.Append(0);
                 }
@@ -291,19 +293,19 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         }
         // A trip that lasts to the end of the recording keeps its last value: it ends after it.
         if (inTrip)
-            closeTrip(r, i);
+            closeTrip(r);
     } else if (humidityLayout) {
         kinds = { KindTemperature, KindHumidity };
-        // Never more records than the lists hold, as above.
-        for (qint64 k = 0; k < recordsInMemory && k < capacity; ++k) {
-            const qint64 at = dataStart + 4 * wrapped(first + k, Pemto.RecNbLoop() / 2);
-            if (!words.Has(at) || !words.Has(at + 2))
+        for (qint64 k = 0; k < capacity; ++k) {
+            const qint64 at = position(2 * k);
+            const qint64 next = position(2 * k + 1);
+            if (!words.Has(at) || !words.Has(next))
                 break;
             const quint16 temperatureWord = words.BigEndian(at);
-            const quint16 humidityWord = words.BigEndian(at + 2);
+            const quint16 humidityWord = words.BigEndian(next);
             const double v = rawData ? double(temperatureWord) : Signed14(temperatureWord) / 100.0;
             temperatureFiller.Append(ToDisplay(v, convert));
-            timeFiller.Append(base + double(k) * interval);
+            timeFiller.Append(base + double(k) * spacing);
             double h = humidityWord;
             if (!rawData) {
                 h /= 100.0;
@@ -314,58 +316,54 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         }
     }
 
-    const QList<double> times = timeFiller.Take();
-    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.size());
-    const QList<double> temperatures = temperatureFiller.Take();
-    const QList<double> humidities = humidityFiller.Take();
-    const QList<double> tripNumbers = tripFiller.Take();
-    // Records that carry a light word lie two intervals apart.
-    const quint32 spacing = interval * quint32(m_tripRecordWords);
-    const bool probeMark = ChannelStatistics::HasProbeMark(name, 0);
-    const ChannelStatistics::Result stats = ChannelStatistics::Compute(
-        temperatures, TemperatureCounting(convert, rawData, frame.activationEnergy, spacing, probeMark));
-    const ChannelStatistics::Result humidityStats = ChannelStatistics::Compute(humidities, PlainCounting());
     entry.m_channelKinds = kinds;
-    entry.m_values = { temperatures };
-    entry.m_times = { times };
-    entry.m_sampleSpacing = spacing;
+    QList<QList<double>> lists { temperatureFiller.Take() };
+    if (humidityLayout)
+        lists.append(humidityFiller.Take());
+    // A light-class name without the light bit skips its light words but keeps no light list.
+    if (Pemto.StatusBit(Block::kStatusIntLight))
+        lists.append(lightFiller.Take());
+    const QList<double> tripNumbers = tripFiller.Take();
+    KeepRecording(*this, timeFiller.Take(), lists, spacing, tripMode ? tripNumbers : QList<double>());
+    m_wholeCurrentTrip = Pemto.CurrentTrip();
+    m_wholeRange = ShownRange(Pemto, WindowApplies(Pemto, wholeRecording), m_recording.Records());
+
+    if (tripMode && !tripNumbers.isEmpty()) {
+        // Each trip's mean kinetic temperature, and its count and alarm results once selected.
+        const ChannelStatistics::Counting counting = TemperatureCounting(
+            convert, rawData, frame.activationEnergy, 0, ChannelStatistics::HasProbeMark(name, 0));
+        const QList<double>& temperatures = m_recording.channels.first();
+        for (TripRecord& trip : m_trips)
+            trip.mkt = Mkt(ChannelStatistics::Compute(temperatures, trip.startIndex, trip.stopIndex, counting)).celsius;
+        for (int j = 0; j < m_trips.size(); ++j)
+            SelectTrip(entry, -1, j);
+        Pemto.SetCurrentTrip(m_wholeCurrentTrip);
+    }
+    ShowCut(entry, m_wholeRange);
+}
+
+void Cp1LcdRi::ShowCut(LoggerEntry& entry, RecordingCut::Range range)
+{
+    ShowRecords(Pemto, *this, entry, range, m_tripRecordWords);
+    const bool rawData = RawDataMode();
+    const bool convert = !Settings().modeCelsius && !rawData;
+    const ChannelStatistics::Result stats = ChannelStatistics::Compute(
+        entry.m_values.value(0), TemperatureCounting(convert, rawData, Settings().mktActivationEvergy,
+                                                     m_recording.spacing,
+                                                     ChannelStatistics::HasProbeMark(entry.m_deviceName, 0)));
     StoreStatistics(stats, entry, 0);
-    if (channels == 0)
+    if (entry.m_channelCount == 0)
         entry.m_stats[0].average = 0; // no record size, no average
     const MktResult result = Mkt(stats);
     entry.m_stats[0].mkt = result.Shown(convert);
     m_mktCelsius = result.Kept(rawData);
-
-    if (tripMode && !tripNumbers.isEmpty()) {
-        entry.m_tripOfSample = tripNumbers;
-        m_wholeTimes = times;
-        m_wholeValues = temperatures;
-        UpdateHeaderStatistics(entry);
-        m_wholeHeader = Pemto;
-        m_wholeStats = entry.m_stats[0];
-        m_wholeMktCelsius = m_mktCelsius;
-        m_wholeExtremes = entry.m_extremeIndex[0];
-        m_wholeRecordCount = entry.m_recordCount;
-        m_tripsKept = true;
-        FillTripLists(entry);
-        for (int j = 0; j < m_trips.size(); ++j)
-            SelectTrip(entry, -1, j);
-        SelectTrip(entry, -1, -1);
-    }
-
-    QList<QList<double>> lists { temperatures };
-    if (humidityLayout)
-        lists.append(humidities);
-    if (Pemto.StatusBit(Block::kStatusIntLight))
-        lists.append(lightFiller.Take());
-    StoreLists(entry, times, lists, spacing);
-    StoreStatistics(humidityStats, entry, 1);
-    if (channels == 0)
-        entry.m_stats[1].average = 0;
     m_f0Value = stats.f0;
     if (!rawData)
         Pemto.Channel().SetMktValue(result.hundredths);
-
+    // The second list (humidity or light) counts every value it holds.
+    StoreStatistics(ChannelStatistics::Compute(entry.m_values.value(1), PlainCounting()), entry, 1);
+    if (entry.m_channelCount == 0)
+        entry.m_stats[1].average = 0;
     ReassessAlarms(entry);
     ReassessHumAlarms(entry);
 }
@@ -404,67 +402,25 @@ void Cp1LcdRi::UpdateHeaderStatistics(LoggerEntry& entry)
         AlarmReassessment::UpdateStatistics(Pemto.IntHum(), humidity, AlarmReassessment::Humidity());
 }
 
-void Cp1LcdRi::FillTripLists(LoggerEntry& entry)
-{
-    Q_UNUSED(entry);
-    const ChannelStatistics::Counting counting
-        = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), Settings().mktActivationEvergy, 0,
-                              ChannelStatistics::HasProbeMark(Pemto.DeviceName(), 0));
-    const qint32 available = qint32(qMin(m_wholeTimes.size(), m_wholeValues.size()));
-    for (TripRecord& trip : m_trips) {
-        const qint32 begin = qBound(0, trip.startIndex, available);
-        const qint32 end = qBound(begin, trip.stopIndex, available);
-        trip.times = m_wholeTimes.mid(begin, end - begin);
-        trip.values = m_wholeValues.mid(begin, end - begin);
-        trip.mkt = Mkt(ChannelStatistics::Compute(trip.values, counting)).celsius;
-    }
-}
-
 void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
 {
     Q_UNUSED(listIndex);
-    if (!m_tripsKept || trip < -1 || trip >= m_trips.size())
+    if (m_recording.trips.isEmpty() || trip < -1 || trip >= m_trips.size())
         return;
-    if (entry.m_times.isEmpty())
-        entry.m_times.append(QList<double>());
-    if (entry.m_values.isEmpty())
-        entry.m_values.append(QList<double>());
-
     if (trip == -1) {
-        Pemto = m_wholeHeader;
-        entry.m_times[0] = m_wholeTimes;
-        entry.m_values[0] = m_wholeValues;
-        entry.m_recordCount = m_wholeRecordCount;
-        entry.m_stats[0] = m_wholeStats;
-        entry.m_extremeIndex[0] = m_wholeExtremes;
-        m_mktCelsius = m_wholeMktCelsius;
-        // The copy was taken before any alarm result: the whole recording shows its own, as the
-        // decoding's last step worked them out, not those of the trip selected before.
-        ReassessAlarms(entry);
-        ReassessHumAlarms(entry);
+        // The whole recording (or its reassessment window) again: its own records, count, times,
+        // trip number, statistics and alarm results, derived as the decoding derived them.
+        Pemto.SetCurrentTrip(m_wholeCurrentTrip);
+        ShowCut(entry, m_wholeRange);
         return;
     }
-
     TripRecord& t = m_trips[trip];
-    entry.m_times[0] = t.times;
-    entry.m_values[0] = t.values;
-    const qint32 n = qint32(t.times.size());
-    entry.m_recordCount = quint32(n);
-    t.count = n;
-    // The header counts words: a light word per record counts too.
-    Pemto.SetNbRecords(quint16(qMin<qint64>(qint64(n) * m_tripRecordWords, 0xFFFF)));
-    Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(t.startTime));
-    Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(t.stopTime));
+    ShowCut(entry, { t.startIndex, t.stopIndex });
+    t.count = qint32(entry.m_values.value(0).size());
     // The report of a trip names the trip, as the logger tree does.
     Pemto.SetCurrentTrip(quint16(trip + 1));
-    if (!RawDataMode())
-        Pemto.Channel().SetMktValue(RoundedHundredths(t.mkt));
-    ReassessAlarms(entry);
-    ReassessHumAlarms(entry);
     t.alarmState = Pemto.U16<Block::kChannel + ChannelConfigBlock::kAlarmConfig>();
     TripStatistics(entry, trip);
-    entry.m_stats[0].mkt = ToDisplay(t.mkt, !Settings().modeCelsius && !RawDataMode());
-    m_mktCelsius = RawDataMode() ? std::numeric_limits<double>::quiet_NaN() : t.mkt;
 }
 
 void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
@@ -472,19 +428,13 @@ void Cp1LcdRi::TripStatistics(LoggerEntry& entry, int trip)
     if (trip < 0 || trip >= m_trips.size())
         return;
     TripRecord& t = m_trips[trip];
-    // Like the decoding, in display units; a trip without a reading keeps the start values.
-    ChannelStatistics::Counting counting = TemperatureCounting(!Settings().modeCelsius, RawDataMode(), 0, 0,
-                                                               ChannelStatistics::HasProbeMark(Pemto.DeviceName(), 0));
-    counting.mkt = false;
-    const QList<double>* values = ValueList(entry, 0);
-    const ChannelStatistics::Result stats
-        = values ? ChannelStatistics::Compute(*values, counting) : ChannelStatistics::Result();
-    t.maxValue = stats.maximumIndex >= 0 ? stats.maximum : -20000;
-    t.minValue = stats.minimumIndex >= 0 ? stats.minimum : 20000;
-    t.avgValue = stats.average;
-    t.maxIndex = stats.maximumIndex;
-    t.minIndex = stats.minimumIndex;
-    StoreStatistics(stats, entry, 0);
+    // The record's figures of the trip shown; a trip without a reading keeps the start values.
+    const bool any = entry.m_extremeIndex[0].maximum >= 0;
+    t.maxValue = any ? entry.m_stats[0].maximum : -20000;
+    t.minValue = any ? entry.m_stats[0].minimum : 20000;
+    t.avgValue = entry.m_stats[0].average;
+    t.maxIndex = entry.m_extremeIndex[0].maximum;
+    t.minIndex = entry.m_extremeIndex[0].minimum;
 }
 
 QDateTime Cp1LcdRi::SetStartTimeFromNow(LoggerEntry& entry)

@@ -84,6 +84,9 @@ public:
     // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the
     // second temperature of the high-temperature kind) and list 1; Reassessment runs both.
     void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    // Shows the records range of the recording decoded last in the record (every channel, the
+    // header's count and times derived from them) with their statistics.
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
     void ReassessAlarms(LoggerEntry& entry);
     void ReassessHumAlarms(LoggerEntry& entry);
     void Reassessment(LoggerEntry& entry);
@@ -140,7 +143,7 @@ public:
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and
     // the text kept with it; nothing changes while the interval is 0.
     void SetTripDuration(qint64 seconds);
-    // The measuring ranges the display writes into the header for the fitted channels.
+    // The measuring ranges of the fitted channels, written into the header of a configuration.
     void ApplyMeasuringRange();
     // Limits of the temperature alarm-level editors: the probe's range for the high-temperature
     // kind, else -40 to 80 degrees Celsius.
@@ -150,6 +153,10 @@ public:
     DocumentLink QualityReportLink() const;
 
 private:
+    // The logger stored its words unconverted (raw-data mode).
+    bool RawData() const;
+    // Values a record of the decoded layout holds: the record's channels, or 1.
+    quint32 RecordValues(const LoggerEntry& entry) const;
     // The count as the header alone gives it: 0 when it names no channel.
     int HeaderValuesPerRecord() const;
     int ChannelCount() const;

@@ -65,18 +65,15 @@ double Decode(quint16 word, Encoding encoding, bool rawData)
 void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
 {
     ParseReach::Enter(ParseReach::Reader::P1RiSamples);
-    DecodingFrame frame(Pemto, entry, Settings());
-    const bool rawData = Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
+    DecodingFrame frame(Pemto, *this, entry, Settings());
+    const bool rawData = RawData();
     const Layout layout = LayoutOf(Pemto);
 
     constexpr qint64 sampleStart = 1024;
     const quint32 count = Pemto.NbRecords(); // values of all channels together
-    const quint32 channels = entry.m_channelCount;
-    const quint32 records = layout.recordBytes == 0 ? 0
-        : layout.perChannel && channels != 0        ? count / channels
-                                                    : count;
-    const qint64 first = FirstRecord(Pemto, wholeRecording);
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count, m_fullCount, first);
+    const quint32 perRecord = RecordValues(entry);
+    const quint32 records = layout.recordBytes == 0 ? 0 : count / perRecord;
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 2, count);
     const WordReader words(m_raw, sampleStart, end);
     const bool twoWords = layout.recordBytes == 4;
     // Raw counts are no temperature and are shown as they are.
@@ -87,7 +84,7 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     ListFiller values(capacity, frame.previous.Value(0));
     ListFiller second(twoWords ? capacity : 0, frame.previous.Value(1));
     for (quint32 k = 0; k < records; ++k) {
-        const qint64 position = sampleStart + layout.recordBytes * (first + k);
+        const qint64 position = sampleStart + layout.recordBytes * qint64(k);
         if (!words.Has(position) || (twoWords && !words.Has(position + 2)))
             break;
         const double v = Decode(words.BigEndian(position), layout.first, rawData);
@@ -101,19 +98,38 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         times.Append(frame.base + double(k) * frame.interval);
     }
 
-    const QList<double> firstList = values.Take();
+    QList<QList<double>> lists { values.Take() };
     const QList<double> secondList = second.Take();
-    const ChannelStatistics::Result stats = ChannelStatistics::Compute(
-        firstList, TemperatureCounting(convert, rawData, frame.activationEnergy, entry.m_interval,
-                                       ChannelStatistics::HasProbeMark(entry.m_deviceName, 0)));
-    const ChannelStatistics::Result secondStats = ChannelStatistics::Compute(
-        secondList, layout.secondIsTemperature ? TemperatureCounting(convert, rawData, frame.activationEnergy)
-                                               : PlainCounting());
-    QList<QList<double>> lists { firstList };
     if (Pemto.StatusBit(Block::kStatusIntHum) || Pemto.IsHighTemperature())
         lists.append(secondList);
-    PlaceBookmarks(Pemto, entry, WindowApplies(Pemto, wholeRecording), first, times.Size());
-    StoreLists(entry, times.Take(), lists, frame.interval);
+    KeepRecording(*this, times.Take(), lists, frame.interval);
+    ShowCut(entry, ShownRange(Pemto, WindowApplies(Pemto, wholeRecording), m_recording.Records()));
+
+    if (m_reassessAfterDecode) {
+        m_reassessAfterDecode = false;
+        ReassessAlarms(entry);
+        ReassessHumAlarms(entry);
+    }
+}
+
+quint32 Cp1Ri::RecordValues(const LoggerEntry& entry) const
+{
+    const Layout layout = LayoutOf(Pemto);
+    return layout.perChannel && entry.m_channelCount != 0 ? entry.m_channelCount : 1;
+}
+
+void Cp1Ri::ShowCut(LoggerEntry& entry, RecordingCut::Range range)
+{
+    ShowRecords(Pemto, *this, entry, range, int(RecordValues(entry)));
+    const bool rawData = RawData();
+    const bool convert = !Settings().modeCelsius && !rawData;
+    const double energy = Settings().mktActivationEvergy;
+    const bool secondIsTemperature = LayoutOf(Pemto).secondIsTemperature;
+    const ChannelStatistics::Result stats = ChannelStatistics::Compute(
+        entry.m_values.value(0), TemperatureCounting(convert, rawData, energy, entry.m_interval,
+                                                     ChannelStatistics::HasProbeMark(entry.m_deviceName, 0)));
+    const ChannelStatistics::Result secondStats = ChannelStatistics::Compute(
+        entry.m_values.value(1), secondIsTemperature ? TemperatureCounting(convert, rawData, energy) : PlainCounting());
     StoreStatistics(stats, entry, 0);
     StoreStatistics(secondStats, entry, 1);
     const MktResult result = Mkt(stats);
@@ -125,21 +141,20 @@ void Cp1Ri::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         // Humidity has no mean kinetic temperature: its block keeps 0.
         const MktResult secondResult = Mkt(secondStats);
         Pemto.IntHum().SetMktValue(secondResult.hundredths);
-        if (layout.secondIsTemperature)
+        if (secondIsTemperature)
             entry.m_stats[1].mkt = secondResult.Shown(convert);
     }
+}
 
-    if (m_reassessAfterDecode) {
-        m_reassessAfterDecode = false;
-        ReassessAlarms(entry);
-        ReassessHumAlarms(entry);
-    }
+bool Cp1Ri::RawData() const
+{
+    return Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
 }
 
 void Cp1Ri::ReassessAlarms(LoggerEntry& entry)
 {
     // Raw counts are no hundredths: the logger's own figures stay.
-    if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
+    if (RawData())
         return;
     AlarmReassessment::Reassess(Pemto.Channel(), ValueList(entry, 0),
                                 AlarmReassessment::Temperature(!Settings().modeCelsius, Pemto.DeviceName()));
@@ -147,7 +162,7 @@ void Cp1Ri::ReassessAlarms(LoggerEntry& entry)
 
 void Cp1Ri::ReassessHumAlarms(LoggerEntry& entry)
 {
-    if (Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData)
+    if (RawData())
         return;
     // The high-temperature kind keeps a second temperature there, in display units.
     AlarmReassessment::Reassess(Pemto.IntHum(), ValueList(entry, 1),

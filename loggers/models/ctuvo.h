@@ -70,6 +70,9 @@ public:
     // gives the statistics, the internal one the mean kinetic temperature. Reassessment
     // recomputes the temperature block from value list 0, as for the p1Lcd model.
     void DecodeSamples(LoggerEntry& entry);
+    // Shows the records range of the recording decoded last in the record (both channels, the
+    // header's count and times derived from them) with their statistics.
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
     void Reassessment(LoggerEntry& entry);
 
     // Firmware: the image from a ".hex" or ".pmf" file, the HEX reader, and the upload.
@@ -89,7 +92,7 @@ public:
     // The stop delay from the trip-duration editor's seconds, in sampling intervals; nothing
     // changes while the interval is 0.
     void SetTripDuration(qint64 seconds);
-    // The measuring ranges the display writes into the header for the channels it names.
+    // The measuring ranges of the channels it names, written into the header of a configuration.
     void ApplyMeasuringRange();
     // Limits of the external probe's level editors: its range in its own unit, widened to the
     // levels stored, so that showing and storing again never moves a level.

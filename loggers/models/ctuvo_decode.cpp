@@ -11,27 +11,24 @@ using namespace SampleDecoding;
 // Records of two little-endian 14-bit words from byte 1024: the internal temperature, then the
 // external one. Each list has its own statistics, as every other model's lists do (the external
 // extremes would otherwise index the internal list); the internal one gives the mean kinetic
-// temperature, as the header's temperature block does. No raw-data mode.
+// temperature, as the header's temperature block does. No raw-data mode. The whole recording is
+// read; a saved file's reassessment window, when loading applied it, is what the record shows.
 void CTuvo::DecodeSamples(LoggerEntry& entry)
 {
     ParseReach::Enter(ParseReach::Reader::TuvoSamples);
-    DecodingFrame frame(Pemto, entry, Settings());
+    DecodingFrame frame(Pemto, *this, entry, Settings());
 
     constexpr qint64 sampleStart = 1024;
     const quint32 count = Pemto.NbRecords(); // records of two words
-    // A saved file cut to its reassessment window on loading starts at the window's first
-    // record: its header's count and start time are the window's already.
-    const bool window = m_windowStart >= 0;
-    const qint64 first = qMax(m_windowStart, 0);
-    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 4, count, m_fullCount, first);
+    const qint64 end = SampleAreaEnd(m_raw, sampleStart, 4, count);
     const WordReader words(m_raw, sampleStart, end);
 
-    const qint64 capacity = RecordsIn(sampleStart + 4 * first, end, 4, count);
+    const qint64 capacity = RecordsIn(sampleStart, end, 4, count);
     ListFiller times(capacity, &frame.previous.times);
     ListFiller internal(capacity, frame.previous.Value(0));
     ListFiller external(capacity, frame.previous.Value(1));
     for (quint32 k = 0; k < count; ++k) {
-        const qint64 position = sampleStart + 4 * (first + qint64(k));
+        const qint64 position = sampleStart + 4 * qint64(k);
         if (!words.Has(position + 2))
             break;
         const double inner = Signed14(words.LittleEndian(position)) / 100.0;
@@ -40,21 +37,24 @@ void CTuvo::DecodeSamples(LoggerEntry& entry)
         external.Append(ToDisplay(outer, frame.fahrenheit));
         times.Append(frame.base + double(k) * frame.interval);
     }
+    KeepRecording(*this, times.Take(), { internal.Take(), external.Take() }, frame.interval);
+    ShowCut(entry, ShownRange(Pemto, m_windowStart >= 0, m_recording.Records()));
+}
 
-    PlaceBookmarks(Pemto, entry, window, first, times.Size());
-    const QList<double> internalList = internal.Take();
-    const QList<double> externalList = external.Take();
-    ChannelStatistics::Counting counting = TemperatureCounting(frame.fahrenheit, false, frame.activationEnergy, 0,
+void CTuvo::ShowCut(LoggerEntry& entry, RecordingCut::Range range)
+{
+    ShowRecords(Pemto, *this, entry, range, 1);
+    const bool fahrenheit = !Settings().modeCelsius;
+    ChannelStatistics::Counting counting = TemperatureCounting(fahrenheit, false, Settings().mktActivationEvergy, 0,
                                                                ChannelStatistics::HasProbeMark(entry.m_deviceName, 0));
-    const ChannelStatistics::Result stats = ChannelStatistics::Compute(internalList, counting);
+    const ChannelStatistics::Result stats = ChannelStatistics::Compute(entry.m_values.value(0), counting);
     counting.mkt = false;
     counting.probeMark = ChannelStatistics::HasProbeMark(entry.m_deviceName, 1);
-    const ChannelStatistics::Result externalStats = ChannelStatistics::Compute(externalList, counting);
-    StoreLists(entry, times.Take(), { internalList, externalList }, frame.interval);
+    const ChannelStatistics::Result externalStats = ChannelStatistics::Compute(entry.m_values.value(1), counting);
     StoreStatistics(stats, entry, 0);
     StoreStatistics(externalStats, entry, 1);
     const MktResult result = Mkt(stats);
-    entry.m_stats[0].mkt = result.Shown(frame.fahrenheit);
+    entry.m_stats[0].mkt = result.Shown(fahrenheit);
     m_mktCelsius = result.Kept(false);
     Pemto.Channel().SetMktValue(result.hundredths);
 }

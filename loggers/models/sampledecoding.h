@@ -5,6 +5,8 @@
 #include "app/loggerentry.h"
 #include "loggers/channelstatistics.h"
 #include "loggers/headers/cbcddatetime.h"
+#include "loggers/models/cloggermodel.h"
+#include "loggers/decodedrecording.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -116,21 +118,13 @@ inline qint64 RecordsIn(qint64 sampleStart, qint64 end, qint64 recordBytes, qint
     return qBound<qint64>(0, (end - sampleStart) / recordBytes, count);
 }
 
-// End of the sample area, never beyond the bytes read: after the values the header counts, or
-// where the value count of the whole recording is known (fullCount, kept when a saved file's
-// reassessment window narrowed the header's count) after those. A window starting past the
-// recorded values reads nothing, not the erased memory or the saved file's trailer; and a
+// End of the sample area, never beyond the bytes read: after the values the header counts. A
 // record never comes from a logger's memory past its count (a header whose layout bits give a
 // record more words than its channels, a loop counted past its memory), which the copy of the
-// recording does not hold. Only a window (first record > 0) of a header whose whole count is not
-// known may lie anywhere in the bytes read.
-inline qint64 SampleAreaEnd(const QByteArray& raw, qint64 sampleStart, qint64 bytesPerCount,
-                            quint32 count, quint32 fullCount, qint64 first)
+// recording does not hold.
+inline qint64 SampleAreaEnd(const QByteArray& raw, qint64 sampleStart, qint64 bytesPerCount, quint32 count)
 {
-    if (fullCount == 0 && first > 0)
-        return raw.size();
-    const qint64 stored = sampleStart + bytesPerCount * qint64(qMax(count, fullCount));
-    return qMin<qint64>(stored, raw.size());
+    return qMin<qint64>(sampleStart + bytesPerCount * qint64(count), raw.size());
 }
 
 // Two's complement of the low 14, 15 or 16 bits of a word.
@@ -198,29 +192,27 @@ inline void ResetDecodedFields(LoggerEntry& entry)
     entry.m_average4 = 0;
 }
 
-// The first record decoded: the start of an enabled reassessment window (bit 0 of status2),
-// unless the whole recording is asked for.
+// The reassessment window applies: enabled (bit 0 of status2), unless the whole recording is
+// asked for.
 template <class Block>
 bool WindowApplies(const Block& header, bool wholeRecording)
 {
     return !wholeRecording && (header.Status2() & 1u);
 }
-template <class Block>
-quint32 FirstRecord(const Block& header, bool wholeRecording)
-{
-    return WindowApplies(header, wholeRecording) ? header.ReassessmentStart() : 0u;
-}
 
-// The record's bookmarks as indexes into its value lists when the recording was cut to a
-// reassessment window starting at its record first: each moves back by first, so that it stays
-// on its sample, and those outside the records decoded are left out. Without a window the
-// record keeps the header's bookmarks as filling the record copied them.
+// The record's bookmarks as indexes into its value lists: when it shows a cut of the recording
+// starting at its record first, each moves back by first, so that it stays on its sample, and
+// those outside the records shown are left out; the whole recording keeps the header's.
 template <class Block>
-void PlaceBookmarks(const Block& header, LoggerEntry& entry, bool window, qint64 first, qint64 records)
+void PlaceBookmarks(const Block& header, LoggerEntry& entry, bool cut, qint64 first, qint64 records)
 {
     static_assert(Block::kBookmarkCount <= 8, "the record keeps eight bookmarks");
-    if (!window)
+    if (!cut) {
+        entry.m_markerCount = header.NbBookmarks();
+        for (int i = 0; i < 8; ++i)
+            entry.m_markers[i] = header.Bookmark(i);
         return;
+    }
     const int count = qMin<int>(header.NbBookmarks(), Block::kBookmarkCount);
     quint16 kept[8] = {};
     int n = 0;
@@ -245,14 +237,32 @@ inline double TimeBase(const QDateTime& start)
     return start.isValid() ? double(start.toSecsSinceEpoch()) : 0.0;
 }
 
-// What every decoding starts with: the record emptied (its previous lists kept aside for their
+// The whole recording's count, start and stop from a header that shows the whole, and back into
+// a header that shows a cut.
+template <class Block>
+void KeepWhole(const Block& header, CLoggerModel& model)
+{
+    model.m_fullCount = header.NbRecords();
+    model.m_fullStart = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
+    model.m_fullStop = CBcdDateTime::Bcd2DateTime(header.RecStopTime());
+}
+template <class Block>
+void PutWhole(Block& header, const CLoggerModel& model)
+{
+    header.SetNbRecords(quint16(qMin<quint32>(model.m_fullCount, 0xFFFF)));
+    header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(model.m_fullStart));
+    header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(model.m_fullStop));
+}
+
+// What every decoding starts with: the header showing the whole recording again (a decoding reads
+// the whole, whatever cut was shown), the record emptied (its previous lists kept aside for their
 // memory), the start of the recording as the time base, the interval, the display unit and the
 // activation energy of the mean kinetic temperature.
 struct DecodingFrame
 {
     template <class Block>
-    DecodingFrame(const Block& header, LoggerEntry& entry, const AppSettings& settings)
-        : previous(TakeLists(entry))
+    DecodingFrame(Block& header, CLoggerModel& model, LoggerEntry& entry, const AppSettings& settings)
+        : previous(Release(header, model, entry))
         , interval(header.Interval())
         , fahrenheit(!settings.modeCelsius)
         , activationEnergy(settings.mktActivationEvergy)
@@ -273,7 +283,32 @@ struct DecodingFrame
     quint32 interval;
     bool fahrenheit;
     double activationEnergy;
+
+private:
+    // The model lets go of the recording it shared with the record, so that the record's lists
+    // are its own again and lend their memory.
+    template <class Block>
+    static PreviousLists Release(Block& header, CLoggerModel& model, LoggerEntry& entry)
+    {
+        model.m_recording = DecodedRecording();
+        if (model.m_cutShown)
+            PutWhole(header, model);
+        model.m_cutShown = false;
+        KeepWhole(header, model);
+        return TakeLists(entry);
+    }
 };
+
+// The model's whole recording, as its decoding read it: the records' times, every channel's
+// list (a record's values), the trip numbers of a trip-mode recording and the records' spacing.
+inline void KeepRecording(CLoggerModel& model, QList<double> times, QList<QList<double>> channels,
+                          quint32 spacing, QList<double> trips = {})
+{
+    model.m_recording.times = std::move(times);
+    model.m_recording.channels = std::move(channels);
+    model.m_recording.trips = std::move(trips);
+    model.m_recording.spacing = spacing;
+}
 
 // Puts the value lists into the record, each with the time list beside it (the record keeps one
 // time list per value list, of its length; equal ones share their data), and the seconds between
@@ -287,6 +322,49 @@ inline void StoreLists(LoggerEntry& entry, const QList<double>& times, const QLi
     for (const QList<double>& list : values)
         entry.m_times.append(list.size() == times.size() ? times : times.mid(0, list.size()));
     entry.m_sampleSpacing = spacing;
+}
+
+// Shows the records `range` of the model's whole recording in the record, every channel alike:
+// each channel's values with their times, the trip numbers and the bookmarks that fall in them;
+// the header's count (valuesPerRecord values a record), start and stop are derived from the cut,
+// and the whole recording shows its own again. The statistics of what is shown are the model's
+// next step.
+template <class Block>
+void ShowRecords(Block& header, CLoggerModel& model, LoggerEntry& entry, RecordingCut::Range range,
+                 int valuesPerRecord)
+{
+    const DecodedRecording& whole = model.m_recording;
+    range.begin = qBound<qsizetype>(0, range.begin, whole.Records());
+    range.end = qBound<qsizetype>(range.begin, range.end, whole.Records());
+    if (model.m_cutShown)
+        PutWhole(header, model);
+    const bool cut = !(range == RecordingCut::Whole(whole.Records()));
+    if (cut) {
+        const qint64 spacing = whole.spacing;
+        const QDateTime start = model.m_fullStart.addSecs(qint64(range.begin) * spacing);
+        header.SetNbRecords(quint16(qBound<qint64>(0, qint64(range.Size()) * qMax(valuesPerRecord, 1), qint64(0xFFFF))));
+        header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(start));
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(qMax<qint64>(range.Size() - 1, 0) * spacing)));
+    }
+    model.m_cutShown = cut;
+    const DecodedRecording shown = whole.Cut(range.begin, range.end);
+    StoreLists(entry, shown.times, shown.channels, whole.spacing);
+    entry.m_tripOfSample = shown.trips;
+    entry.m_recordCount = header.NbRecords();
+    entry.m_startTime = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
+    PlaceBookmarks(header, entry, cut, range.begin, range.Size());
+}
+
+// The records a decoding shows: the reassessment window when one applies and its fields make a
+// window (a stop after the start), else all.
+template <class Block>
+RecordingCut::Range ShownRange(const Block& header, bool window, qsizetype records)
+{
+    const quint16 start = header.ReassessmentStart();
+    const quint16 stop = header.ReassessmentStop();
+    if (!window || stop == 0 || stop == 0xFFFF || start >= stop)
+        return RecordingCut::Whole(records);
+    return RecordingCut::Window(start, stop, records);
 }
 
 // The mean kinetic temperature in hundredths for the header (0 without a value) and in degrees

@@ -59,7 +59,6 @@ void Cp1Lcd::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_checkBoxConfLedOnDemand->setEnabled(true);
     form.m_checkBoxConfLoopMode->hide();
 
-    ApplyMeasuringRange();
     ConfigForm::ShowIdentity(form, Pemto, entry);
     ConfigForm::ShowAlarms(temperature, Pemto.Channel(), scale, Pemto.Interval());
     ConfigForm::ShowSchedule(form, Pemto, scale, TemperatureRange(Block::kRangeMin, Block::kRangeMax, celsius), Settings().timeZone);

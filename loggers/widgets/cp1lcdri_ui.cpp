@@ -127,7 +127,6 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_checkBoxConfStopButtonEnable->show();
     form.m_checkBoxConfLoopMode->setVisible(Pemto.HasLoopOption());
 
-    ApplyMeasuringRange();
     ConfigForm::ShowIdentity(form, Pemto, entry);
     ConfigForm::ShowAlarms(temperatureWidgets, Pemto.Channel(), scale, Pemto.Interval());
     // Shown whatever the sensors, so the page never keeps another logger's values.

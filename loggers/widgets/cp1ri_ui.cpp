@@ -105,7 +105,6 @@ void Cp1Ri::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
         option->setVisible(!headerHighTemperature);
 
     form.m_labelConfDurationMax->setText(GetMaxDurationText(Pemto.Interval(), int(entry.m_channelCount)));
-    ApplyMeasuringRange();
     ConfigForm::ShowIdentity(form, Pemto, entry);
 
     ConfigForm::ShowAlarms(firstWidgets, Pemto.Channel(), scale, Pemto.Interval());

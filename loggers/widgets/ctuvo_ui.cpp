@@ -63,7 +63,6 @@ void CTuvo::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     form.m_checkBoxConfWYNEnable->hide();
     form.m_labelWYN->hide();
 
-    ApplyMeasuringRange();
     ConfigForm::ShowIdentity(form, Pemto, entry);
     ConfigForm::ShowAlarms(internalWidgets, Pemto.Channel(), scale, Pemto.Interval());
     // Filled, though its page is disabled, so that storing the tab keeps the probe's alarms

@@ -318,6 +318,10 @@ bool MainWindow::PrepareConfiguration(const std::function<LoggerEntry*()>& find,
         StoreTab(*entry);
         SetZoneCode(*entry, settings);
     }
+    // The measuring range of the variant goes into the configuration written, before its
+    // template is made from it. Showing a record never changes the range its recording holds:
+    // a copy of it keeps the range it was read with.
+    With(*entry, [](auto& m) { m.ApplyMeasuringRange(); });
     QString reason;
     if (!TemplateWriter()(m_app, *entry, templatePath, &reason)) {
         *error = tr("The logger's PDF template could not be made: nothing was written to the logger.");

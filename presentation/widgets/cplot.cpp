@@ -229,6 +229,7 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
             pen = SolidPen(paletteColor, settings.curveWidth);
         }
         m_graph = AddCurve(plot, keys, values, pen, name, true);
+        TagChannel(m_graph, i, 0);
         // The whole curve would join the readings through the marks: its runs between them are
         // drawn below instead.
         if (hasInvalid)
@@ -237,12 +238,14 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
     }
 
     // Second channel.
+    bool secondDrawn = false;
     if (second) {
         const QList<double> values2 = record.m_values.value(1);
         const QPen pen2 = SolidPen(settings.curveColor2, settings.curveWidth2);
+        QCPGraph* graph2 = nullptr;
         switch (model) {
         case Tuvo:
-            m_graph2 = AddCurve(plot, keys, values2, pen2, tr("External Temperature") + unit, true);
+            graph2 = AddCurve(plot, keys, values2, pen2, tr("External Temperature") + unit, true);
             m_channelCount = 2;
             break;
         case P1LcdRi: {
@@ -254,25 +257,29 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
                     name = tr("Internal Light (Lux)");
                 m_channelCount = 2;
             }
-            m_graph2 = AddCurve(plot, keys, values2,
-                                n == 1 ? pen2 : SolidPen(paletteColor, settings.curveWidth2), name, true);
+            graph2 = AddCurve(plot, keys, values2, n == 1 ? pen2 : SolidPen(paletteColor, settings.curveWidth2), name,
+                              true);
             break;
         }
         case P1Ri:
-            m_graph2 = AddCurve(plot, keys, values2, pen2,
-                                IsHighTemperatureName(record.m_deviceName)
-                                    ? tr("Ambient Temperature") + unit
-                                    : tr("Internal Humidity (%RH)"),
-                                true);
+            graph2 = AddCurve(plot, keys, values2, pen2,
+                              IsHighTemperatureName(record.m_deviceName) ? tr("Ambient Temperature") + unit
+                                                                         : tr("Internal Humidity (%RH)"),
+                              true);
             m_channelCount = 2;
             break;
         default:
             break;
         }
+        if (graph2) {
+            m_graph2 = graph2;
+            TagChannel(graph2, i, 1);
+            secondDrawn = true;
+        }
     }
 
     // Gaps: the runs of readings of a first channel with missing readings, each a curve of its
-    // own.
+    // own (drawn only: the channel is its whole curve).
     if (first && hasInvalid) {
         const QPen pen = SolidPen(n == 1 ? settings.curveColor : paletteColor, settings.curveWidth);
         for (const Segment& segment : GapSegments(keys, values, m_readings))
@@ -339,12 +346,29 @@ bool CPlot::DrawLogger(const LoggerEntry& record, int i, QCustomPlot* plot, AppS
             widen(header.secondRangeLow, header.secondRangeHigh);
         }
         if (setRanges) {
+            double lower = ToDisplayUnit(lo - 0.001);
+            double upper = hi + 0.001;
             if (settings.zoomFitToScreen) {
                 const YRange fit = ComputeYRange(record, 5);
-                plot->yAxis->setRange(fit.lower, fit.upper);
-            } else {
-                plot->yAxis->setRange(ToDisplayUnit(lo - 0.001), hi + 0.001);
+                lower = fit.lower;
+                upper = fit.upper;
             }
+            // The axis holds every reading the curves draw, whatever range the header names (a
+            // probe reading beyond it, light counts above the lux range), and those of every
+            // logger of the selection.
+            const DrawnSpan drawn = DrawnReadings(record, m_readings, secondDrawn,
+                                                  ReportLogger(record).Rule(1, m_celsius));
+            if (drawn.any) {
+                lower = std::min(lower, drawn.lower);
+                upper = std::max(upper, drawn.upper);
+            }
+            if (i > 0) {
+                lower = std::min(lower, m_yLower);
+                upper = std::max(upper, m_yUpper);
+            }
+            m_yLower = lower;
+            m_yUpper = upper;
+            plot->yAxis->setRange(lower, upper);
         }
 
         if (n == 1) {
@@ -402,6 +426,14 @@ QCPGraph* CPlot::AddCurve(QCustomPlot* plot, const QList<double>& keys, const QL
     // Sample times ascend; saying so spares the widget a sort of every curve.
     graph->setData(k, v, std::is_sorted(k.cbegin(), k.cend()));
     return graph;
+}
+
+void CPlot::TagChannel(QCPGraph* graph, int logger, int channel)
+{
+    if (!graph)
+        return;
+    graph->setProperty(kCurveLogger, logger);
+    graph->setProperty(kCurveChannel, channel);
 }
 
 void CPlot::AddTrips(const LoggerEntry& record, const GraphHeader& header, QCustomPlot* plot)

@@ -89,6 +89,11 @@ public:
     static QRect LegendArea(QCustomPlot* plot);
     // The property that marks the statistics texts along the top of the graph.
     static constexpr const char* kStatisticsLabel = "pemtoStatisticsLabel";
+    // The channel a curve draws: its logger's place in the selection and its value list. Only
+    // a channel's own curve carries them; the runs it is drawn in between missing readings do
+    // not, so that the tracer and the statistics items count channels, not curve pieces.
+    static constexpr const char* kCurveLogger = "pemtoCurveLogger";
+    static constexpr const char* kCurveChannel = "pemtoCurveChannel";
     // Puts a freely placed legend at place (fractions of the axis rectangle), as far as it fits.
     static void PlaceLegend(QCustomPlot* plot, const QRectF& place);
     static void WheelZoomAxis(QCustomPlot* plot);
@@ -161,6 +166,11 @@ private:
     // between missing readings is not: it would reach into the gap).
     QCPGraph* AddCurve(QCustomPlot* plot, const QList<double>& keys, const QList<double>& values,
                        const QPen& pen, const QString& name, bool lineForOne = false);
+    // Whether the curve's sample at the key, or one of the two the tracer draws it between, is
+    // a missing-reading mark.
+    bool NextToMark(const QCPGraph* curve, double key) const;
+    // Marks the curve as the one of channel `channel` of the logger at place `logger`.
+    static void TagChannel(QCPGraph* graph, int logger, int channel);
     void AddTrips(const LoggerEntry& record, const GraphData::GraphHeader& header, QCustomPlot* plot);
     void SetTitle(const LoggerEntry& record, const GraphData::GraphHeader& header, QCustomPlot* plot,
                   const AppSettings& settings);
@@ -185,6 +195,8 @@ private:
     void TakeView(QCustomPlot* plot, Qt::Orientations which);
 
     bool m_lineUp = false;         // several loggers lined up on m_timeBase in this build
+    double m_yLower = 0;           // the value axis the loggers drawn so far need
+    double m_yUpper = 0;
     double m_baseStart = 0;        // start of the common time base
     double m_maxDuration = 0;      // longest recording of the selection
 };

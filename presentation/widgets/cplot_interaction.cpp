@@ -70,24 +70,39 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     }
     m_tracer->setVisible(true);
     m_tracerText->setVisible(true);
+    // Each channel's own curve once; the runs a curve is drawn in between missing readings are
+    // no channel of their own.
     QList<TracerSample> samples;
+    QList<QCPGraph*> curves;
     samples.reserve(plot->graphCount());
     for (int i = 0; i < plot->graphCount(); ++i) {
         QCPGraph* graph = plot->graph(i);
+        const QVariant logger = graph->property(kCurveLogger);
+        if (!logger.isValid())
+            continue;
         m_tracer->setGraph(graph);
         m_tracer->setInterpolating(false);
         m_tracer->setGraphKey(key);
         m_tracer->updatePosition();
-        samples.append({ graph->name(), m_tracer->position->key(), m_tracer->position->value() });
+        samples.append({ graph->name(), m_tracer->position->key(), m_tracer->position->value(), logger.toInt(),
+                         graph->property(kCurveChannel).toInt() });
+        curves.append(graph);
+    }
+    if (curves.isEmpty()) {
+        DropItem(plot, m_tracer);
+        DropItem(plot, m_tracerText);
+        RepaintTracer(plot, false);
+        return;
     }
     QStringList serials;
     for (int index : *selection)
         serials.append(index >= 0 && index < loggers->size() ? loggers->at(index).m_serial : QString());
     const bool commonBase = settings.dataStatus & SettingsRules::DataSyncFirstRecord;
-    const TracerText lines = BuildTracerText(samples, serials, m_channelCount, y, settings.modeCelsius, commonBase);
+    const TracerText lines = BuildTracerText(samples, serials, y, settings.modeCelsius, commonBase);
     const int n = int(selection->size());
+    const TracerSample nearestSample = samples.at(lines.nearest);
 
-    QCPGraph* nearest = plot->graph(lines.nearest);
+    QCPGraph* nearest = curves.at(lines.nearest);
     m_tracer->setGraph(nearest);
     m_tracer->setGraphKey(key);
     m_tracer->setInterpolating(true);
@@ -101,9 +116,9 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
     // figures depend on the range alone, so a new nearest graph only shows its channel's items:
     // the samples are summed once per range, not at every move between two curves.
     bool itemsChanged = false;
-    if (m_rangeChanged || lines.nearest != m_tracerChannel) {
+    if (m_rangeChanged || nearestSample.channel != m_tracerChannel) {
         const bool recompute = m_rangeChanged || !m_statisticsFresh;
-        m_tracerChannel = lines.nearest;
+        m_tracerChannel = nearestSample.channel;
         if (settings.showStatistics && m_selectionCount == 1) {
             if (recompute)
                 ComputeZoomStatistics(r0, settings);
@@ -133,16 +148,13 @@ void CPlot::ShowTracer(const QPoint& pos, QCustomPlot* plot, QList<LoggerEntry>*
 
     QString text = lines.text;
     if (n == 1) {
-        const TracerSample at { nearest->name(), m_tracer->position->key(), m_tracer->position->value() };
+        const TracerSample at { nearest->name(), m_tracer->position->key(), m_tracer->position->value(),
+                                nearestSample.logger, nearestSample.channel };
         text = SingleTracerText(at, settings.modeCelsius);
-        // A missing reading has no reading to show: the first channel's own sample at the key
-        // tells, also where the curve is drawn as its runs between the marks.
-        double firstValue = at.value;
-        const bool firstChannel = nearest == m_graph || nearest->name().isEmpty();
-        for (int i = 0; firstChannel && i < plot->graphCount() && i < samples.size(); ++i)
-            if (plot->graph(i) == m_graph)
-                firstValue = samples.at(i).value;
-        if (firstChannel && (!m_readings.IsReading(firstValue) || !m_readings.IsReading(at.value))) {
+        // A missing reading has no reading to show, nor has the way between it and a reading
+        // (the curve has its gap there): the first channel's own curve holds every sample, marks
+        // included, also where it is drawn as its runs between the marks.
+        if (at.channel == 0 && NextToMark(nearest, key)) {
             m_tracer->setVisible(false);
             m_tracerText->setVisible(false);
         }
@@ -178,6 +190,18 @@ void CPlot::RepaintTracer(QCustomPlot* plot, bool everything)
     // The layer's own buffer is drawn anew and the widget repainted from the buffers it has; a
     // widget whose buffers are out of date (a new size, a new layer) is replotted whole.
     layer->replot();
+}
+
+bool CPlot::NextToMark(const QCPGraph* curve, double key) const
+{
+    const QSharedPointer<QCPGraphDataContainer> data = curve->data();
+    // The sample at the key, or the two the tracer draws the curve between.
+    auto at = data->findBegin(key, false);
+    if (at != data->constEnd() && at->key == key)
+        return !m_readings.IsReading(at->value);
+    if (at != data->constEnd() && !m_readings.IsReading(at->value))
+        return true;
+    return at != data->constBegin() && !m_readings.IsReading((at - 1)->value);
 }
 
 void CPlot::ComputeZoomStatistics(LoggerEntry& record, const AppSettings& settings) const
@@ -238,7 +262,7 @@ void CPlot::UpdateViewStatistics(QList<LoggerEntry>* loggers, const QList<int>& 
 
 void CPlot::ShowStatisticsOfChannel(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
 {
-    const int channel = m_tracerChannel % 2;
+    const int channel = m_tracerChannel;
     const ExtremeIndex& extremes = record.m_extremeIndex[channel];
     const bool empty = extremes.maximum < 0 && extremes.minimum < 0;
     // An out-of-range channel only removes the items shown so far.

@@ -451,17 +451,23 @@ private slots:
         QCOMPARE(logger.model->m_graphRangeMin, -40.0);
     }
 
+    // The visible records 100 to 400 of the graph, a minute apart, or two minutes apart where
+    // each record carries a light word.
     void rangeFromGraph_data()
     {
         QTest::addColumn<bool>("hasGraph");
-        QTest::newRow("graph zoomed on records 100 to 400") << true;
-        QTest::newRow("no graph") << false;
+        QTest::addColumn<quint32>("spacing");
+        QTest::newRow("graph zoomed on records 100 to 400") << true << 60u;
+        QTest::newRow("light records two intervals apart") << true << 120u;
+        QTest::newRow("no graph") << false << 60u;
     }
     void rangeFromGraph()
     {
         QFETCH(bool, hasGraph);
+        QFETCH(quint32, spacing);
         AppSettings s;
         Logger logger = Logger::Make(Cp1LcdRi::kModelCode, 0x0603, true);
+        logger.entry.m_sampleSpacing = spacing;
         TestSettings dialog(nullptr, &s, &logger.entry);
         dialog.hasGraph = hasGraph;
         dialog.visible.setCoords(100, -5, 400, 30);
@@ -469,11 +475,11 @@ private slots:
         Click(dialog.Form()->m_pushButtonPdfRangeGetFromGraph1);
         if (hasGraph) {
             QCOMPARE(logger.model->m_graphRangeOn, quint8(1));
-            QCOMPARE(logger.model->m_graphTimeFrom, RecStart.addSecs(6000));
-            QCOMPARE(logger.model->m_graphTimeTo, RecStart.addSecs(24000));
+            QCOMPARE(logger.model->m_graphTimeFrom, RecStart.addSecs(100 * spacing));
+            QCOMPARE(logger.model->m_graphTimeTo, RecStart.addSecs(400 * spacing));
             QCOMPARE(logger.model->m_graphRangeMax, 30.0);
             QCOMPARE(logger.model->m_graphRangeMin, -5.0);
-            QCOMPARE(dialog.Form()->m_dateTimeEditPdfRangeEndX1->dateTime(), RecStart.addSecs(24000));
+            QCOMPARE(dialog.Form()->m_dateTimeEditPdfRangeEndX1->dateTime(), RecStart.addSecs(400 * spacing));
         } else {
             QCOMPARE(logger.model->m_graphRangeOn, quint8(0));
             QCOMPARE(logger.model->m_graphTimeFrom, before);

@@ -446,23 +446,24 @@ private slots:
 
     // --- reassessment window and bounds
 
+    // The whole recording is read and the window's records shown: a window reaching past the
+    // last record ends with it, one starting after it shows nothing.
     void reassessmentWindow_data()
     {
         QTest::addColumn<int>("modelCode");
         QTest::addColumn<bool>("whole");
         QTest::addColumn<int>("windowStart");
-        QTest::addColumn<int>("count");     // value count of the header
-        QTest::addColumn<int>("fullCount"); // value count before the window narrowed it; 0: unknown
+        QTest::addColumn<int>("windowStop");
         QTest::addColumn<QList<double>>("expected");
         using L = QList<double>;
-        QTest::newRow("p1Lcd whole recording") << 17 << true << 2 << 6 << 0 << L { 1, 2, 3, 4, 5, 6 };
-        QTest::newRow("p1Lcd window") << 17 << false << 2 << 4 << 6 << L { 3, 4, 5, 6 };
-        QTest::newRow("p1Lcd window, whole count unknown") << 17 << false << 2 << 4 << 0 << L { 3, 4, 5, 6 };
-        QTest::newRow("p1Lcd window longer than the values") << 17 << false << 2 << 6 << 6 << L { 3, 4, 5, 6 };
-        QTest::newRow("p1Lcd window past the values") << 17 << false << 9 << 6 << 6 << L {};
-        QTest::newRow("p1LcdRi window") << 18 << false << 1 << 3 << 6 << L { 2, 3, 4 };
-        QTest::newRow("p1LcdRi window past the values") << 18 << false << 6 << 3 << 6 << L {};
-        QTest::newRow("p1Ri window") << 16 << false << 5 << 1 << 6 << L { 6 };
+        QTest::newRow("p1Lcd whole recording") << 17 << true << 2 << 5 << L { 1, 2, 3, 4, 5, 6 };
+        QTest::newRow("p1Lcd window") << 17 << false << 2 << 5 << L { 3, 4, 5, 6 };
+        QTest::newRow("p1Lcd window of the middle") << 17 << false << 1 << 3 << L { 2, 3, 4 };
+        QTest::newRow("p1Lcd window longer than the values") << 17 << false << 2 << 8 << L { 3, 4, 5, 6 };
+        QTest::newRow("p1Lcd window past the values") << 17 << false << 9 << 14 << L {};
+        QTest::newRow("p1LcdRi window") << 18 << false << 1 << 3 << L { 2, 3, 4 };
+        QTest::newRow("p1LcdRi window past the values") << 18 << false << 6 << 8 << L {};
+        QTest::newRow("p1Ri window") << 16 << false << 5 << 6 << L { 6 };
     }
 
     void reassessmentWindow()
@@ -470,20 +471,18 @@ private slots:
         QFETCH(int, modelCode);
         QFETCH(bool, whole);
         QFETCH(int, windowStart);
-        QFETCH(int, count);
-        QFETCH(int, fullCount);
+        QFETCH(int, windowStop);
         QFETCH(QList<double>, expected);
         // The memory behind the values is erased (0xFF), as in a logger or a saved file.
         CDataFileBuilder builder{ Model(modelCode) };
-        builder.SetValues({ 1, 2, 3, 4, 5, 6 }).SetValueCount(quint16(count)).SetFileSize(4096);
+        builder.SetValues({ 1, 2, 3, 4, 5, 6 }).SetFileSize(4096);
         const int status2 = modelCode == 17 ? 276 : modelCode == 18 ? 248 : 756;
         const int start = modelCode == 17 ? 280 : modelCode == 18 ? 282 : 760;
         builder.SetU32LE(status2, 1);
         builder.SetU16LE(start, quint16(windowStart));
-        builder.SetU16LE(start + 2, quint16(windowStart + count - 1));
+        builder.SetU16LE(start + 2, quint16(windowStop));
         AnyModel model = AnyModel::Make(modelCode);
         model.loadBytes(builder.Build());
-        model->m_fullCount = quint32(fullCount);
         LoggerEntry entry;
         model.fillLoggerEntry(entry);
         model.decodeSamples(entry, whole);
@@ -643,11 +642,11 @@ private slots:
         QCOMPARE(zero.entry.m_stats[0].maximum, 21.0);
     }
 
-    // The humidity bit counts two values a record while sensorType bit 6 stores one, and the
-    // header counts 8 values where the file holds six words: the memory is the six words held
-    // (as in the file's copy, which holds those six), so the loop wraps after half of six and
-    // reading from word 2 goes 2 | 0 1 2 3 4. The list holds the six read and the statistics are
-    // those of the list.
+    // The humidity bit counts two values a record while sensorType bit 6 stores one word a
+    // record, and the header counts 8 values where the file holds six words: the memory is the
+    // six records held (as in the file's copy, which holds those six), and the oldest follows
+    // the two written in the current pass: 2 3 4 5 | 0 1, each record once. (Reduced as if a
+    // record were two words, the wrap came after three and read word 2 twice, word 5 never.)
     void loopMemoryRereadingKeepsStatisticsToTheList()
     {
         CDataFileBuilder builder(Model::P1LcdRi);
@@ -659,13 +658,32 @@ private slots:
         b.SetRecNbLoop(2);
         const Decoded d(builder);
         QCOMPARE(d.entry.m_channelCount, 2u);
-        QCOMPARE(d.List(0), (QList<double> { 22, 20, 21, 22, 23, 24 }));
+        QCOMPARE(d.List(0), (QList<double> { 22, 23, 24, 25, 20, 21 }));
         QCOMPARE(d.Times().size(), 6);
-        QCOMPARE(d.entry.m_extremeIndex[0].maximum, 5);
-        QCOMPARE(d.entry.m_extremeIndex[0].minimum, 1);
-        QCOMPARE(d.entry.m_stats[0].maximum, 24.0);
+        QCOMPARE(d.entry.m_extremeIndex[0].maximum, 3);
+        QCOMPARE(d.entry.m_extremeIndex[0].minimum, 4);
+        QCOMPARE(d.entry.m_stats[0].maximum, 25.0);
         QCOMPARE(d.entry.m_stats[0].minimum, 20.0);
-        QCOMPARE(d.entry.m_stats[0].average, 132.0 / 6);
+        QCOMPARE(d.entry.m_stats[0].average, 135.0 / 6);
+    }
+
+    // A light logger's wrapped loop: records of a temperature and a light word move as one. Six
+    // records (10 to 15 degrees) of which the memory's current pass has written two: the oldest
+    // held is the third record in the memory, and the start moves by the two records
+    // overwritten, two intervals each (before, the word index was reduced as a record index:
+    // 10 14 15 10 11 12, average 12.00).
+    void lightLoopMovesRecords()
+    {
+        CDataFileBuilder builder(Model::P1LcdRi, QStringLiteral("p1LcdRiL"));
+        builder.SetRecStart(kStart).SetInterval(60);
+        builder.SetValues({ 10, 300, 11, 310, 12, 320, 13, 330, 14, 340, 15, 350 });
+        builder.SetWrappedLoop(0, 4);
+        const Decoded d(builder);
+        QCOMPARE(d.List(0), (QList<double> { 10, 11, 12, 13, 14, 15 }));
+        QCOMPARE(d.List(1), (QList<double> { 300, 310, 320, 330, 340, 350 }));
+        QCOMPARE(d.entry.m_stats[0].average, 12.5);
+        QCOMPARE(d.entry.m_startTime, kStart.addSecs(2 * 120));
+        QCOMPARE(Steps(d.Times(), double(d.entry.m_startTime.toSecsSinceEpoch()), 120), (QList<double> { 0, 1, 2, 3, 4, 5 }));
     }
 
     // --- trips
@@ -685,14 +703,12 @@ private slots:
         const TripRecord& second = model.m_trips[1];
         QCOMPARE(first.startIndex, 2);
         QCOMPARE(first.stopIndex, 5);
-        QCOMPARE(first.values, (QList<double> { 22, 23, 24 }));
         QCOMPARE(first.count, 3);
         QCOMPARE(first.startTime, kStart.addSecs(120));
         // A trip stops at its last reading (10:04:00), not at the first one after it.
         QCOMPARE(first.stopTime, kStart.addSecs(240));
         QCOMPARE(second.startIndex, 6);
         QCOMPARE(second.stopIndex, 8);
-        QCOMPARE(second.values, (QList<double> { 36, 37 }));
         QCOMPARE(second.count, 2);
         QCOMPARE(second.maxValue, 37.0);
         QCOMPARE(second.minValue, 36.0);
@@ -720,19 +736,19 @@ private slots:
         QCOMPARE(d.entry.m_stats[0].minimum, 36.0);
         QCOMPARE(model.Pemto.Channel().MaxValue(), 3700);
 
-        // Back to the whole recording: the header copy, the whole recording's statistics and its
-        // own alarm results, not those of the trip selected before.
+        // Back to the whole recording: its own count, start, stop and trip number, the whole
+        // recording's statistics and its own alarm results, not those of the trip selected before.
         model.SelectTrip(d.entry, 0, -1);
         QCOMPARE(d.List(0).size(), 10);
         QCOMPARE(model.Pemto.NbRecords(), 10);
-        QCOMPARE(model.Pemto.CurrentTrip(), model.m_wholeHeader.CurrentTrip());
-        QCOMPARE(model.Pemto.RecStopTime(), model.m_wholeHeader.RecStopTime());
+        QCOMPARE(model.Pemto.CurrentTrip(), quint16(0));
+        QCOMPARE(CBcdDateTime::Bcd2DateTime(model.Pemto.RecStartTime()), kStart);
+        QCOMPARE(d.entry.m_startTime, kStart);
         QCOMPARE(d.entry.m_recordCount, 10u);
         QCOMPARE(d.entry.m_stats[0].minimum, 10.0);
         QCOMPARE(d.entry.m_extremeIndex[0].minimum, 0);
-        // The copy holds the whole recording's statistics with the alarm results cleared.
-        QCOMPARE(model.m_wholeHeader.Channel().MaxValue(), 3700);
-        QCOMPARE(model.m_wholeHeader.Channel().AlarmStatus() & 0x0F, 0);
+        QCOMPARE(model.Pemto.Channel().MaxValue(), 3700);
+        QCOMPARE(model.Pemto.Channel().MinValue(), 1000);
 
         // A trip index that does not exist changes nothing.
         const QByteArray before = model.Pemto.ToByteArray();
@@ -751,7 +767,8 @@ private slots:
         Decoded d(builder);
         const TripRecord& trip = LcdRi(d).m_trips.value(0);
         QCOMPARE(LcdRi(d).m_trips.size(), 1);
-        QCOMPARE(trip.values, (QList<double> { 22, 23 }));
+        LcdRi(d).SelectTrip(d.entry, 0, 0);
+        QCOMPARE(d.List(0), (QList<double> { 22, 23 }));
         QCOMPARE(trip.stopIndex, 4);
         QCOMPARE(trip.stopTime, kStart.addSecs(180));
     }
@@ -769,7 +786,10 @@ private slots:
         QCOMPARE(model.m_trips.size(), 1);
         QCOMPARE(model.m_trips[0].startIndex, 1);
         QCOMPARE(model.m_trips[0].stopIndex, 3);
-        QCOMPARE(model.m_trips[0].values, (QList<double> { 21, 22 }));
+        // Every channel of the trip's records: its temperatures and its light counts.
+        LcdRi(d).SelectTrip(d.entry, 0, 0);
+        QCOMPARE(d.List(0), (QList<double> { 21, 22 }));
+        QCOMPARE(d.List(1), (QList<double> { 510, 520 }));
         QCOMPARE(model.m_trips[0].startTime, kStart.addSecs(120));
         // Its last record, two intervals after the first.
         QCOMPARE(model.m_trips[0].stopTime, kStart.addSecs(240));

@@ -288,7 +288,8 @@ private slots:
         AppSettings settings;
         BareForm form;
         // "EC" edits -90..40 but keeps the range -40..80; "RE" keeps the range -40..130 but
-        // edits -40..80.
+        // edits -40..80. Showing a record leaves the range its recording holds; the range goes
+        // into the configuration written (ApplyMeasuringRange, as configuring runs it).
         CDataFileBuilder ec(Model::P1LcdRi, QStringLiteral("p1LcdRiEC"));
         ec.SetStatus(LcdRi::kStatusIntTemp);
         Logger ecLogger(ec, settings);
@@ -296,6 +297,10 @@ private slots:
         QCOMPARE(form.ui.m_spinBoxConfAlarm_IT_HH->minimum(), -90.0);
         QCOMPARE(form.ui.m_spinBoxConfAlarm_IT_LL->maximum(), 40.0);
         QCOMPARE(form.ui.m_horizontalSlider_IT_H->minimum(), -90);
+        ecLogger.Channel().SetRangeMax(99);
+        ecLogger.Show(form);
+        QCOMPARE(ecLogger.Channel().RangeMax(), qint16(99));
+        ecLogger.lcdRi->ApplyMeasuringRange();
         QCOMPARE(ecLogger.Channel().RangeMin(), qint16(-40));
         QCOMPARE(ecLogger.Channel().RangeMax(), qint16(80));
         QCOMPARE(form.ui.m_spinBoxConfAlarm_IH_HH->maximum(), 100.0);
@@ -305,6 +310,8 @@ private slots:
         Logger reLogger(re, settings);
         reLogger.Show(form);
         QCOMPARE(form.ui.m_spinBoxConfAlarm_IT_HH->maximum(), 80.0);
+        QCOMPARE(reLogger.Channel().RangeMax(), qint16(80));
+        reLogger.lcdRi->ApplyMeasuringRange();
         QCOMPARE(reLogger.Channel().RangeMax(), qint16(130));
 
         settings.modeCelsius = false;

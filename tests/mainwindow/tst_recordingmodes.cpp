@@ -17,7 +17,6 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -331,21 +330,6 @@ class TestRecordingModes : public QObject
                     rows.append({ t->item(r, 2)->text(), t->item(r, 3)->text().trimmed() });
             }
             return rows;
-        }
-        QString Newest(const QString& pattern) const
-        {
-            QString found;
-            QDateTime newest;
-            QDirIterator it(home.path(), { pattern }, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                const QDateTime written = QFileInfo(path).lastModified();
-                if (found.isEmpty() || written >= newest) {
-                    found = path;
-                    newest = written;
-                }
-            }
-            return found;
         }
 
         std::unique_ptr<CSimLoggerDrive> drive;

@@ -124,6 +124,8 @@ private slots:
     void spots();
     void coloursUnderDecimalComma();
     void envelopeSpike();
+    void noLineWhereNoLoggerRead_data();
+    void noLineWhereNoLoggerRead();
     void firstPage();
     void humidityPage_data();
     void humidityPage();
@@ -471,6 +473,50 @@ void TestMultiSelection::envelopeSpike()
                 top = row;
         }
     QVERIFY2(qAbs(top - spikeRow) <= 2, qPrintable(QStringLiteral("top %1, spike %2").arg(top).arg(spikeRow)));
+}
+
+// Where no logger of the cycle has a reading, the envelope has its gap, in either unit: no band
+// along the bottom of the graph (in Fahrenheit the filler went in as -300 degrees Fahrenheit, a
+// reading, and was drawn on the axis's floor).
+void TestMultiSelection::noLineWhereNoLoggerRead_data()
+{
+    QTest::addColumn<bool>("celsius");
+    QTest::newRow("Celsius") << true;
+    QTest::newRow("Fahrenheit") << false;
+}
+
+void TestMultiSelection::noLineWhereNoLoggerRead()
+{
+    QFETCH(bool, celsius);
+    EnglishLoggers loggers;
+    loggers.settings.modeCelsius = celsius;
+    loggers.settings.curveLogPdfColor = QColor(0, 0, 255);
+    loggers.settings.curveLogPdfWidth = 1;
+    // A1 reads 10:00 to 10:04, B2 10:10 to 10:14: nobody from 10:05 to 10:09, steps 5 to 9 of 15.
+    const double value = celsius ? 20.0 : 68.0;
+    AddLogger(loggers, { QStringLiteral("A1"), Repeat(5, value) });
+    AddLogger(loggers, { QStringLiteral("B2"), Repeat(5, value + 1), {}, 600 });
+    const QString path = Report(loggers, QStringLiteral("gap.pdf"));
+    QVERIFY(!path.isEmpty());
+    const QImage page = Render(path, 1);
+    QVERIFY(!page.isNull());
+    // The graph's 650 columns from x 85 (the box 140 points below the page top, 430 high, its
+    // time axis 50 above the box's bottom); columns 217 to 433 read steps 5 to 9.
+    const int baseRow = 612 - (612 - 140 - 430 + 50);
+    const auto blue = [&](int x, int row) {
+        const QRgb p = page.pixel(x, row);
+        return qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 60;
+    };
+    int bandBefore = 0;
+    int inGap = 0;
+    for (int row = 612 - 472; row < baseRow + 3; ++row) {
+        for (int x = 85 + 20; x <= 85 + 190; ++x)
+            bandBefore += blue(x, row) ? 1 : 0;
+        for (int x = 85 + 235; x <= 85 + 415; ++x)
+            inGap += blue(x, row) ? 1 : 0;
+    }
+    QVERIFY(bandBefore > 0);
+    QCOMPARE(inGap, 0);
 }
 
 void TestMultiSelection::firstPage()

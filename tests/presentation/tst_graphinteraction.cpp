@@ -167,12 +167,12 @@ private slots:
     {
         const double t = At1015();
         const QList<TracerSample> graphs = {
-            { QStringLiteral("S1"), t, 24.10 },
-            { QStringLiteral("Internal Humidity (%RH)"), t, 45.10 },
-            { QStringLiteral("S2"), t, 23.45 },
-            { QStringLiteral("Internal Humidity (%RH)"), t, 50.20 },
+            { QStringLiteral("S1"), t, 24.10, 0, 0 },
+            { QStringLiteral("Internal Humidity (%RH)"), t, 45.10, 0, 1 },
+            { QStringLiteral("S2"), t, 23.45, 1, 0 },
+            { QStringLiteral("Internal Humidity (%RH)"), t, 50.20, 1, 1 },
         };
-        const TracerText text = BuildTracerText(graphs, { QStringLiteral("S1"), QStringLiteral("S2") }, 2, 24, true, false);
+        const TracerText text = BuildTracerText(graphs, { QStringLiteral("S1"), QStringLiteral("S2") }, 24, true, false);
         QCOMPARE(text.nearest, 0);
         const QStringList lines = text.text.split(QLatin1Char('\n'));
         QCOMPARE(lines, QStringList({ ">S1 13/12/2026 10:15:00: 24.10" + Deg + "C 45.10%R.H.",
@@ -180,7 +180,7 @@ private slots:
                                       "deltaT: 0.65" + Deg + "C deltaH: 5.10%R.H." }));
 
         // Nearest to the second logger's humidity: sorted by humidity, the second one marked.
-        const TracerText byHumidity = BuildTracerText(graphs, { QStringLiteral("S1"), QStringLiteral("S2") }, 2, 50, false, true);
+        const TracerText byHumidity = BuildTracerText(graphs, { QStringLiteral("S1"), QStringLiteral("S2") }, 50, false, true);
         QCOMPARE(byHumidity.nearest, 3);
         const QStringList hum = byHumidity.text.split(QLatin1Char('\n'));
         QCOMPARE(hum.size(), 3);
@@ -192,8 +192,8 @@ private slots:
     void tracerTiesKeepTheEarlierGraph()
     {
         const double t = At1015();
-        const QList<TracerSample> graphs = { { "A", t, 21.0 }, { "B", t, 23.0 }, { "C", t, 25.0 } };
-        const TracerText text = BuildTracerText(graphs, { "A1", "B1", "C1" }, 1, 22, true, false);
+        const QList<TracerSample> graphs = { { "A", t, 21.0, 0, 0 }, { "B", t, 23.0, 1, 0 }, { "C", t, 25.0, 2, 0 } };
+        const TracerText text = BuildTracerText(graphs, { "A1", "B1", "C1" }, 22, true, false);
         QCOMPARE(text.nearest, 0);
         QVERIFY(text.text.startsWith(QLatin1String("C1 ")));
         QVERIFY(text.text.contains(QLatin1String("\n>A1 ")));

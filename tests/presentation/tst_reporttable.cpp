@@ -202,8 +202,10 @@ private slots:
         const QList<double> none;
         QTest::newRow("p1Lcd") << 17 << "p1Lcd" << false << QList<double> { 20.0, -5.5, 123.456 } << none
                                << QStringList { "20.00", "-5.50", "123.46" } << QStringList();
-        QTest::newRow("p1Lcd raw: low 14 bits") << 17 << "p1Lcd" << true << QList<double> { 1234.0, 20000.0 }
-                                                << none << QStringList { "1234", "3616" } << QStringList();
+        // Raw-data mode lists the word the logger stored, every bit of it (20000 is 0x4E20, whose
+        // low 14 bits would read 3616).
+        QTest::newRow("p1Lcd raw: every bit") << 17 << "p1Lcd" << true << QList<double> { 1234.0, 20000.0 }
+                                              << none << QStringList { "1234", "20000" } << QStringList();
         // The probe writes exactly -50.00 where it has no reading (it decodes nothing colder).
         QTest::newRow("probe marker") << 18 << "p1LcdRiE" << false << QList<double> { -49.99, -50.0, -300.0 } << none
                                       << QStringList { "-49.99", "-----", "-----" } << QStringList();
@@ -214,7 +216,7 @@ private slots:
                                 << QStringList { "-299.99", "-----", "-50.00" } << QStringList();
         QTest::newRow("p1LcdRi raw: 16 bits") << 18 << "p1LcdRiH" << true << QList<double> { -1.0 }
                                               << QList<double> { 20000.0 } << QStringList { "65535" }
-                                              << QStringList { "3616" };
+                                              << QStringList { "20000" };
         QTest::newRow("humidity") << 18 << "p1LcdRiH" << false << QList<double> { 21.0 } << QList<double> { 5.25 }
                                   << QStringList { "21.00" } << QStringList { " 5.25" };
         QTest::newRow("light") << 18 << "light" << false << QList<double> { 21.0, 21.0 }
@@ -390,6 +392,22 @@ private slots:
         const ReportSheet sheet = report.DataSheet(listed.rows, 0);
         for (int row = 1; row <= 3; ++row)
             QCOMPARE(CellAt(sheet, row, 2)->text, QString());
+    }
+
+    // Lined up by record number, the elapsed time steps by the last logger's record spacing: a
+    // light logger's records lie two intervals apart.
+    void mergeByRecordNumberAtTheRecordSpacing()
+    {
+        OpenLoggers l;
+        l.settings.dataStatus |= ReportTable::ByRecordNumber;
+        l.Add(CDataFileBuilder(Model::P1Lcd), { { 20.0, 21.0, 22.0 } });
+        CDataFileBuilder light(Model::P1LcdRi, QStringLiteral("p1LcdRiL"));
+        light.SetInterval(60).SetValues({ 30.0, 300, 31.0, 310, 32.0, 320 });
+        l.AddDecoded(light);
+        const Listed listed = List(l, l.All());
+        QCOMPARE(listed.rows.size(), 3);
+        QCOMPARE(ReportTime::ElapsedBase().secsTo(listed.rows.at(1).elapsed), 120);
+        QCOMPARE(ReportTime::ElapsedBase().secsTo(listed.rows.at(2).elapsed), 240);
     }
 
     // Each logger keeps its own column whatever the others have: a p2 record in between, a
