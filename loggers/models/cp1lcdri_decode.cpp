@@ -171,8 +171,10 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         const quint32 values = quint32(Pemto.NbLoop()) * quint32(Pemto.NbRecordsMax())
             + quint32(Pemto.RecNbLoop());
         const quint32 shift = values * interval / channels;
-        frame.SetStart(entry, frame.start.addSecs(shift));
-        Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start));
+        Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start.addSecs(shift)));
+        // The start as the header holds it, in local time to the second, as a copy saved with it
+        // reads it: also in the hour that the change to standard time repeats.
+        frame.SetStart(entry, CBcdDateTime::Bcd2DateTime(Pemto.RecStartTime()));
         m_loopStartMoved = true;
         // A stop worked out from the start read ends before the last value held: it follows
         // the start.
