@@ -5030,7 +5030,7 @@ Changes made now are lost when the program is started again.</source>
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>它大于 %1 kB，远超设置文件的大小。</translation>

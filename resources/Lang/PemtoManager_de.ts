@@ -5030,7 +5030,7 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Sie ist größer als %1 kB, weit mehr, als eine Einstellungsdatei enthält.</translation>

@@ -5030,7 +5030,7 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Ocupa más de %1 kB, mucho más de lo que contiene un archivo de configuración.</translation>

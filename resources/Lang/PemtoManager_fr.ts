@@ -5030,7 +5030,7 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Il dépasse %1 Ko, bien plus que ce que contient un fichier de paramètres.</translation>

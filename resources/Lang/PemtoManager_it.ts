@@ -5030,7 +5030,7 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>È più grande di %1 kB, molto più di quanto contenga un file delle impostazioni.</translation>

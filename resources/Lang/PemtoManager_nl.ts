@@ -5030,7 +5030,7 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Het is groter dan %1 kB, veel meer dan een instellingenbestand bevat.</translation>

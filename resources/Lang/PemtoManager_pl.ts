@@ -5030,7 +5030,7 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Jest większy niż %1 kB, znacznie więcej, niż zawiera plik ustawień.</translation>

@@ -5030,7 +5030,7 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>É maior do que %1 kB, muito mais do que um ficheiro de definições contém.</translation>

@@ -5030,7 +5030,7 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Tệp lớn hơn %1 kB, vượt xa dung lượng của một tệp cài đặt.</translation>
