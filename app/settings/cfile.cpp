@@ -520,7 +520,9 @@ bool CFile::GuardSettingsStore()
     }
     if (problem.isEmpty())
         return false;
-    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    // To the millisecond: a file refused again within the second (set aside at the start, a
+    // new one refused at a save) is not left in place for want of a name of its own.
+    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     const bool moved = QFile::rename(path, aside);
     const QString text = moved
         ? tr("The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.")
