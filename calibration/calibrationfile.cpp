@@ -1,9 +1,9 @@
 #include "calibration/calibrationfile.h"
 
 #include "app/parsereach.h"
-#include "app/settings/settingsfilecheck.h"
 #include "app/settings/settingsvalue.h"
 #include "calibration/calibrationexchange.h"
+#include "platform/settingsformat.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -87,7 +87,7 @@ QString Spelled(const QVariant& value)
 class Source
 {
 public:
-    Source(const SettingsFileCheck::KeyValues& values, bool whole) : m_values(values), m_whole(whole) {}
+    Source(const SettingsFormat::Values& values, bool whole) : m_values(values), m_whole(whole) {}
 
     bool Failed() const { return !m_error.isEmpty(); }
     QString Error() const { return m_error; }
@@ -97,22 +97,19 @@ public:
             m_error = error;
     }
 
-    bool Has(const QString& group, const QString& key) const { return m_values.Contains(QString(group + u'/' + key)); }
+    bool Has(const QString& group, const QString& key) const { return m_values.contains(QString(group + u'/' + key)); }
 
     // A number the reader takes: missing reads as 0 (an error when it is required of a whole
     // file); present, it must be a finite number.
     double Number(const QString& group, const QString& key, bool required = false)
     {
-        QLatin1String word;
-        QVariant value;
-        const Found found = Find(group, key, required, &word, &value);
-        if (found == Found::Not)
+        const QVariant value = Value(group, key, required);
+        if (!value.isValid())
             return 0.0;
         bool ok = false;
-        const double d = found == Found::Word ? SettingsValue::TextToReal(SettingsValue::Widened(word).View(), &ok)
-                                              : SettingsValue::ToReal(value, &ok);
+        const double d = SettingsValue::ToReal(value, &ok);
         if (!ok || !std::isfinite(d) || value.typeId() == QMetaType::QStringList) {
-            Fail(Texts::tr("%1 = \"%2\" is not a number").arg(key, SpelledAs(found, word, value)));
+            Fail(Texts::tr("%1 = \"%2\" is not a number").arg(key, Spelled(value)));
             return 0.0;
         }
         // A logger keeps its calibration numbers as single floats: a number beyond their range
@@ -133,17 +130,14 @@ public:
     // A whole number from lowest to highest, as far as the logger can use it.
     int Count(const QString& group, const QString& key, bool required, int lowest, int highest)
     {
-        QLatin1String word;
-        QVariant value;
-        const Found found = Find(group, key, required, &word, &value);
-        if (found == Found::Not)
+        const QVariant value = Value(group, key, required);
+        if (!value.isValid())
             return 0;
         bool ok = false;
-        const qint64 n = found == Found::Word ? SettingsValue::TextToInt64(SettingsValue::Widened(word).View(), &ok)
-                                              : SettingsValue::ToInt64(value, &ok);
+        const qint64 n = SettingsValue::ToInt64(value, &ok);
         if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()
             || value.typeId() == QMetaType::QStringList) {
-            Fail(Texts::tr("%1 = \"%2\" is not a whole number").arg(key, SpelledAs(found, word, value)));
+            Fail(Texts::tr("%1 = \"%2\" is not a whole number").arg(key, Spelled(value)));
             return 0;
         }
         if (n < lowest || n > highest) {
@@ -217,34 +211,22 @@ public:
     }
 
 private:
-    using Found = SettingsFileCheck::KeyValues::Found;
-
-    // A value that is one plain word comes as its bytes (KeyValues::FindWord).
-    Found Find(const QString& group, const QString& key, bool required, QLatin1String* word, QVariant* value)
+    // The value of group/key; invalid when the file does not hold it.
+    QVariant Value(const QString& group, const QString& key, bool required)
     {
         m_full.resize(0);
         m_full += group;
         m_full += u'/';
         m_full += key;
-        const Found found = m_values.FindWord(m_full, word, value);
-        if (found == Found::Not && required)
+        const auto it = m_values.constFind(m_full);
+        if (it != m_values.constEnd())
+            return *it;
+        if (required)
             Fail(Texts::tr("%1 is missing").arg(key));
-        return found;
+        return {};
     }
 
-    QVariant Value(const QString& group, const QString& key, bool required)
-    {
-        QLatin1String word;
-        QVariant value;
-        return Find(group, key, required, &word, &value) == Found::Word ? QVariant(QString(word)) : value;
-    }
-
-    static QString SpelledAs(Found found, QLatin1String word, const QVariant& value)
-    {
-        return found == Found::Word ? QString(word) : Spelled(value);
-    }
-
-    const SettingsFileCheck::KeyValues& m_values;
+    const SettingsFormat::Values& m_values;
     const bool m_whole;
     QString m_error;
     // Key texts reused from look-up to look-up.
@@ -254,15 +236,15 @@ private:
 
 // Every key of the two groups; false, with the reason, for bytes the settings class must not
 // parse or that hold no key of a calibration file.
-bool Parse(const QByteArray& bytes, SettingsFileCheck::KeyValues* values, QString* error)
+bool Parse(const QByteArray& bytes, SettingsFormat::Values* values, QString* error)
 {
+    ParseReach::Enter(ParseReach::Reader::CalibrationFile);
     bool sectionsFormed = false;
-    const QString problem = values->Read(bytes, &sectionsFormed);
+    const QString problem = SettingsFormat::Parse(bytes, values, &sectionsFormed);
     if (!problem.isEmpty()) {
         *error = problem;
         return false;
     }
-    ParseReach::Enter(ParseReach::Reader::CalibrationFile);
     if (!sectionsFormed) {
         *error = Texts::tr("it is no calibration file");
         return false;
@@ -270,7 +252,8 @@ bool Parse(const QByteArray& bytes, SettingsFileCheck::KeyValues* values, QStrin
     // Keys of other groups stay: the reader looks keys up by their group.
     const QString settings = SettingsGroup + u'/';
     const QString table = TableGroup + u'/';
-    if (!values->AnyKeyStartsWith(settings) && !values->AnyKeyStartsWith(table)) {
+    const auto inGroups = [&](const QString& key) { return key.startsWith(settings) || key.startsWith(table); };
+    if (std::none_of(values->keyBegin(), values->keyEnd(), inGroups)) {
         *error = Texts::tr("it holds no calibration");
         return false;
     }
@@ -312,7 +295,7 @@ Reader ReaderFor(const QString& deviceName)
 
 bool Read(const QByteArray& bytes, Reader reader, CalibrationData& cal, QString* error)
 {
-    SettingsFileCheck::KeyValues values;
+    SettingsFormat::Values values;
     QString why;
     if (!Parse(bytes, &values, &why))
         return Refuse(error, why);
@@ -331,7 +314,7 @@ bool ReadReply(const QByteArray& bytes, Reader reader, const QString& sensorId, 
     // A body cut inside its last line still parses; the files end each line.
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         return Refuse(error, Texts::tr("it ends in the middle of a line"));
-    SettingsFileCheck::KeyValues values;
+    SettingsFormat::Values values;
     QString why;
     if (!Parse(bytes, &values, &why))
         return Refuse(error, why);

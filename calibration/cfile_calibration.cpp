@@ -5,9 +5,9 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/settings/settingsfilecheck.h"
 #include "calibration/calibrationfile.h"
 #include "platform/cfilewriter.h"
+#include "platform/settingsformat.h"
 
 #include <QDebug>
 #include <QDir>
@@ -24,7 +24,7 @@ bool ReadCalibration(const QString& path, CalibrationFile::Reader reader, AppSet
     // A file that cannot be read or holds a value that cannot be read is refused whole: the
     // calibration open before stays as it was.
     QByteArray bytes;
-    QString problem = path.isEmpty() ? CFile::tr("No file was chosen.") : SettingsFileCheck::CheckedBytes(path, &bytes);
+    QString problem = path.isEmpty() ? CFile::tr("No file was chosen.") : SettingsFormat::ReadBytes(path, &bytes);
     if (problem.isEmpty() && CalibrationFile::Read(bytes, reader, settings.calibrationData, &problem))
         return true;
     const QString message = CFile::tr("The calibration file %1 is refused: %2").arg(QDir::toNativeSeparators(path), problem);
@@ -76,17 +76,14 @@ bool CFile::SaveCalibrationFile(const AppSettings& settings, bool withTimeStamp,
     // The store merges into an existing file (keys not written here stay) and replaces the file
     // only once the new one is complete.
     QByteArray existing;
-    QFile file(path);
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            existing = file.readAll();
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (CFileKind::Of(path) != CFileKind::Kind::Missing) {
+        const QString problem = SettingsFormat::ReadBytes(path, &existing);
+        if (!problem.isEmpty()) {
             if (error)
-                *error = file.errorString();
-            qWarning().noquote() << QStringLiteral("The calibration file %1 could not be read: %2").arg(path, file.errorString());
+                *error = problem;
+            qWarning().noquote() << QStringLiteral("The calibration file %1 could not be read: %2").arg(path, problem);
             return false;
         }
-        file.close();
     }
     QString reason;
     const bool written = CFileWriter::WriteSettings(path, existing, [&](QSettings& ini) {

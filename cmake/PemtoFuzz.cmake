@@ -32,7 +32,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/fuzz_targets.txt "${PEMTO_FUZZ_TARGETS}\n")
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/fuzz/make_seeds.cpp
     ${CMAKE_SOURCE_DIR}/fuzz/fuzzseeds.cpp
     ${CMAKE_SOURCE_DIR}/tests/fixtures/datafilebuilder.cpp
-    ${CMAKE_SOURCE_DIR}/tests/fixtures/hexbuilder.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/fixtures/hexbuilder.cpp
+    ${CMAKE_SOURCE_DIR}/tests/fixtures/settingsfilebuilder.cpp)
 target_link_libraries(fuzz_seeds PRIVATE pemtofuzzsupport pemtopdf)
 
 # The fuzz targets against their bare parse, with the same sanitizers as the fuzzing runs
@@ -42,7 +43,8 @@ if(benchmark_FOUND)
     include(${CMAKE_SOURCE_DIR}/cmake/PemtoFuzzReplay.cmake)
     add_executable(bench_fuzztargets ${CMAKE_SOURCE_DIR}/benchmarks/bench_fuzztargets.cpp
         ${CMAKE_SOURCE_DIR}/tests/fixtures/datafilebuilder.cpp
-        ${CMAKE_SOURCE_DIR}/tests/fixtures/hexbuilder.cpp)
+        ${CMAKE_SOURCE_DIR}/tests/fixtures/hexbuilder.cpp
+        ${CMAKE_SOURCE_DIR}/tests/fixtures/settingsfilebuilder.cpp)
     target_link_libraries(bench_fuzztargets PRIVATE pemtopdf benchmark::benchmark)
     pemto_fuzz_replay(bench_fuzztargets)
 endif()

@@ -132,4 +132,5 @@ void Read(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(audit, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::AuditChain })
+PEMTO_FUZZ_TARGET(audit, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::AuditChain },
+                  Fuzz::InputFor(CUserStore::SizeLimit(QStringLiteral("PemtoManagerAudit-")), 2))

@@ -315,4 +315,7 @@ void Run(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(backup, &Initialize, &Run<true>, &Run<false>, { ParseReach::Reader::Backup })
+PEMTO_FUZZ_TARGET(backup, &Initialize, &Run<true>, &Run<false>, { ParseReach::Reader::Backup },
+                  // A named file of each kind the folder holds, the largest an audit day.
+                  Fuzz::InputFor(CUserStore::SizeLimit(QStringLiteral("PemtoManagerAudit-")), 8)
+                      + 8 * (CFileNameSanitizer::kMaxLength + 1))

@@ -8,6 +8,8 @@
 #include "app/settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
 #include "fuzz/fuzztarget.h"
+#include "loggers/models/cloggermodel.h"
+#include "platform/settingsformat.h"
 
 #include <QDir>
 #include <QtNumeric>
@@ -155,4 +157,6 @@ void Read(const QByteArray& input)
 } // namespace
 
 PEMTO_FUZZ_TARGET(calibration, &Initialize, &Read<true>, &Read<false>,
-                  { ParseReach::Reader::CalibrationFile, ParseReach::Reader::CalibrationRuns })
+                  { ParseReach::Reader::CalibrationFile, ParseReach::Reader::CalibrationRuns },
+                  // The calibration file, and runs as large as a data file.
+                  Fuzz::InputFor(qMax(SettingsFormat::MaxFileSize, CLoggerModel::MaxDataFileSize), 3))

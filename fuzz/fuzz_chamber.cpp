@@ -52,4 +52,5 @@ void Parse(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(chamber, nullptr, &Run, &Parse, { ParseReach::Reader::ChamberTables })
+PEMTO_FUZZ_TARGET(chamber, nullptr, &Run, &Parse, { ParseReach::Reader::ChamberTables },
+                  Fuzz::InputFor(CChamberTables::MaxBytes))

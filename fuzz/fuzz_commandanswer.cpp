@@ -30,4 +30,5 @@ void Read(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(commandanswer, nullptr, &Read<true>, &Read<false>, { ParseReach::Reader::CommandAnswer })
+PEMTO_FUZZ_TARGET(commandanswer, nullptr, &Read<true>, &Read<false>, { ParseReach::Reader::CommandAnswer },
+                  CCommandFile::kMaxAnswerBytes)

@@ -65,4 +65,5 @@ void Read(const QByteArray& input)
 } // namespace
 
 PEMTO_FUZZ_TARGET(firmware, nullptr, &Read<true>, &Read<false>,
-                  { ParseReach::Reader::FirmwareHex, ParseReach::Reader::FirmwareImage })
+                  { ParseReach::Reader::FirmwareHex, ParseReach::Reader::FirmwareImage },
+                  Fuzz::InputFor(CFirmwareImage::kMaxHexFileSize))

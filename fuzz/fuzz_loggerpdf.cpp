@@ -26,4 +26,5 @@ void Parse(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(loggerpdf, nullptr, &Run, &Parse, { ParseReach::Reader::LoggerPdfTime })
+PEMTO_FUZZ_TARGET(loggerpdf, nullptr, &Run, &Parse, { ParseReach::Reader::LoggerPdfTime },
+                  CLoggerModel::MaxPdfReportSize)

@@ -3,4 +3,4 @@
 #include "fuzz/fuzzrecord.h"
 
 PEMTO_FUZZ_TARGET(p1lcd, nullptr, &Fuzz::RunDataFile<Cp1Lcd>, &Fuzz::ParseDataFile<Cp1Lcd>,
-                  { ParseReach::Reader::P1LcdSamples })
+                  { ParseReach::Reader::P1LcdSamples }, CLoggerModel::MaxDataFileSize)

@@ -3,4 +3,4 @@
 #include "fuzz/fuzzrecord.h"
 
 PEMTO_FUZZ_TARGET(p1lcdri, nullptr, &Fuzz::RunDataFile<Cp1LcdRi>, &Fuzz::ParseDataFile<Cp1LcdRi>,
-                  { ParseReach::Reader::P1LcdRiSamples })
+                  { ParseReach::Reader::P1LcdRiSamples }, CLoggerModel::MaxDataFileSize)

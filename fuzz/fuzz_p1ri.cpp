@@ -3,4 +3,4 @@
 #include "fuzz/fuzzrecord.h"
 
 PEMTO_FUZZ_TARGET(p1ri, nullptr, &Fuzz::RunDataFile<Cp1Ri>, &Fuzz::ParseDataFile<Cp1Ri>,
-                  { ParseReach::Reader::P1RiSamples })
+                  { ParseReach::Reader::P1RiSamples }, CLoggerModel::MaxDataFileSize)

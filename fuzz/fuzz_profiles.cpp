@@ -44,4 +44,5 @@ void Parse(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(profiles, nullptr, &Run, &Parse, { ParseReach::Reader::Profiles })
+PEMTO_FUZZ_TARGET(profiles, nullptr, &Run, &Parse, { ParseReach::Reader::Profiles },
+                  ProfileExchange::MaxFileSize)

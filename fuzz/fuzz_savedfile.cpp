@@ -54,4 +54,5 @@ void Read(const QByteArray& input)
 
 PEMTO_FUZZ_TARGET(savedfile, nullptr, &Read<Fuzz::Mode::Checked>, &Read<Fuzz::Mode::Bare>,
                   { ParseReach::Reader::P1LcdCopy, ParseReach::Reader::P1LcdRiCopy, ParseReach::Reader::P1RiCopy,
-                    ParseReach::Reader::TuvoCopy })
+                    ParseReach::Reader::TuvoCopy },
+                  CLoggerModel::MaxDataFileSize)

@@ -181,4 +181,5 @@ void Read(const QByteArray& input)
 PEMTO_FUZZ_TARGET(server, &Initialize, &Read<true>, &Read<false>,
                   { ParseReach::Reader::ServerUpdate, ParseReach::Reader::ServerCalibrationInfo,
                     ParseReach::Reader::ServerCalibrationReply, ParseReach::Reader::CalibrationFile,
-                    ParseReach::Reader::FirmwareList, ParseReach::Reader::FirmwareDownload })
+                    ParseReach::Reader::FirmwareList, ParseReach::Reader::FirmwareDownload },
+                  Fuzz::InputFor(qMax<qint64>(CalibrationExchange::kMaxReplyBytes, FirmwareLists::kMaxImageBytes), 2))

@@ -5,8 +5,8 @@
 // read back writes the same file again.
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
-#include "app/settings/settingsfilecheck.h"
 #include "fuzz/fuzztarget.h"
+#include "platform/settingsformat.h"
 
 #include <QFile>
 #include <QSettings>
@@ -118,7 +118,7 @@ void Read(const QByteArray& input)
     QString first;
     QString second;
     const QByteArray once = Written(file, s, &first);
-    if (!SettingsFileCheck::Problem(once).isEmpty())
+    if (SettingsFormat::Values values; !SettingsFormat::Parse(once, &values).isEmpty())
         Fuzz::Fail("a settings file the program wrote is refused", QString::fromUtf8(once));
     AppSettings back = s;
     file.ReadSharedSettings(once, first, back);
@@ -132,4 +132,5 @@ void Read(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(settings, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::Settings })
+PEMTO_FUZZ_TARGET(settings, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::Settings },
+                  SettingsFormat::MaxFileSize)

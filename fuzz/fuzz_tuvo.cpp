@@ -3,4 +3,4 @@
 #include "fuzz/fuzzrecord.h"
 
 PEMTO_FUZZ_TARGET(tuvo, nullptr, &Fuzz::RunDataFile<CTuvo>, &Fuzz::ParseDataFile<CTuvo>,
-                  { ParseReach::Reader::TuvoSamples })
+                  { ParseReach::Reader::TuvoSamples }, CLoggerModel::MaxDataFileSize)

@@ -81,4 +81,5 @@ void Read(const QByteArray& input)
 
 } // namespace
 
-PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::UsersFile })
+PEMTO_FUZZ_TARGET(usersfile, &Initialize, &Read<true>, &Read<false>, { ParseReach::Reader::UsersFile },
+                  CUserStore::SizeLimit(QStringLiteral("ua.bin")))

@@ -15,6 +15,8 @@
 #include "pdf/cpdf.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/hexbuilder.h"
+#include "tests/fixtures/settingsfilebuilder.h"
+#include "platform/settingsformat.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -172,6 +174,17 @@ QByteArray WithChoice(QByteArray bytes, quint8 choice)
     return bytes;
 }
 
+// A settings file with a serialized value nested as deep as the reader takes it, one nested
+// one deeper, and one nested far deeper behind a doubled mark (a text for the reader).
+void AddNested(Seeds& seeds, const QByteArray& file, const QByteArray& key)
+{
+    using SettingsFileBuilder::NestedLists;
+    const int limit = SettingsFormat::MaxDepth + 1;
+    seeds.Add(QStringLiteral("nested-limit"), file + SettingsFileBuilder::Line(key, NestedLists(limit)));
+    seeds.Add(QStringLiteral("nested-past"), file + SettingsFileBuilder::Line(key, NestedLists(limit + 1)));
+    seeds.Add(QStringLiteral("nested-doubled"), file + SettingsFileBuilder::Line(key, NestedLists(40000, true)));
+}
+
 // Shared settings files as the program writes them: plain, with the template page and
 // profiles, and of the version whose languages are renumbered.
 void AddSettings(Seeds& seeds)
@@ -203,7 +216,13 @@ void AddSettings(Seeds& seeds)
         seeds.Add(QStringLiteral("settings%1").arg(variant), bytes);
         // The same file among the inputs written back (a comment line decides).
         seeds.Add(QStringLiteral("settings%1").arg(variant) + SlowCheckSuffix, Fuzz::MadeSampled(bytes, Fuzz::SettingsRoundTrip, "; "));
+        if (variant == 0)
+            AddNested(seeds, bytes, "anything");
     }
+    // The pieces two readers of the format most easily read apart.
+    SettingsFileBuilder::Tricky tricky(93);
+    for (int i = 0; i < 8; ++i)
+        seeds.Add(QStringLiteral("tricky%1").arg(i), tricky.Next());
 }
 
 // A calibration file as the program saves it, and the two runs of a merge.
@@ -240,6 +259,7 @@ void AddCalibration(Seeds& seeds)
     CDataFileBuilder humidity(Model::Tuvo);
     humidity.SetValues(Readings(12, false));
     seeds.Add(QStringLiteral("file"), ini);
+    AddNested(seeds, ini.left(ini.indexOf("\n[calTable]") + 1).replace("sensorId=1M00042\n", ""), "sensorId");
     seeds.Add(QStringLiteral("ambient"), WithChoice(ini, 1));
     seeds.Add(QStringLiteral("merge"), Fuzz::Join({ ini, temperature.Build(), humidity.Build() }));
     seeds.Add(QStringLiteral("merge-text"),
@@ -279,6 +299,12 @@ void AddProfiles(Seeds& seeds)
     };
     seeds.Add(QStringLiteral("profiles"), ProfileExchange::ToDocument(profiles));
     seeds.Add(QStringLiteral("none"), ProfileExchange::ToDocument({}));
+    // A member nested as deep as the toolkit's JSON reader takes a document (1024 arrays and
+    // objects), and one deeper.
+    for (const int depth : { 1024, 1025 }) {
+        const QByteArray member = QByteArray(depth - 2, '[') + QByteArray(depth - 2, ']');
+        seeds.Add(QStringLiteral("nested%1").arg(depth), "[{\"name\":\"Fridge\",\"id\":\"FR1\",\"x\":" + member + "}]");
+    }
 }
 
 // The server's replies of each kind, with the choice byte of the request that was pending.

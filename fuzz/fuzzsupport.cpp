@@ -1,7 +1,7 @@
 #include "fuzz/fuzztarget.h"
 #include "app/untracedloop.h"
 
-#include "app/settings/settingsfilecheck.h"
+#include "platform/settingsformat.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -14,6 +14,8 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <functional>
 #include <dirent.h>
 #include <fcntl.h>
@@ -65,6 +67,23 @@ void InitializeProcess()
     }
 }
 
+void LimitInput(int* argc, char*** argv, qint64 maxInput)
+{
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return;
+    }
+    // libFuzzer reads its options after this, from the arguments as they are then.
+    static std::vector<char*> arguments;
+    static QByteArray limit;
+    limit = "-max_len=" + QByteArray::number(maxInput);
+    arguments.assign(*argv, *argv + *argc);
+    arguments.push_back(limit.data());
+    arguments.push_back(nullptr);
+    *argv = arguments.data();
+    *argc += 1;
+}
+
 void Fail(const char* what, const QString& detail)
 {
     std::fprintf(stderr, "broken invariant: %s\n", what);
@@ -85,34 +104,21 @@ QByteArray Streamed(const QVariant& value)
     return bytes;
 }
 
-// A key the class finds by value() as it is listed: no leading, trailing or double '/'.
-bool Normal(const QString& key)
-{
-    return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//"));
-}
-
-// What was read against what the class lists and gives for its keys.
-void CompareValues(const QHash<QString, QVariant>& values, const QStringList& keys,
+// What was read against what the class lists and gives for its keys: the same keys, and each
+// key's value as the class looks it up.
+void CompareValues(const SettingsFormat::Values& values, QStringList listed,
                    const std::function<QVariant(const QString&)>& value, QStringList& differences)
 {
-    // Keys that value() cannot find as they are listed are named no further.
-    QStringList read;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        if (Normal(it.key()))
-            read << it.key();
-    QStringList listed;
-    for (const QString& key : keys)
-        if (Normal(key))
-            listed << key;
+    QStringList read = values.keys();
     read.sort();
     listed.sort();
     if (read != listed)
         differences << QStringLiteral("keys read: %1\nkeys the class lists: %2").arg(read.join(u' '), listed.join(u' '));
     for (const QString& key : std::as_const(listed)) {
-        if (!values.contains(key))
-            continue; // told above
+        if (key.isEmpty())
+            continue; // the class looks up no empty key
         const QVariant theirs = value(key);
-        const QVariant ours = values.value(key);
+        const QVariant ours = values.value(SettingsFormat::LookedUp(key));
         if (ours.typeId() != theirs.typeId() || Streamed(ours) != Streamed(theirs))
             differences << QStringLiteral("%1: read %2 (%3), the class %4 (%5)")
                                .arg(key, ours.toString(), QLatin1String(ours.typeName()), theirs.toString(),
@@ -122,21 +128,16 @@ void CompareValues(const QHash<QString, QVariant>& values, const QStringList& ke
 
 } // namespace
 
-void CheckSettingsValues(const QByteArray& bytes)
+bool CheckSettingsValues(const QByteArray& bytes)
 {
-    QHash<QString, QVariant> values;
+    SettingsFormat::Values values;
     bool formed = false;
-    const QString problem = SettingsFileCheck::Values(bytes, &values, &formed);
-    // The reader checks the serialized values in its own pass over the lines.
-    if (bytes.size() <= SettingsFileCheck::MaxFileSize && problem != SettingsFileCheck::Problem(bytes))
-        Fail("the reader and the file check judge the serialized values otherwise",
-             problem + QStringLiteral(" / ") + SettingsFileCheck::Problem(bytes));
-    if (!problem.isEmpty())
-        return;
-    // The keys of one group, as the shared settings are read.
+    // Bytes the reader refuses are never handed to the class.
+    if (!SettingsFormat::Parse(bytes, &values, &formed).isEmpty())
+        return false;
+    // The keys of one group, as the settings stores are read.
     const QString group = QStringLiteral("Settings");
-    QHash<QString, QVariant> groupValues;
-    SettingsFileCheck::Values(bytes, &groupValues, nullptr, group);
+    const SettingsFormat::Values groupValues = SettingsFormat::Group(values, group);
     // A file name of its own for every file: the class keeps what it parsed by name.
     static int serial = 0;
     const QString path = Folder(QStringLiteral("settings-values")) + QStringLiteral("/%1.ini").arg(++serial);
@@ -156,6 +157,7 @@ void CheckSettingsValues(const QByteArray& bytes)
     if (!differences.isEmpty())
         Fail("a settings file read from its bytes otherwise than the settings class reads it",
              differences.join(u'\n') + QStringLiteral("\n----\n") + QString::fromUtf8(bytes));
+    return true;
 }
 
 QString Folder(const QString& name)

@@ -32,7 +32,14 @@ struct Target
     // The readers whose parsing the run must reach (tst_fuzzcorpus): every seed one of them,
     // the seeds and the kept corpus together all of them.
     QList<ParseReach::Reader> readers;
+    // The longest input: what its readers take (the size limit of each file, the largest where
+    // an input holds several, with the bytes that join and choose), so that a run reaches
+    // everything they accept. The fuzzing runs take it as their -max_len.
+    qint64 maxInput = 0;
 };
+
+// Gives a libFuzzer run the target's input limit as -max_len, unless the command line gives one.
+void LimitInput(int* argc, char*** argv, qint64 maxInput);
 
 // Once per process: a home, settings and cache folder of the process's own on a memory file
 // system where there is one (no target ever touches the user's files), quiet messages, and
@@ -56,6 +63,13 @@ QStringList FileNames(const QString& path);
 
 // Inputs that stand for several files hold them one after the other, separated by this line.
 inline constexpr char kSeparator[] = "\n--part--\n";
+// What an input that holds one file of at most fileLimit bytes among others may take: the file
+// whole, the separators of up to parts files and a choice byte.
+constexpr qint64 InputFor(qint64 fileLimit, int parts = 1)
+{
+    return fileLimit + qint64(parts) * qint64(sizeof(kSeparator) - 1) + 1;
+}
+
 // The parts of an input: at most max, the last one keeping whatever follows.
 QList<QByteArray> Split(const QByteArray& input, int max);
 QByteArray Join(const QList<QByteArray>& parts);
@@ -82,11 +96,11 @@ QByteArray MadeSampled(const QByteArray& bytes, quint32 period, const QByteArray
 // profile list); the seeds that must reach that check are made for it.
 constexpr quint32 SettingsRoundTrip = 256;
 
-// The keys and values SettingsFileCheck::Values reads from the bytes are those the toolkit's
+// The keys and values SettingsFormat::Parse reads from the bytes are those the toolkit's
 // settings class gives for the same file once it has parsed all of it, and its section headers
-// are whole where the class's status says so; Fail otherwise. Bytes the check refuses are not
-// compared.
-void CheckSettingsValues(const QByteArray& bytes);
+// are whole where the class's status says so; Fail otherwise. Bytes the reader refuses are not
+// handed to the class: false for them.
+bool CheckSettingsValues(const QByteArray& bytes);
 
 // Every target of the program, for the test build.
 QList<Target>& Targets();
@@ -94,13 +108,14 @@ bool Register(const Target& target);
 
 } // namespace Fuzz
 
-// PEMTO_FUZZ_TARGET(name, init, run, parse, { reader, ... })
+// PEMTO_FUZZ_TARGET(name, init, run, parse, { reader, ... }, maxInput)
 #ifdef PEMTO_LIBFUZZER
 #define PEMTO_FUZZ_TARGET(name, init, run, ...)                                                \
     [[maybe_unused]] static const Fuzz::Target pemtoFuzzTarget { #name, init, run, __VA_ARGS__ }; \
-    extern "C" int LLVMFuzzerInitialize(int*, char***)                                          \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                \
     {                                                                                           \
         Fuzz::InitializeProcess();                                                              \
+        Fuzz::LimitInput(argc, argv, pemtoFuzzTarget.maxInput);                                 \
         Fuzz::InitFunction initialize = init;                                                   \
         if (initialize)                                                                         \
             initialize();                                                                       \

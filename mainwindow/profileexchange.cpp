@@ -87,13 +87,13 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
     };
     if (document.size() > MaxFileSize)
         return fail(Texts::tr("The file is larger than 1 MiB."));
+    ParseReach::Enter(ParseReach::Reader::Profiles);
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return fail(Texts::tr("The file holds no valid JSON: %1.").arg(parseError.errorString()));
     if (!json.isArray())
         return fail(Texts::tr("The file holds no list of profiles."));
-    ParseReach::Enter(ParseReach::Reader::Profiles);
     const QJsonArray array = json.array();
     if (array.size() > MaxProfiles)
         return fail(Texts::tr("The file holds more than %1 profiles.").arg(MaxProfiles));

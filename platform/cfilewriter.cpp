@@ -1,4 +1,5 @@
 #include "platform/cfilewriter.h"
+#include "platform/settingsformat.h"
 
 #include "platform/cprivatefolder.h"
 
@@ -487,6 +488,11 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
             *error = reason;
         return false;
     };
+    // The settings class parses the file it merges into, decoding every serialized value as the
+    // bytes claim it: it gets only bytes the reader takes.
+    SettingsFormat::Values values;
+    if (const QString problem = SettingsFormat::Parse(base, &values); !problem.isEmpty())
+        return fail(problem);
     // The settings class works on a private stage that starts as the file stands.
     const PrivateStage work;
     QString reason;
@@ -509,17 +515,18 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
     if (stage.error() != QFileDevice::NoError)
         return fail(stage.errorString());
     stage.close();
-    // Read back under a name the settings class has not seen, so it parses the bytes rather
-    // than answer from what it remembers of the stage.
-    const PrivateStage check;
-    if (!check.Write(bytes, &reason))
-        return fail(reason);
+    // The bytes as a reader will find them (a file grown past what the reader takes is said so).
     {
-        const QSettings back(check.path, QSettings::IniFormat);
-        const QStringList keys = back.allKeys();
-        bool whole = back.status() == QSettings::NoError && keys.size() == written.size();
-        for (auto it = written.cbegin(); whole && it != written.cend(); ++it)
-            whole = back.contains(it.key()) && SameValue(it.value(), back.value(it.key()));
+        SettingsFormat::Values back;
+        bool formed = false;
+        if (const QString problem = SettingsFormat::Parse(bytes, &back, &formed); !problem.isEmpty())
+            return fail(problem);
+        bool whole = formed && back.size() == written.size();
+        // Each key as the class looks it up.
+        for (auto it = written.cbegin(); whole && it != written.cend(); ++it) {
+            const auto read = back.constFind(SettingsFormat::LookedUp(it.key()));
+            whole = read != back.constEnd() && SameValue(it.value(), *read);
+        }
         if (!whole)
             return fail(FailureReason(work.path, bytes.size() + 64 * 1024));
     }

@@ -1,6 +1,7 @@
 #include "platform/csecretstore.h"
 
 #include "platform/cfilewriter.h"
+#include "platform/settingsformat.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,9 +10,9 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <functional>
-#include <memory>
 
 namespace {
 constexpr int KeySize = 32;
@@ -83,14 +84,15 @@ QByteArray Mac(const QByteArray& key, const QByteArray& data)
     return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
-// Read only: a store that does not exist yet is not made by looking into it. Null when it does
-// not exist: nothing is kept there, and the settings class need not be made to say so.
-std::unique_ptr<QSettings> OpenSecrets(const QString& folder)
+// The kept secrets by name. Read only: a store that does not exist yet is not made by looking
+// into it; a file the reader refuses holds none.
+SettingsFormat::Values Secrets(const QString& folder)
 {
     const QString path = SecretsPath(folder);
-    if (!QFileInfo::exists(path))
-        return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    SettingsFormat::Values values;
+    if (QFileInfo::exists(path))
+        SettingsFormat::ReadFile(path, &values);
+    return values;
 }
 
 // Changes the secrets file through the one writer: the file is replaced only once the new one
@@ -115,12 +117,10 @@ bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>&
 
 QString CSecretStore::Folder()
 {
-    // The settings class fixes its folders for the process when first used.
-    static const QString folder = [] {
-        const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                              QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-        return QFileInfo(store.fileName()).absolutePath();
-    }();
+    // The folder of the platform settings store, found without opening the store (opening it
+    // parses it); the settings class fixes its folders for the process when first used.
+    static const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Pemto");
     return folder;
 }
 
@@ -139,10 +139,7 @@ bool CSecretStore::Store(const QString& name, const QString& secret, QString* er
 QString CSecretStore::Load(const QString& name, const QString& folder)
 {
     const QString in = FolderOr(folder);
-    const auto secrets = OpenSecrets(in);
-    if (!secrets)
-        return {};
-    const QByteArray sealed = QByteArray::fromBase64(secrets->value(name).toString().toLatin1());
+    const QByteArray sealed = QByteArray::fromBase64(Secrets(in).value(name).toString().toLatin1());
     if (sealed.size() < NonceSize + MacSize)
         return {};
     const QByteArray key = Key(in, false);
@@ -161,8 +158,7 @@ QString CSecretStore::Load(const QString& name, const QString& folder)
 
 bool CSecretStore::Contains(const QString& name, const QString& folder)
 {
-    const auto secrets = OpenSecrets(FolderOr(folder));
-    return secrets && secrets->contains(name);
+    return Secrets(FolderOr(folder)).contains(name);
 }
 
 void CSecretStore::Remove(const QString& name, const QString& folder)
@@ -174,12 +170,12 @@ void CSecretStore::Remove(const QString& name, const QString& folder)
 QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
 {
     QStringList names;
-    const auto secrets = OpenSecrets(FolderOr(folder));
-    if (!secrets)
-        return names;
-    for (const QString& name : secrets->childKeys())
-        if (name.startsWith(prefix))
-            names.append(name);
+    const SettingsFormat::Values secrets = Secrets(FolderOr(folder));
+    for (auto it = secrets.keyBegin(); it != secrets.keyEnd(); ++it) {
+        if (it->startsWith(prefix) && !it->contains(u'/'))
+            names.append(*it);
+    }
+    names.sort();
     return names;
 }
 

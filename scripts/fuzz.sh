@@ -11,7 +11,8 @@
 #   its kept inputs take to replay, and the rest goes by weight, more to a slower target (fewer
 #   executions a second) and to a newer one (it or the code it reads changed in recent commits).
 # Usage: fuzz.sh --each SECONDS [BUILD_DIR]  every target for SECONDS (a long run before a
-#   release); a finding stops its target, the others still run.
+#   release); a finding stops its target, the others still run. Then SECONDS x 500 settings
+#   files made from tricky pieces are read by the settings reader and the settings class alike.
 # Usage: fuzz.sh --build [BUILD_DIR]         only builds the targets (the test command builds
 #   them beside the sanitizer tests).
 # PEMTO_FUZZ_TARGETS="p1lcd settings" runs only those targets; PEMTO_FUZZ_CPU=N runs everything
@@ -50,16 +51,6 @@ if [ -n "${PEMTO_FUZZ_CPU:-}" ]; then
     pin=(taskset -c "$PEMTO_FUZZ_CPU")
 fi
 
-# Inputs larger than a target's files never reach deeper; the logger PDF and a backup folder
-# are the large ones.
-max_len() {
-    case "$1" in
-        loggerpdf) echo 65536 ;;
-        backup|firmware) echo 32768 ;;
-        *) echo 8192 ;;
-    esac
-}
-
 # One run of a target's program over its corpus and seeds; further options before them.
 run_target() {
     local target="$1"
@@ -68,7 +59,8 @@ run_target() {
     if [ -f "$root/fuzz/dict/$target.dict" ]; then
         dict=(-dict="$root/fuzz/dict/$target.dict")
     fi
-    "${pin[@]}" "$build/fuzz_$target" -max_len="$(max_len "$target")" -timeout=10 -detect_leaks=0 \
+    # Each target takes inputs as long as its readers accept (its own -max_len).
+    "${pin[@]}" "$build/fuzz_$target" -timeout=10 -detect_leaks=0 \
         -malloc_limit_mb=512 -artifact_prefix="$build/findings/$target-" "${dict[@]}" "$@" \
         "$build/corpus/$target" "$build/seeds/$target"
 }
@@ -204,6 +196,16 @@ for target in "${targets[@]}"; do
         [ "$each" != 0 ] || break
     fi
 done
+
+# A long run also compares the settings reader with the settings class over many more files
+# made from tricky pieces than the test command does.
+if [ "$each" != 0 ]; then
+    files=$((each * 500))
+    echo "== settings files compared with the settings class: $files"
+    if ! "${pin[@]}" "$build/fuzz_seeds" --compare-settings "$files" "$(date +%s)"; then
+        failed+=("settings-compare")
+    fi
+fi
 
 echo "== fuzzing figures (one core: ${PEMTO_FUZZ_CPU:-no}; load $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%s\n' "${summary[@]}"

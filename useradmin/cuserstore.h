@@ -236,6 +236,8 @@ public:
     static QString BackupName(const QString& name);
     static QString RestoreName(const QString& backupName);
     static bool IsCounted(const QString& backupName);
+    // The most bytes a file of that name may hold (also the longest input of a fuzzing run).
+    static qint64 SizeLimit(const QString& fileName);
 
     // A backup as a restore reads it, wherever its files are: the names of its plain files as
     // its folder lists them (sorted), the path each one is named by in a message, and how its
@@ -386,8 +388,6 @@ private:
     // not and missing a file that is not there.
     static QByteArray ReadFileBytes(const QString& path, bool* ok = nullptr, QString* reason = nullptr,
                                     bool* missing = nullptr);
-    // The most bytes a file of that name may hold.
-    static qint64 SizeLimit(const QString& fileName);
     // A reason as the middle of a sentence: without the full stop that some reasons end with.
     static QString Clause(const QString& reason);
     // One day as the trail check sees it: its files against the key, this computer's anchor

@@ -2,13 +2,17 @@
 
 #include "app/settings/cfile.h"
 
+#include "platform/settingsformat.h"
+
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
-QSettings Open()
+// The keys of the configuration file; none when it is missing or refused.
+SettingsFormat::Values Open()
 {
-    return QSettings(CAppConfig::FilePath(), QSettings::IniFormat);
+    SettingsFormat::Values values;
+    SettingsFormat::ReadFile(CAppConfig::FilePath(), &values);
+    return values;
 }
 
 // Only an HTTPS address is accepted: every exchange with the server is encrypted.

@@ -4,13 +4,13 @@
 #include "app/settings/language.h"
 #include "app/parsereach.h"
 #include "useradmin/passwordhash.h"
-#include "app/settings/settingsfilecheck.h"
 #include "mainwindow/settingsrules.h"
 #include "app/settings/settingsvalue.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"
+#include "platform/settingsformat.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -44,13 +44,6 @@ constexpr int MaxStartButtonDelay = 12;
 
 // The template page's password, kept by CSecretStore like the other credentials.
 const QString KeyTemplatePass = QStringLiteral("templateButtonPass");
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 
 quint32 ToUInt(const QVariant& v)
 {
@@ -97,15 +90,6 @@ void Assign(quint32& member, const QVariant& v) { member = ToUInt(v); }
 void Assign(bool& member, const QVariant& v) { member = ToBool(v); }
 void Assign(double& member, const QVariant& v) { member = ToReal(v); }
 void Assign(QColor& member, const QVariant& v) { member = ToColour(v); }
-// The same from a value's text.
-void Assign(QString& member, QStringView text) { member = text.toString(); }
-void Assign(int& member, QStringView text) { member = static_cast<int>(static_cast<quint32>(TextToInt64(text))); }
-void Assign(quint8& member, QStringView text) { member = static_cast<quint8>(TextToInt64(text)); }
-void Assign(quint16& member, QStringView text) { member = static_cast<quint16>(TextToInt64(text)); }
-void Assign(quint32& member, QStringView text) { member = static_cast<quint32>(TextToInt64(text)); }
-void Assign(bool& member, QStringView text) { member = TextToBool(text); }
-void Assign(double& member, QStringView text) { member = TextToReal(text); }
-void Assign(QColor& member, QStringView text) { member = Colour(static_cast<quint32>(TextToInt64(text))); }
 
 // The zero of each kind: empty text, 0, false, black.
 template <typename T>
@@ -128,53 +112,6 @@ QVariant Stored(const QRectF& v) { return v; }
 
 } // namespace
 
-// The keys of the group of settings, without the group's name, with their values: the platform
-// store's as the settings class gives them, or the shared file's as its bytes hold them.
-class CFile::GroupValues
-{
-public:
-    explicit GroupValues(QSettings& store)
-    {
-        store.beginGroup(Group);
-        const QStringList keys = store.childKeys();
-        for (const QString& key : keys)
-            m_hash.insert(key, store.value(key));
-        store.endGroup();
-    }
-    explicit GroupValues(const SettingsFileCheck::KeyValues& keys) : m_keys(&keys) {}
-
-    // Whether the key is there, with its value; the shared file's plain words come as their
-    // bytes (KeyValues::FindWord).
-    SettingsFileCheck::KeyValues::Found FindWord(const QString& key, QLatin1String* word, QVariant* value) const
-    {
-        using Found = SettingsFileCheck::KeyValues::Found;
-        if (m_keys)
-            return m_keys->FindWord(key, word, value);
-        const auto it = m_hash.constFind(key);
-        if (it == m_hash.constEnd())
-            return Found::Not;
-        *value = *it;
-        return Found::Value;
-    }
-    bool Contains(const QString& key) const { return m_keys ? m_keys->Contains(key) : m_hash.contains(key); }
-    QVariant Value(const QString& key) const { return m_keys ? m_keys->Value(key) : m_hash.value(key); }
-    void ForEachName(const std::function<void(const QString& name)>& f, QLatin1String prefix) const
-    {
-        if (m_keys) {
-            m_keys->ForEachName(f, prefix);
-            return;
-        }
-        for (auto it = m_hash.keyBegin(); it != m_hash.keyEnd(); ++it) {
-            if (it->startsWith(prefix))
-                f(*it);
-        }
-    }
-
-private:
-    QHash<QString, QVariant> m_hash;
-    const SettingsFileCheck::KeyValues* m_keys = nullptr;
-};
-
 namespace {
 
 // Reads keys of one group. On the platform store a missing ordinary key reads as the zero of its
@@ -182,7 +119,7 @@ namespace {
 class KeyReader
 {
 public:
-    KeyReader(const CFile::GroupValues& values, bool overlay)
+    KeyReader(const SettingsFormat::Values& values, bool overlay)
         : m_values(values)
         , m_overlay(overlay)
     {
@@ -195,35 +132,28 @@ public:
     {
     }
 
-    bool Has(const QString& key) const { return m_values.Contains(key); }
+    bool Has(const QString& key) const { return m_values.contains(key); }
     void ForEachKey(const std::function<void(const QString& key)>& f, QLatin1String prefix) const
     {
-        m_values.ForEachName(f, prefix);
+        for (auto it = m_values.keyBegin(); it != m_values.keyEnd(); ++it) {
+            if (it->startsWith(prefix))
+                f(*it);
+        }
     }
-    QVariant Value(const QString& key) const { return m_values.Value(key); }
+    QVariant Value(const QString& key) const { return m_values.value(key); }
 
     template <typename T>
     void Read(const QString& key, T& member) const
     {
-        using Found = SettingsFileCheck::KeyValues::Found;
-        QLatin1String word;
-        QVariant value;
-        switch (m_values.FindWord(key, &word, &value)) {
-        case Found::Word:
-            Assign(member, Widened(word).View());
-            break;
-        case Found::Value:
-            Assign(member, value);
-            break;
-        case Found::Not:
-            if (!m_overlay)
-                SetZero(member);
-            break;
-        }
+        const auto it = m_values.constFind(key);
+        if (it != m_values.constEnd())
+            Assign(member, *it);
+        else if (!m_overlay)
+            SetZero(member);
     }
 
 private:
-    const CFile::GroupValues& m_values;
+    const SettingsFormat::Values& m_values;
     bool m_overlay;
 };
 
@@ -536,18 +466,9 @@ QString CFile::SharedSettingsPath(const AppSettings& settings)
     return settings.filePathUA + QLatin1Char('/') + SharedFileName;
 }
 
-QString CFile::SettingsStorePath()
-{
-    return QSettings(Organisation, Application).fileName();
-}
-
-QString CFile::SettingsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + Organisation;
-}
-
 namespace {
-// Where the settings class keeps the platform store, found without opening it.
+// Where the settings class keeps the platform store, found without opening it (opening it
+// parses it).
 QString PlatformStoreFile()
 {
     return CFile::SettingsFolder() + QLatin1Char('/') + Application + QStringLiteral(".conf");
@@ -559,6 +480,16 @@ QList<CFile::Notice>& PendingNotices()
     return notices;
 }
 } // namespace
+
+QString CFile::SettingsStorePath()
+{
+    return PlatformStoreFile();
+}
+
+QString CFile::SettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + Organisation;
+}
 
 bool CFile::AddNotice(const Notice& notice)
 {
@@ -575,13 +506,23 @@ QList<CFile::Notice> CFile::TakeNotices()
     return std::exchange(PendingNotices(), {});
 }
 
-void CFile::GuardSettingsStore()
+bool CFile::GuardSettingsStore()
 {
     const QString path = PlatformStoreFile();
-    const QString problem = SettingsFileCheck::FileProblem(path);
+    QString problem = SettingsFormat::FileProblem(path);
+    // A file that cannot be opened is left where it is: the program starts without it, and
+    // its save says why it cannot write there.
+    QByteArray bytes;
+    if (problem.isEmpty() && CFileKind::Of(path) == CFileKind::Kind::Regular
+        && SettingsFormat::ReadBytes(path, &bytes).isEmpty()) {
+        SettingsFormat::Values values;
+        problem = SettingsFormat::Parse(bytes, &values);
+    }
     if (problem.isEmpty())
-        return;
-    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        return false;
+    // To the millisecond: a file refused again within the second (set aside at the start, a
+    // new one refused at a save) is not left in place for want of a name of its own.
+    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     const bool moved = QFile::rename(path, aside);
     const QString text = moved
         ? tr("The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.")
@@ -590,7 +531,7 @@ void CFile::GuardSettingsStore()
              "the program again.")
               .arg(QDir::toNativeSeparators(path), problem);
     qWarning().noquote() << text;
-    AddNotice({ text, QString() });
+    return AddNotice({ text, QString() });
 }
 
 void CFile::RefuseSharedFile(const QString& path, const QString& reason)
@@ -608,8 +549,7 @@ bool CFile::AppendTextToFile(const QString& path, const QString& text, QString* 
 
 CFile::StoreRole CFile::RoleOf(const QSettings& store)
 {
-    const QSettings platform(Organisation, Application);
-    return QFileInfo(store.fileName()).absoluteFilePath() == QFileInfo(platform.fileName()).absoluteFilePath()
+    return QFileInfo(store.fileName()).absoluteFilePath() == QFileInfo(PlatformStoreFile()).absoluteFilePath()
         ? StoreRole::Platform
         : StoreRole::Shared;
 }
@@ -617,12 +557,7 @@ CFile::StoreRole CFile::RoleOf(const QSettings& store)
 void CFile::LoadSettings(AppSettings& settings)
 {
     GuardSettingsStore();
-    {
-        QSettings platform(Organisation, Application);
-        if (platform.status() != QSettings::NoError)
-            qWarning().noquote() << QStringLiteral("The settings store %1 could not be read in full.").arg(platform.fileName());
-        ReadStore(platform, settings, StoreRole::Platform);
-    }
+    ReadStoreFile(PlatformStoreFile(), settings, StoreRole::Platform);
     // Without user administration the shared folder is not used, whatever is stored.
     if (settings.modeUAEnable == 0)
         settings.modeRemoteFilePathUA = 0;
@@ -643,7 +578,7 @@ void CFile::ReadSharedFile(AppSettings& settings)
     const QString path = SharedSettingsPath(settings);
     // Any machine that shares the folder may have put anything in the file's place: a link to
     // a file of this user is refused like a pipe.
-    if (const QString refused = SettingsFileCheck::FileProblem(path, SharedLinks); !refused.isEmpty()) {
+    if (const QString refused = SettingsFormat::FileProblem(path, SharedLinks); !refused.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, refused);
         RefuseSharedFile(path, refused);
         return;
@@ -653,29 +588,42 @@ void CFile::ReadSharedFile(AppSettings& settings)
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is missing or cannot be read; the local settings are used.").arg(path);
         return;
     }
-    // Any machine that shares the folder may have written the file: its bytes are read once,
-    // checked and parsed as they are, whatever happens to the file meanwhile.
-    QByteArray checked;
-    const QString problem = SettingsFileCheck::CheckedBytes(path, &checked, SharedLinks);
+    // Any machine that shares the folder may have written the file: its bytes are read once
+    // and parsed as they are, whatever happens to the file meanwhile.
+    QByteArray bytes;
+    SettingsFormat::Values values;
+    bool formed = false;
+    const QString problem = SettingsFormat::ReadFile(path, &values, &formed, &bytes, SharedLinks);
     if (!problem.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, problem);
         RefuseSharedFile(path, problem);
         return;
     }
-    ReadSharedSettings(checked, path, settings);
+    ReadShared(values, formed, bytes, path, settings, {});
 }
 
 bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings,
                                const std::function<void(AppSettings&)>& rewrite)
 {
-    SettingsFileCheck::KeyValues keys;
+    ParseReach::Enter(ParseReach::Reader::Settings);
+    SettingsFormat::Values values;
     bool formed = false;
-    if (!keys.Read(bytes, &formed, Group).isEmpty() || !formed) {
+    if (!SettingsFormat::Parse(bytes, &values, &formed).isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
         return false;
     }
-    const GroupValues values(keys);
-    if (ToText(values.Value(QStringLiteral("appVersion"))).isEmpty()) {
+    return ReadShared(values, formed, bytes, path, settings, rewrite);
+}
+
+bool CFile::ReadShared(const SettingsFormat::Values& all, bool formed, const QByteArray& bytes, const QString& path,
+                       AppSettings& settings, const std::function<void(AppSettings&)>& rewrite)
+{
+    if (!formed) {
+        qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
+        return false;
+    }
+    const SettingsFormat::Values values = SettingsFormat::Group(all, Group);
+    if (ToText(values.value(QStringLiteral("appVersion"))).isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
         return false;
     }
@@ -697,9 +645,15 @@ bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, App
 
 bool CFile::SaveSettings(AppSettings& settings, QString* error)
 {
-    QString path = SettingsStorePath();
+    // A file put in the store's place since the start, that may not be parsed, is set aside
+    // as at the start: the whole record is written anew beside it.
+    if (GuardSettingsStore())
+        emit NoticeAdded();
+    QString path = PlatformStoreFile();
     QString reason;
-    bool saved = WriteStoreFile(path, FileBytes(path), settings, StoreRole::Platform, &reason);
+    QByteArray base;
+    SettingsFormat::ReadBytes(path, &base);
+    bool saved = WriteStoreFile(path, base, settings, StoreRole::Platform, &reason);
     if (saved && UsesSharedSettings(settings)) {
         path = SharedSettingsPath(settings);
         saved = SaveSharedFile(settings, &reason);
@@ -738,7 +692,8 @@ bool CFile::SaveSharedFile(AppSettings& settings, QString* reason)
     }
     QByteArray checked;
     if (CFileKind::Of(path, SharedLinks) != CFileKind::Kind::Missing) {
-        const QString problem = SettingsFileCheck::CheckedBytes(path, &checked, SharedLinks);
+        SettingsFormat::Values values;
+        const QString problem = SettingsFormat::ReadFile(path, &values, nullptr, &checked, SharedLinks);
         if (!problem.isEmpty()) {
             RefuseSharedFile(path, problem);
             *reason = tr("it is refused (%1); the shared settings were not saved").arg(problem);
@@ -760,15 +715,26 @@ bool CFile::WriteStoreFile(const QString& path, const QByteArray& base, AppSetti
 
 void CFile::ReadSettings(QSettings& store, AppSettings& settings)
 {
-    ReadStore(store, settings, RoleOf(store));
+    // What the store holds is read from its file.
+    store.sync();
+    ReadStoreFile(store.fileName(), settings, RoleOf(store));
 }
 
-void CFile::ReadStore(QSettings& store, AppSettings& settings, StoreRole role)
+void CFile::ReadStoreFile(const QString& path, AppSettings& settings, StoreRole role)
 {
-    Read(GroupValues(store), settings, role, [&](AppSettings& s) {
+    const CFileKind::Links links = role == StoreRole::Shared ? SharedLinks : CFileKind::Links::Follow;
+    SettingsFormat::Values values;
+    QByteArray bytes;
+    // A store without its file is an empty one: a first run.
+    if (CFileKind::Of(path, links) != CFileKind::Kind::Missing) {
+        const QString problem = SettingsFormat::ReadFile(path, &values, nullptr, &bytes, links);
+        if (!problem.isEmpty())
+            qWarning().noquote() << QStringLiteral("The settings store %1 is not read (%2).").arg(path, problem);
+    }
+    Read(SettingsFormat::Group(values, Group), settings, role, [&](AppSettings& s) {
         QString reason;
-        if (!WriteStoreFile(store.fileName(), FileBytes(store.fileName()), s, role, &reason))
-            qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(store.fileName(), reason);
+        if (!WriteStoreFile(path, bytes, s, role, &reason))
+            qWarning().noquote() << QStringLiteral("The settings could not be saved to %1: %2").arg(path, reason);
     });
 }
 
@@ -777,10 +743,9 @@ void CFile::WriteSettings(QSettings& store, AppSettings& settings)
     Write(store, settings, RoleOf(store));
 }
 
-void CFile::Read(const GroupValues& values, AppSettings& s, StoreRole role,
+void CFile::Read(const SettingsFormat::Values& values, AppSettings& s, StoreRole role,
                  const std::function<void(AppSettings&)>& rewrite)
 {
-    ParseReach::Enter(ParseReach::Reader::Settings);
     const bool shared = role == StoreRole::Shared;
     const KeyReader r(values, shared);
 

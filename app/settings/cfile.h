@@ -34,15 +34,16 @@ public:
     // that store's file stays as it was, and error receives its path and the reason. The first
     // failure after a save that succeeded is also announced by SettingsNotSaved.
     bool SaveSettings(AppSettings& settings, QString* error = nullptr);
-    // Reads one store into the record. The platform store is read in full; any other store is
-    // read as the shared file: over the record, a missing key keeping the record's value.
+    // Reads one store into the record, from the store's file as it stands once the store is
+    // synced. The platform store is read in full; any other store is read as the shared file:
+    // over the record, a missing key keeping the record's value.
     void ReadSettings(QSettings& store, AppSettings& settings);
     // Writes the record into one store.
     void WriteSettings(QSettings& store, AppSettings& settings);
-    // Reads the shared settings file's bytes (checked by SettingsFileCheck, as they were read
-    // from path) over the record, as LoadSettings does in shared mode; a file of the old
-    // version is rewritten at path, or handed to rewrite when one is given. False, the record
-    // as it was, when they hold no settings.
+    // Reads the shared settings file's bytes (as they were read from path) over the record, as
+    // LoadSettings does in shared mode; a file of the old version is rewritten at path, or
+    // handed to rewrite when one is given. False, the record as it was, when they hold no
+    // settings.
     bool ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings,
                             const std::function<void(AppSettings&)>& rewrite = {});
 
@@ -56,19 +57,21 @@ public:
     // The folder of that file, found without opening the store (opening it parses it).
     static QString SettingsFolder();
 
-    // A settings file that is no regular file or larger than a settings file can be
-    // (SettingsFileCheck::FileProblem) is never parsed: the platform store's file is renamed
-    // aside, so that the program starts with its defaults; the shared file, which the other
-    // machines keep, is left as it is and not used. Each such problem is said once in a run, as
-    // a notice that the window shows (and audits, for the shared file).
+    // A settings file that is no regular file, larger than a settings file can be or holding a
+    // value the reader refuses (SettingsFormat) is never parsed by the settings class: the
+    // platform store's file is renamed aside, so that the program starts with its defaults; the
+    // shared file, which the other machines keep, is left as it is and not used. Each such
+    // problem is said once in a run, as a notice that the window shows (and audits, for the
+    // shared file).
     struct Notice
     {
         QString text;
         QString auditText; // what the audit trail gets; empty: nothing
     };
     // Sets the platform store's file aside when it may not be parsed. Runs before anything
-    // opens the store (at the start of the program) and again in LoadSettings.
-    static void GuardSettingsStore();
+    // reads the store (at the start of the program), in LoadSettings and before each save. True
+    // when it added a notice.
+    static bool GuardSettingsStore();
     // The notices not yet taken, oldest first.
     static QList<Notice> TakeNotices();
 
@@ -129,10 +132,6 @@ signals:
     // changed since is lost at the next start. Sent once until a save succeeds again.
     void SettingsNotSaved(const QString& path, const QString& reason);
 
-public:
-    // The keys of the group of settings one store gives (defined where it is read).
-    class GroupValues;
-
 private:
     enum class StoreRole { Platform, Shared };
 
@@ -143,9 +142,13 @@ private:
     static StoreRole RoleOf(const QSettings& store);
     // Reads the keys of the group of settings (without the group's name); a file of the old
     // version is rewritten by rewrite, with the record as read.
-    void Read(const GroupValues& values, AppSettings& settings, StoreRole role,
+    void Read(const QHash<QString, QVariant>& values, AppSettings& settings, StoreRole role,
               const std::function<void(AppSettings&)>& rewrite);
-    void ReadStore(QSettings& store, AppSettings& settings, StoreRole role);
+    // Reads the store file at path (none there: an empty store).
+    void ReadStoreFile(const QString& path, AppSettings& settings, StoreRole role);
+    // The shared file's keys (all of them, as parsed from bytes) over the record.
+    bool ReadShared(const QHash<QString, QVariant>& all, bool formed, const QByteArray& bytes, const QString& path,
+                    AppSettings& settings, const std::function<void(AppSettings&)>& rewrite);
     void Write(QSettings& store, AppSettings& settings, StoreRole role);
     void ReadSharedFile(AppSettings& settings);
     bool SaveSharedFile(AppSettings& settings, QString* reason);

@@ -1,8 +1,10 @@
 #include "app/settings/language.h"
 
+#include "app/settings/cfile.h"
+#include "platform/settingsformat.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 namespace Language {
@@ -17,8 +19,9 @@ int RemapOldCode(int oldCode)
 
 int ReadLanguageSetting()
 {
-    QSettings store(QStringLiteral("Pemto"), QStringLiteral("PemtoManager"));
-    store.beginGroup(QStringLiteral("Settings"));
+    SettingsFormat::Values all;
+    SettingsFormat::ReadFile(CFile::SettingsStorePath(), &all);
+    const SettingsFormat::Values store = SettingsFormat::Group(all, QStringLiteral("Settings"));
     const int code = store.value(QStringLiteral("language"), 0).toInt();
     const QString version = store.value(QStringLiteral("appVersion")).toString();
     if (version == QLatin1String("1.04.79"))

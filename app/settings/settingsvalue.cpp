@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <charconv>
 
 namespace SettingsValue {
@@ -70,12 +69,6 @@ double ToReal(const QVariant& v, bool* ok)
     if (ok)
         *ok = converted;
     return converted ? d : 0.0;
-}
-
-Widened::Widened(QLatin1String word) : m_units(word.size())
-{
-    std::transform(word.begin(), word.end(), m_units.begin(),
-                   [](char c) { return char16_t(static_cast<unsigned char>(c)); });
 }
 
 QString Numbered(const char* key, int n)

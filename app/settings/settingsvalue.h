@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVarLengthArray>
 #include <QVariant>
 
 // Conversions of values read from a settings store or an INI file. Values come back from a file
@@ -17,17 +16,6 @@ double ToReal(const QVariant& v, bool* ok = nullptr);
 // The same of a value read as text (what the ones above do with a text).
 qint64 TextToInt64(QStringView text, bool* ok = nullptr);
 double TextToReal(QStringView text, bool* ok = nullptr);
-// A value of Latin-1 bytes as the text of the same characters, without a text made for it: a
-// file's plain words (most of its numbers) are converted without an allocation each.
-class Widened
-{
-public:
-    explicit Widened(QLatin1String word);
-    QStringView View() const { return QStringView(m_units.constData(), m_units.size()); }
-
-private:
-    QVarLengthArray<char16_t, 64> m_units;
-};
 // key followed by n in decimal ("calRef" 3 gives "calRef3").
 QString Numbered(const char* key, int n);
 // The same into a text kept by the caller, which a reader of many keys reuses.

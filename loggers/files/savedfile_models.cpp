@@ -360,7 +360,9 @@ QByteArray Cp1Ri::SavedFileBytes()
 {
     P1RiConfigBlock header = Pemto;
     RestoreWholeRecording(header, *this);
-    return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
+    const SavedFile::Layout layout = SavedFile::LayoutOf(header);
+    header.SetNbRecords(quint16(CopyCount(header.NbRecords(), SavedFile::HeldCount(layout, m_raw, header.NbRecords(), 0))));
+    return SavedFile::Build(HeaderBytes(header), m_raw, layout, header.NbRecords(), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)

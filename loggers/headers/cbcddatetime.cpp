@@ -60,11 +60,21 @@ QDateTime CBcdDateTime::LocalDateTime(const QDate& date, const QTime& time)
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     const QDateTime local(date, time);
-    if (local.isValid())
-        return local;
-    // Skipped by a daylight-saving change: the offset of the day before is the one in effect
-    // before the gap.
+    // The offset of the day before is the one in effect before a daylight-saving change.
     const QDateTime dayBefore(date.addDays(-1), time);
+    if (local.isValid()) {
+        // A time that the autumn change repeats (02:30 on the night clocks go back) is its first
+        // occurrence: the system's conversion gives whichever of the two it gave last, so the
+        // same header would read an hour apart from one reading to the next.
+        if (dayBefore.isValid() && dayBefore.offsetFromUtc() != local.offsetFromUtc()) {
+            const QDateTime first = QDateTime::fromSecsSinceEpoch(
+                QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() - dayBefore.offsetFromUtc(), Qt::LocalTime);
+            if (first.date() == date && first.time() == time)
+                return first;
+        }
+        return local;
+    }
+    // Skipped by a daylight-saving change: taken with the offset before the gap.
     if (!dayBefore.isValid())
         return QDateTime();
     const qint64 utc = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() - dayBefore.offsetFromUtc();

@@ -31,7 +31,8 @@ public:
     // The local date-time of a wall-clock reading. A logger clock knows no daylight saving, so
     // it can hold a time that the spring change skips (02:30 on the night clocks go forward):
     // such a time is taken with the offset in effect before the change, which moves it past the
-    // gap by the gap's length (02:30 becomes 03:30). Invalid only for an invalid date or time.
+    // gap by the gap's length (02:30 becomes 03:30); a time that the autumn change repeats is
+    // its first occurrence (summer time). Invalid only for an invalid date or time.
     static QDateTime LocalDateTime(const QDate& date, const QTime& time);
 
     // Durations are shown as date-times whose year minus 2000 counts whole days (up to 999; the

@@ -40,6 +40,8 @@ public:
     // A file larger than this is no logger data file (the largest logger memory is far smaller);
     // refusing it keeps a wrongly labelled drive from filling the memory.
     static constexpr qint64 MaxDataFileSize = 8 * 1024 * 1024;
+    // A logger PDF is a few hundred kilobytes; anything far larger is not one.
+    static constexpr qint64 MaxPdfReportSize = 16 * 1024 * 1024;
 
     // The report graph's height for a header that gives none (a logger whose PDF template never
     // recorded it): every way a data file comes in (read from a logger's drive, opened from a

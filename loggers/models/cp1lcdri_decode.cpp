@@ -187,8 +187,10 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     if (LoopWrapped() && width > 0 && frame.start.isValid() && !m_loopStartMoved) {
         // In unsigned 32-bit numbers, as the logger counts.
         const quint32 values = quint32(Pemto.NbLoop()) * quint32(Pemto.NbRecordsMax()) + quint32(Pemto.RecNbLoop());
-        frame.SetStart(entry, frame.start.addSecs(values / quint32(width) * spacing));
-        Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start));
+        Pemto.SetRecStartTime(CBcdDateTime::DateTime2Bcd(frame.start.addSecs(values / quint32(width) * spacing)));
+        // The start as the header holds it, in local time to the second, as a copy saved with it
+        // reads it: also in the hour that the change to standard time repeats.
+        frame.SetStart(entry, CBcdDateTime::Bcd2DateTime(Pemto.RecStartTime()));
         m_loopStartMoved = true;
         // A stop worked out from the start read ends before the last value held: it follows
         // the start.

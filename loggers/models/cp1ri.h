@@ -160,4 +160,7 @@ private:
     // The count as the header alone gives it: 0 when it names no channel.
     int HeaderValuesPerRecord() const;
     int ChannelCount() const;
+    // The value count of a copy of the recording whose header counts count values, of which
+    // the bytes read hold held: the count under which the copy shows the records shown.
+    quint32 CopyCount(quint32 count, quint32 held) const;
 };

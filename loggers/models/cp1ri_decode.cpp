@@ -151,6 +151,20 @@ bool Cp1Ri::RawData() const
     return Pemto.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
 }
 
+quint32 Cp1Ri::CopyCount(quint32 count, quint32 held) const
+{
+    const Layout layout = LayoutOf(Pemto);
+    const quint32 channels = quint32(ChannelCount());
+    const quint32 words = quint32(layout.recordBytes / 2);
+    // A record of fewer words than the values it counts (a sensor whose readings the record
+    // does not hold) shows a record for each of its words held, up to the records counted: the
+    // copy counts the values of each record shown, its words past those read written as 0xFFFF
+    // and never read.
+    if (layout.perChannel && words != 0 && words < channels)
+        return qMin(count / channels, held / words) * channels;
+    return held;
+}
+
 void Cp1Ri::ReassessAlarms(LoggerEntry& entry)
 {
     // Raw counts are no hundredths: the logger's own figures stay.

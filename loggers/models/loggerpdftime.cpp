@@ -9,8 +9,6 @@
 #include <QFile>
 
 namespace {
-// A logger PDF is a few hundred kilobytes; anything far larger is not one.
-constexpr qint64 kMaxReportSize = 16 * 1024 * 1024;
 constexpr char kLabel[] = "File Created at:";
 
 // The label as a template of the model prints it in the interface language, then in English: a
@@ -36,7 +34,7 @@ QDateTime CLoggerModel::ReadPdfCreationTime(const QString& dataFilePath, const Q
     if (pdfPath.isEmpty() || (labels.isEmpty() && hexLabels.isEmpty()))
         return QDateTime();
     QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxReportSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPdfReportSize)
         return QDateTime();
     return ReadPdfCreationTime(file.readAll(), labels, hexLabels);
 }
@@ -83,7 +81,7 @@ QString ValueAfterHexLabel(const QByteArray& bytes, const QList<QByteArray>& hex
 QDateTime CLoggerModel::ReadPdfCreationTime(const QByteArray& bytes, const QStringList& labels,
                                             const QList<QByteArray>& hexLabels)
 {
-    if (bytes.size() > kMaxReportSize)
+    if (bytes.size() > MaxPdfReportSize)
         return QDateTime();
     QString value = ValueAfterLatinLabel(bytes, labels);
     if (value.isEmpty())

@@ -5213,7 +5213,7 @@ The texts stay as typed, and the reports of this program show them whole. Config
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>它大于 %1 kB，远超设置文件的大小。</translation>

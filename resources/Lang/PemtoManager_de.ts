@@ -5213,7 +5213,7 @@ Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie v
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Sie ist größer als %1 kB, weit mehr, als eine Einstellungsdatei enthält.</translation>

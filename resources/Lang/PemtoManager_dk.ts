@@ -5213,7 +5213,7 @@ Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt u
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Den er større end %1 kB, langt mere end en indstillingsfil indeholder.</translation>

@@ -5213,7 +5213,7 @@ Los textos se conservan tal como se escribieron, y los informes de este programa
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Ocupa más de %1 kB, mucho más de lo que contiene un archivo de configuración.</translation>

@@ -5213,7 +5213,7 @@ Les textes restent tels que saisis, et les rapports de ce programme les affichen
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Il dépasse %1 Ko, bien plus que ce que contient un fichier de paramètres.</translation>

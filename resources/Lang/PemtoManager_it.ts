@@ -5213,7 +5213,7 @@ I testi restano come digitati e i report di questo programma li mostrano per int
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>È più grande di %1 kB, molto più di quanto contenga un file delle impostazioni.</translation>

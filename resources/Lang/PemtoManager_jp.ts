@@ -5213,7 +5213,7 @@ The texts stay as typed, and the reports of this program show them whole. Config
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>%1 kB を超えており、設定ファイルとしては大きすぎます。</translation>

@@ -5213,7 +5213,7 @@ De teksten blijven zoals getypt, en de rapporten van dit programma tonen ze voll
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Het is groter dan %1 kB, veel meer dan een instellingenbestand bevat.</translation>

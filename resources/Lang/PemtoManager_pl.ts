@@ -5213,7 +5213,7 @@ Teksty pozostają takie, jak wpisano, a raporty tego programu pokazują je w ca�
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Jest większy niż %1 kB, znacznie więcej, niż zawiera plik ustawień.</translation>

@@ -5213,7 +5213,7 @@ Os textos ficam tal como foram escritos, e os relatórios deste programa mostram
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>É maior do que %1 kB, muito mais do que um ficheiro de definições contém.</translation>

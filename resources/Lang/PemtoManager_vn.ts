@@ -5213,7 +5213,7 @@ Các văn bản được giữ nguyên như đã nhập, và các báo cáo củ
     </message>
 </context>
 <context>
-    <name>SettingsFileCheck</name>
+    <name>SettingsFormat</name>
     <message>
         <source>It is larger than %1 kB, far more than a settings file holds.</source>
         <translation>Tệp lớn hơn %1 kB, vượt xa dung lượng của một tệp cài đặt.</translation>

@@ -5,8 +5,9 @@
 // reach the parsing of the reader they are for, not stop at a choice byte or a size check.
 #include "app/parsereach.h"
 #include "fuzz/fuzzseeds.h"
-#include "app/settings/settingsfilecheck.h"
 #include "fuzz/fuzztarget.h"
+#include "platform/settingsformat.h"
+#include "tests/fixtures/settingsfilebuilder.h"
 
 #include <QDir>
 #include <QSet>
@@ -74,6 +75,46 @@ private slots:
         QVERIFY(seeds > 0);
     }
 
+    // A run takes inputs as long as its readers take files: every input it starts from fits, a
+    // settings file as long as the settings target's inputs is read and one byte more is
+    // refused for its size; and it starts from values nested as deep as the settings reader
+    // takes them, and one deeper.
+    void inputsAsLongAndDeepAsTheReadersTake()
+    {
+        for (const Fuzz::Target& target : Fuzz::Targets()) {
+            const QString name = QLatin1String(target.name);
+            QVERIFY2(target.maxInput > 0, target.name);
+            FuzzSeedList inputs = FuzzSeeds(name);
+            inputs += FuzzKeptCorpus(QStringLiteral(PEMTO_FUZZ_CORPUS), name);
+            for (const auto& [file, bytes] : inputs)
+                QVERIFY2(bytes.size() <= target.maxInput, qPrintable(name + QLatin1Char('/') + file));
+        }
+        QByteArray longest = "[Settings]\nappVersion=1.26.02\n";
+        longest += QByteArray(Find(QStringLiteral("settings"))->maxInput - longest.size() - 1, ';') + '\n';
+        SettingsFormat::Values values;
+        QCOMPARE(SettingsFormat::Parse(longest, &values), QString());
+        QCOMPARE(values.value(QStringLiteral("Settings/appVersion")), QVariant(QStringLiteral("1.26.02")));
+        QCOMPARE(SettingsFormat::Parse(longest + ';', &values),
+                 QStringLiteral("It is larger than 1024 kB, far more than a settings file holds."));
+
+        for (const QString& target : { QStringLiteral("settings"), QStringLiteral("calibration") }) {
+            QStringList found;
+            for (const auto& [name, bytes] : FuzzSeeds(target)) {
+                const QString problem = SettingsFormat::Parse(Fuzz::Split(bytes, 3).constFirst(), &values);
+                if (name.endsWith(QLatin1String("nested-limit")) || name.endsWith(QLatin1String("nested-doubled")))
+                    QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+                else if (name.endsWith(QLatin1String("nested-past")))
+                    QCOMPARE(problem, QStringLiteral("It holds serialized values nested too deeply."));
+                else
+                    continue;
+                found << name.section(QLatin1Char('-'), -2);
+            }
+            found.sort();
+            QCOMPARE(found, QStringList({ QStringLiteral("nested-doubled"), QStringLiteral("nested-limit"),
+                                          QStringLiteral("nested-past") }));
+        }
+    }
+
     // Each seed gets past its reader's size and form checks into the parsing (counted inside
     // the reader, not by the target), and every reader a target is for is reached by the inputs
     // a run starts from: its seeds and its kept corpus.
@@ -138,23 +179,78 @@ private slots:
             // One name from two sections, in the order of their names and against it.
             "[a]\nb\\k=1\n[a\\b]\nk=2\n", "[a\\b]\nk=2\n[a]\nb\\k=1\n", "[a]\nk=1\n[a]\nk=2\n[b]\nk=3\n",
             "Settings\\z=7\nSettings\\a=1\nSettings\\b\\c=2\n[Settings]\na=3\n[%53ettings]\nd=4\n[Settings\\e]\nf=5\n[Settings%2F]\ng=6\n",
+            // A doubled mark beside a marked element keeps its element a text, one '@' dropped,
+            // however deep the value it spells.
+            "k=@@Rect(1 2 3 4),@x\nl=@@@,@\nm=@@String(s),@x\nn=@@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\0\\0\\0\\x7),@x\n",
+            "[Settings]\nk=" + SettingsFileBuilder::NestedLists(40000, true) + "\n",
+            // A byte order mark stays in the first key's bytes, and the key's decoding drops one.
+            "\xEF\xBB\xBF k=1\n", "\xEF\xBB\xBF\xEF\xBB\xBFk=1\n", "\xEF\xBB\xBF\tk=1\n[Settings]\nk=2\n", "\xEF\xBB\xBF=1\n",
+            // Keys of the group written at the top level.
+            "Settings\\curveWidth=5\n[Settings]\nappVersion=1.26.02\n",
+            // Nested as deep as the reader takes a value.
+            "[Settings]\nk=" + SettingsFileBuilder::NestedLists(SettingsFormat::MaxDepth + 1) + "\n",
+        };
+        // Named by their beginnings, which files nested alike share: numbered too.
+        int row = 0;
+        const auto tag = [&row](const QByteArray& file) {
+            return QByteArray::number(++row) + ' ' + file.left(24).toPercentEncoding(" =[]@,\"");
         };
         for (const QByteArray& file : files)
-            QTest::newRow(file.left(24).toPercentEncoding(" =[]@,\"").constData()) << file << false;
+            QTest::newRow(tag(file).constData()) << file << false;
         const QList<QByteArray> refused {
             "k=@" + over + "\n", "k=a, @" + over + "\n", "k=\\x40" + over + "\n", "k=\"@Var\"\"" + over.mid(3) + "\"\n",
             "[a]\nk=1\n[b]\nl=x,\"@" + over + "\"\n",
+            // Nested one deeper than the reader takes, and far deeper.
+            "[Settings]\nk=" + SettingsFileBuilder::NestedLists(SettingsFormat::MaxDepth + 2) + "\n",
+            "[Settings]\nk=" + SettingsFileBuilder::NestedLists(40000) + "\n",
         };
         for (const QByteArray& file : refused)
-            QTest::newRow(file.left(24).toPercentEncoding(" =[]@,\"").constData()) << file << true;
+            QTest::newRow(tag(file).constData()) << file << true;
     }
 
     void settingsValuesAsTheClassReadsThem()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, refused);
-        QCOMPARE(!SettingsFileCheck::Problem(file).isEmpty(), refused);
-        Fuzz::CheckSettingsValues(file);
+        QCOMPARE(!Fuzz::CheckSettingsValues(file), refused);
+    }
+
+    // The reader against the settings class over the settings files the fuzzing starts from
+    // (the seeds, their damaged copies and the kept corpus of both readers of the format) and a
+    // few thousand files made from tricky pieces: what the reader takes, it reads as the class
+    // does; what it refuses is never handed to the class. The long fuzzing run compares many
+    // more (scripts/fuzz.sh --each).
+    void settingsFilesAsTheClassReadsThem()
+    {
+        QList<QByteArray> files;
+        for (const QString& target : { QStringLiteral("settings"), QStringLiteral("calibration") }) {
+            // A calibration input holds the file first, then the runs of a merge.
+            const auto file = [&](const QByteArray& input) {
+                return target == QLatin1String("settings") ? input : Fuzz::Split(input, 3).constFirst();
+            };
+            for (const auto& [name, bytes] : FuzzSeeds(target)) {
+                files << file(bytes);
+                for (const QByteArray& damaged : FuzzDamagedCopies(bytes))
+                    files << file(damaged);
+            }
+            for (const auto& [name, bytes] : FuzzKeptCorpus(QStringLiteral(PEMTO_FUZZ_CORPUS), target))
+                files << file(bytes);
+        }
+        const int kept = int(files.size());
+        SettingsFileBuilder::Tricky tricky(2024);
+        for (int i = 0; i < 3000; ++i)
+            files << tricky.Next();
+        int read = 0;
+        int trickyRead = 0;
+        for (int i = 0; i < files.size(); ++i) {
+            if (Fuzz::CheckSettingsValues(files.at(i))) {
+                ++read;
+                trickyRead += i >= kept;
+            }
+        }
+        // Most files are read: the comparison is not one of refusals.
+        QVERIFY2(trickyRead > 2000, qPrintable(QStringLiteral("%1 of 3000 made files read").arg(trickyRead)));
+        QVERIFY(read > trickyRead + kept / 2);
     }
 
     void seedAndDamagedCopies_data()

@@ -2,16 +2,19 @@
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/settings/cfile.h"
+#include "app/settings/language.h"
 #include "useradmin/passwordhash.h"
-#include "app/settings/settingsfilecheck.h"
 #include "app/settings/settingsvalue.h"
 #include "dialogs/widgets/csettings.h"
 #include "platform/cfilekind.h"
 #include "platform/csecretstore.h"
+#include "platform/settingsformat.h"
+#include "mainwindow/profileexchange.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "app/widgets/cmainapp.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/filesizelimit.h"
+#include "tests/fixtures/settingsfilebuilder.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -856,8 +859,172 @@ private slots:
         QCOMPARE(s.plotLegendPosition, legend);
     }
 
-    // The check decodes a value as the settings class does: a "@ByteArray(...)" value shows
-    // both sides, the bytes the class takes and those the check walks.
+    // A key of the group written at the top level ("Settings\\curveWidth" before any section) is
+    // a key of the group, as the settings class lists it: read alike from this computer's file
+    // and from the shared one, the group's own line counting over it.
+    void keysOfTheGroupWrittenAtTheTopLevel_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("this computer's file") << false;
+        QTest::newRow("shared file") << true;
+    }
+
+    void keysOfTheGroupWrittenAtTheTopLevel()
+    {
+        QFETCH(bool, shared);
+        QTemporaryDir folder;
+        StoreSharedMode(folder.path());
+        const QByteArray bytes = "Settings\\curveWidth=5\nSettings\\textSize=7\nSettings\\a\\b=1\n[Settings]\n"
+                                 "appVersion=" + QByteArray(PemtoVersion) + "\ntextSize=8\nmodeUAEnable=1\n"
+                                 "modeRemoteFilePathUA=1\nfilePathUA=" + folder.path().toUtf8() + "\n";
+        TestEnv::WriteFile(shared ? folder.filePath(QStringLiteral(".settings.ini")) : PlatformPath(), bytes);
+        const AppSettings s = Load();
+        QCOMPARE(s.curveWidth, 5);
+        QCOMPARE(s.textSize, 8);
+    }
+
+    // A value nested deep, on every path by which a file of ours is read or merged into: read
+    // when the reader takes it (nested to its limit, or behind a doubled mark, where it is a
+    // text), otherwise refused with the reason and a way on (a notice, the local settings,
+    // defaults with the file set aside, the file as it was); never a crash. The profile file is
+    // JSON: its values nest as deep as the toolkit's JSON reader takes them.
+    void deepValuesOnEveryPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("depth");
+        for (const char* path : { "shared file", "local file at the start", "local file at a save", "calibration file",
+                                  "calibration file saved over", "configuration file", "secrets file", "profile file" }) {
+            for (const char* depth : { "to the limit", "one past the limit", "far past the limit",
+                                       "far past, behind a doubled mark" }) {
+                if (QByteArray(path) == "profile file" && QByteArray(depth).contains("doubled"))
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(path), QLatin1String(depth))))
+                    << QString::fromLatin1(path) << QString::fromLatin1(depth);
+            }
+        }
+    }
+
+    void deepValuesOnEveryPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, depth);
+        using SettingsFileBuilder::NestedLists;
+        const bool read = depth == QLatin1String("to the limit") || depth.contains(QLatin1String("doubled"));
+        const int lists = depth == QLatin1String("to the limit") ? SettingsFormat::MaxDepth + 1
+            : depth == QLatin1String("one past the limit")        ? SettingsFormat::MaxDepth + 2
+                                                                  : 40000;
+        const QByteArray deep = NestedLists(lists, depth.contains(QLatin1String("doubled")));
+        const QString why = QStringLiteral("It holds serialized values nested too deeply.");
+        const QByteArray version = QByteArray("appVersion=") + PemtoVersion + '\n';
+        // A key the reader looks up, where one is looked up: the legend's place.
+        const QByteArray looked = "plotLegendPosition";
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(CFile::SettingsFolder()));
+        CFile::TakeNotices();
+
+        if (path == QLatin1String("shared file")) {
+            StoreSharedMode(folder.path());
+            const QString shared = folder.filePath(QStringLiteral(".settings.ini"));
+            TestEnv::WriteFile(shared, "[Settings]\n" + version + "curveWidth=9\n" + SettingsFileBuilder::Line(looked, deep));
+            const AppSettings s = Load();
+            QCOMPARE(s.curveWidth, read ? 9 : 2);
+            const QList<CFile::Notice> notices = CFile::TakeNotices();
+            if (read) {
+                QVERIFY(notices.isEmpty());
+            } else {
+                QCOMPARE(notices.size(), 1);
+                QCOMPARE(notices[0].text, QStringLiteral("The shared settings file %1 is not used: %2 This computer's own "
+                                                         "settings are used.").arg(shared, why));
+            }
+        } else if (path.startsWith(QLatin1String("local file"))) {
+            const bool atStart = path.endsWith(QLatin1String("start"));
+            const QByteArray bytes = "[Settings]\n" + version + "curveWidth=9\nlanguage=4\n"
+                + SettingsFileBuilder::Line(atStart ? looked : "anything", deep);
+            AppSettings s;
+            if (atStart) {
+                TestEnv::WriteFile(PlatformPath(), bytes);
+                // As the program starts: the file looked at, the language read, the settings loaded.
+                CFile::GuardSettingsStore();
+                QCOMPARE(Language::ReadLanguageSetting(), read ? 4 : 3);
+                CFile().LoadSettings(s);
+                QCOMPARE(s.curveWidth, read ? 9 : 0);
+                QCOMPARE(s.appVersion.isEmpty(), !read);
+            } else {
+                StoreKeys({}, { { QStringLiteral("appVersion"), QString::fromLatin1(PemtoVersion) },
+                                { QStringLiteral("curveWidth"), 2 } });
+                s = Load();
+                TestEnv::WriteFile(PlatformPath(), bytes);
+                s.curveWidth = 5;
+                QVERIFY(CFile().SaveSettings(s));
+                QCOMPARE(Load().curveWidth, 5);
+                // What the file held besides the record stays in it, or beside it.
+                QCOMPARE(FileBytes(PlatformPath()).contains("anything="), read);
+            }
+            const QList<CFile::Notice> notices = CFile::TakeNotices();
+            const QStringList aside = QDir(CFile::SettingsFolder()).entryList({ QStringLiteral("PemtoManager.conf.refused-*") });
+            if (read) {
+                QVERIFY(notices.isEmpty());
+                QVERIFY(aside.isEmpty());
+            } else {
+                QCOMPARE(aside.size(), 1);
+                const QString asidePath = CFile::SettingsFolder() + QLatin1Char('/') + aside.first();
+                QCOMPARE(FileBytes(asidePath), bytes);
+                QCOMPARE(notices.size(), 1);
+                QCOMPARE(notices[0].text, QStringLiteral("The settings file %1 was not read and was set aside as %2: %3 The "
+                                                         "program starts with its default settings.")
+                                              .arg(PlatformPath(), asidePath, why));
+                QFile::remove(asidePath);
+            }
+        } else if (path.startsWith(QLatin1String("calibration file"))) {
+            AppSettings s;
+            s.CalHomePath = folder.path();
+            s.appVersion = QString::fromLatin1(PemtoVersion);
+            const QString file = folder.filePath(QStringLiteral("1M00042.ini"));
+            const bool savedOver = path.endsWith(QLatin1String("saved over"));
+            const QByteArray bytes = "[Settings]\nsensorId=1M00042\ncalNbPoint=1\ncalRef0=5\n"
+                + SettingsFileBuilder::Line(savedOver ? "anything" : "calDate", deep);
+            TestEnv::WriteFile(file, bytes);
+            CFile cfile;
+            QString error;
+            if (savedOver) {
+                s.calibrationData.sensorId = QStringLiteral("1M00042");
+                s.calibrationData.temperature.ref[0] = 7;
+                QCOMPARE(cfile.SaveCalibrationFile(s, false, nullptr, &error), read);
+                QCOMPARE(error, read ? QString() : why);
+                QCOMPARE(FileBytes(file).contains("calRef0=7"), read);
+                QCOMPARE(FileBytes(file).contains("anything="), true);
+            } else {
+                QCOMPARE(cfile.ReadCalibrationFile(file, s, &error), read);
+                QCOMPARE(s.calibrationData.sensorId, read ? QStringLiteral("1M00042") : QString());
+                QCOMPARE(error, read ? QString() : QStringLiteral("The calibration file %1 is refused: %2").arg(file, why));
+            }
+        } else if (path == QLatin1String("configuration file")) {
+            TestEnv::WriteFile(CAppConfig::FilePath(), "[Server]\nbaseUrl=https://127.0.0.1:4443/\n" + SettingsFileBuilder::Line("anything", deep));
+            QCOMPARE(CAppConfig::ServerBase(), read ? QUrl(QStringLiteral("https://127.0.0.1:4443/")) : QUrl());
+        } else if (path == QLatin1String("secrets file")) {
+            QVERIFY(CSecretStore::Store(QStringLiteral("kept"), QStringLiteral("secret"), nullptr, folder.path()));
+            const QString secrets = folder.filePath(QStringLiteral("PemtoSecrets.ini"));
+            TestEnv::WriteFile(secrets, FileBytes(secrets) + SettingsFileBuilder::Line("anything", deep));
+            QCOMPARE(CSecretStore::Load(QStringLiteral("kept"), folder.path()), read ? QStringLiteral("secret") : QString());
+            QString error;
+            QCOMPARE(CSecretStore::Store(QStringLiteral("other"), QStringLiteral("x"), &error, folder.path()), read);
+            QCOMPARE(error, read ? QString() : why);
+        } else {
+            // [{"name":..., "x":[[...]]}]: the list and the profile are two levels of the depth.
+            const int levels = depth == QLatin1String("to the limit") ? 1024 : depth == QLatin1String("one past the limit") ? 1025 : 500000;
+            const QString file = folder.filePath(QStringLiteral("profiles.json"));
+            TestEnv::WriteFile(file, "[{\"name\":\"Fridge\",\"id\":\"FR1\",\"x\":" + QByteArray(levels - 2, '[')
+                                         + QByteArray(levels - 2, ']') + "}]");
+            QList<ProfileEntry> profiles;
+            QString error;
+            QCOMPARE(ProfileExchange::ReadFile(file, &profiles, &error), read);
+            QCOMPARE(profiles.size(), read ? 1 : 0);
+            QCOMPARE(error, read ? QString() : QStringLiteral("The file holds no valid JSON: too deeply nested document."));
+        }
+    }
+
+    // The reader decodes a value as the settings class does: a "@ByteArray(...)" value shows
+    // both sides, the bytes the class takes and those the reader takes.
     void checkDecodesValuesAsTheStoreDoes_data()
     {
         QTest::addColumn<QByteArray>("value");
@@ -887,26 +1054,26 @@ private slots:
         f.write(file);
         f.close();
         QSettings store(path, QSettings::IniFormat);
+        SettingsFormat::Values values;
+        QVERIFY(SettingsFormat::Parse(file, &values).isEmpty());
 
-        const QList<QByteArray> marked = SettingsFileCheck::MarkedValues(file);
-        QList<QByteArray> walked;
-        for (const QByteArray& m : marked) {
-            QVERIFY2(m.startsWith("@ByteArray("), m.constData());
-            if (m.endsWith(')')) // else the class takes it for text
-                walked.append(m.mid(11).chopped(1));
-        }
-        QList<QByteArray> taken;
-        for (const QVariant& v : { store.value(QStringLiteral("G/one")), store.value(QStringLiteral("G/two")) }) {
-            if (v.typeId() == QMetaType::QVariantList) {
-                for (const QVariant& element : v.toList())
-                    if (element.typeId() == QMetaType::QByteArray)
-                        taken.append(element.toByteArray());
-            } else if (v.typeId() == QMetaType::QByteArray) {
-                taken.append(v.toByteArray());
+        const auto bytesOf = [](const QVariantList& read) {
+            QList<QByteArray> taken;
+            for (const QVariant& v : read) {
+                if (v.typeId() == QMetaType::QVariantList) {
+                    for (const QVariant& element : v.toList())
+                        if (element.typeId() == QMetaType::QByteArray)
+                            taken.append(element.toByteArray());
+                } else if (v.typeId() == QMetaType::QByteArray) {
+                    taken.append(v.toByteArray());
+                }
             }
-        }
-        QCOMPARE(walked, taken);
-        QCOMPARE(marked.size(), 2);
+            return taken;
+        };
+        const QList<QByteArray> taken = bytesOf({ store.value(QStringLiteral("G/one")), store.value(QStringLiteral("G/two")) });
+        QCOMPARE(bytesOf({ values.value(QStringLiteral("G/one")), values.value(QStringLiteral("G/two")) }), taken);
+        QCOMPARE(values.value(QStringLiteral("G/one")), store.value(QStringLiteral("G/one")));
+        QCOMPARE(values.value(QStringLiteral("G/two")), store.value(QStringLiteral("G/two")));
     }
 
     void sharedFileUnusedWithoutUserAdministration()

@@ -544,6 +544,39 @@ private slots:
         loop.P1LcdRi().SetRecNbLoop(11);
         QTest::newRow("p1LcdRi wrapped loop counted past its memory")
             << loop.Build() << QList<QList<double>> { { 11.5, 12, 12.5, 13, 13.5 } };
+
+        // The same loop started 11 minutes before the hour that the change to standard time
+        // repeats: its moved start, 02:06 on 27 October, is read as the header holds it, the
+        // same for the copy that holds that start.
+        loop.SetRecStart(QDateTime(QDate(2024, 10, 27), QTime(1, 55)));
+        QTest::newRow("p1LcdRi wrapped loop moved into the repeated hour")
+            << loop.Build() << QList<QList<double>> { { 11.5, 12, 12.5, 13, 13.5 } };
+        // Started at 02:50 in summer time, moved 11 minutes to 02:01 in winter time: the header
+        // holds 02:01, which stands for its first occurrence, as the copy reads it.
+        loop.SetRecStart(QDateTime(QDate(2024, 10, 27), QTime(0, 50), Qt::UTC).toLocalTime());
+        QTest::newRow("p1LcdRi wrapped loop moved into the repeated hour's second run")
+            << loop.Build() << QList<QList<double>> { { 11.5, 12, 12.5, 13, 13.5 } };
+
+        // Files that end before their count, whose records hold fewer words than the values
+        // they count (sensor bytes that name more channels than the layout stores): a record for
+        // each record's words held, up to the records counted, and the copy shows those.
+        CDataFileBuilder oneWord(Model::P1Ri);
+        oneWord.SetRecStart(kStart).SetVersion(6, 10).SetValues({ 3.5, 4.0, 4.5, 5.0 }).SetValueCount(0xFFFF);
+        oneWord.P1Ri().SetStatusBit(P1RiConfigBlock::kStatusIntTemp, false);
+        oneWord.P1Ri().SetSensorType(P1RiConfigBlock::kSensorSht40);
+        oneWord.P1Ri().SetIntHumSensorType(P1RiConfigBlock::kSensorSht40);
+        QTest::newRow("p1Ri one-word records counting two values, cut short")
+            << oneWord.Build().chopped(2) << QList<QList<double>> { { 3.5, 4.0, 4.5 } };
+        oneWord.SetValueCount(4);
+        QTest::newRow("p1Ri one-word records counting two values, two counted")
+            << oneWord.Build().chopped(2) << QList<QList<double>> { { 3.5, 4.0 } };
+        CDataFileBuilder twoWords(Model::P1Ri, QStringLiteral("p1HT"));
+        twoWords.P1Ri().SetStatusBit(P1RiConfigBlock::kStatusIntTemp, false);
+        twoWords.P1Ri().SetStatusBit(P1RiConfigBlock::kStatusIntHum, true);
+        twoWords.P1Ri().SetSensorType(P1RiConfigBlock::kSensorNew);
+        twoWords.SetRecStart(kStart).SetValues({ 3.5, 55, 4.0, 54, 4.5, 53, 5.0, 52 }).SetValueCount(0xFFFF);
+        QTest::newRow("p1HT two-word records counting three values, cut short")
+            << twoWords.Build().chopped(4) << QList<QList<double>> { { 3.5, 4.0, 4.5 }, { 55, 54, 53 } };
     }
 
     void drivefileReadsNoRecordPastItsCount()

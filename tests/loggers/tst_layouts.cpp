@@ -253,16 +253,29 @@ private slots:
         QTest::newRow("spring gap") << QByteArray("2400310302070030") << QDateTime(QDate(2024, 3, 31), QTime(3, 30));
         QTest::newRow("gap edge") << QByteArray("2400310302075959") << QDateTime(QDate(2024, 3, 31), QTime(3, 59, 59));
         QTest::newRow("after the gap") << QByteArray("2400310303070030") << QDateTime(QDate(2024, 3, 31), QTime(3, 30));
+        // On 2024-10-27 its clocks go back from 03:00 to 02:00: 02:06 comes twice, first in
+        // summer time (00:06 UTC).
+        QTest::newRow("repeated hour") << QByteArray("2400271002070006")
+                                       << QDateTime(QDate(2024, 10, 27), QTime(0, 6), Qt::UTC);
+        QTest::newRow("repeated hour's end") << QByteArray("2400271002075959")
+                                             << QDateTime(QDate(2024, 10, 27), QTime(0, 59, 59), Qt::UTC);
+        QTest::newRow("after the repeated hour") << QByteArray("2400271003070000")
+                                                 << QDateTime(QDate(2024, 10, 27), QTime(2, 0), Qt::UTC);
     }
     void bcdDecode()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QDateTime, expected);
-        const QDateTime decoded = CBcdDateTime::Bcd2DateTime(FromBytes(bytes));
-        QCOMPARE(decoded.isValid(), expected.isValid());
-        if (expected.isValid()) {
-            QCOMPARE(decoded, expected);
-            QCOMPARE(decoded.timeSpec(), Qt::LocalTime);
+        // Read after a winter time and after a summer time has been converted: what the system's
+        // conversion gave before changes nothing.
+        for (const QDate& before : { QDate(2024, 12, 1), QDate(2024, 7, 1) }) {
+            QVERIFY(QDateTime(before, QTime(2, 6)).isValid());
+            const QDateTime decoded = CBcdDateTime::Bcd2DateTime(FromBytes(bytes));
+            QCOMPARE(decoded.isValid(), expected.isValid());
+            if (expected.isValid()) {
+                QCOMPARE(decoded, expected);
+                QCOMPARE(decoded.timeSpec(), Qt::LocalTime);
+            }
         }
     }
 
