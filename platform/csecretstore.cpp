@@ -84,6 +84,33 @@ QByteArray Mac(const QByteArray& key, const QByteArray& data)
     return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
+// A secret sealed under the key for its name: a fresh nonce, the secret enciphered, and a code
+// over the name and both, so that a value moved to another name does not hold.
+QString Seal(const QByteArray& key, const QString& name, const QString& secret)
+{
+    const QByteArray nonce = RandomBytes(NonceSize);
+    const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
+    return QString::fromLatin1((body + Mac(key, name.toUtf8() + body)).toBase64());
+}
+
+// A stored value as it was kept, when its code holds for that name under the key.
+bool Unseal(const QByteArray& key, const QString& name, const QString& stored, QString* secret)
+{
+    const QByteArray sealed = QByteArray::fromBase64(stored.toLatin1());
+    if (key.isEmpty() || sealed.size() < NonceSize + MacSize)
+        return false;
+    const QByteArray body = sealed.left(sealed.size() - MacSize);
+    const QByteArray mac = sealed.right(MacSize);
+    const QByteArray expected = Mac(key, name.toUtf8() + body);
+    char diff = 0; // constant-time comparison
+    for (int i = 0; i < MacSize; ++i)
+        diff |= char(expected[i] ^ mac[i]);
+    if (diff != 0)
+        return false;
+    *secret = QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
+    return true;
+}
+
 // The kept secrets by name. Read only: a store that does not exist yet is not made by looking
 // into it; a file the reader refuses holds none.
 SettingsFormat::Values Secrets(const QString& folder)
@@ -130,30 +157,18 @@ bool CSecretStore::Store(const QString& name, const QString& secret, QString* er
     const QByteArray key = Key(in, true, error);
     if (key.isEmpty())
         return false;
-    const QByteArray nonce = RandomBytes(NonceSize);
-    const QByteArray body = nonce + Crypt(key, nonce, secret.toUtf8());
-    const QByteArray sealed = body + Mac(key, name.toUtf8() + body);
-    return ChangeSecrets(in, [&](QSettings& s) { s.setValue(name, QString::fromLatin1(sealed.toBase64())); }, error);
+    const QString sealed = Seal(key, name, secret);
+    return ChangeSecrets(in, [&](QSettings& s) { s.setValue(name, sealed); }, error);
 }
 
 QString CSecretStore::Load(const QString& name, const QString& folder)
 {
     const QString in = FolderOr(folder);
-    const QByteArray sealed = QByteArray::fromBase64(Secrets(in).value(name).toString().toLatin1());
-    if (sealed.size() < NonceSize + MacSize)
+    const QString stored = Secrets(in).value(name).toString();
+    QString secret;
+    if (stored.isEmpty() || !Unseal(Key(in, false), name, stored, &secret))
         return {};
-    const QByteArray key = Key(in, false);
-    if (key.isEmpty())
-        return {};
-    const QByteArray body = sealed.left(sealed.size() - MacSize);
-    const QByteArray mac = sealed.right(MacSize);
-    const QByteArray expected = Mac(key, name.toUtf8() + body);
-    char diff = 0; // constant-time comparison
-    for (int i = 0; i < MacSize; ++i)
-        diff |= char(expected[i] ^ mac[i]);
-    if (diff != 0)
-        return {};
-    return QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
+    return secret;
 }
 
 bool CSecretStore::Contains(const QString& name, const QString& folder)
@@ -179,38 +194,19 @@ QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
     return names;
 }
 
-namespace {
-// A stored value as it was kept, when its code holds for that name under the key.
-bool Unseal(const QByteArray& key, const QString& name, const QString& stored, QString* secret)
-{
-    const QByteArray sealed = QByteArray::fromBase64(stored.toLatin1());
-    if (key.isEmpty() || sealed.size() < NonceSize + MacSize)
-        return false;
-    const QByteArray body = sealed.left(sealed.size() - MacSize);
-    const QByteArray mac = sealed.right(MacSize);
-    const QByteArray expected = Mac(key, name.toUtf8() + body);
-    char diff = 0; // constant-time comparison
-    for (int i = 0; i < MacSize; ++i)
-        diff |= char(expected[i] ^ mac[i]);
-    if (diff != 0)
-        return false;
-    *secret = QString::fromUtf8(Crypt(key, body.left(NonceSize), body.mid(NonceSize)));
-    return true;
-}
-} // namespace
-
 QMap<QString, QString> CSecretStore::LoadAll(const QString& prefix, const QString& folder)
 {
     QMap<QString, QString> secrets;
     const QString in = FolderOr(folder);
-    if (!QFileInfo::exists(SecretsPath(in)))
+    const SettingsFormat::Values stored = Secrets(in);
+    if (stored.isEmpty())
         return secrets;
     const QByteArray key = Key(in, false);
-    const QSettings store(SecretsPath(in), QSettings::IniFormat);
-    for (const QString& name : store.childKeys()) {
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         QString secret;
-        if (name.startsWith(prefix) && Unseal(key, name, store.value(name).toString(), &secret))
-            secrets.insert(name, secret);
+        if (it.key().startsWith(prefix) && !it.key().contains(u'/')
+            && Unseal(key, it.key(), it.value().toString(), &secret))
+            secrets.insert(it.key(), secret);
     }
     return secrets;
 }
@@ -222,10 +218,7 @@ bool CSecretStore::StoreAll(const QMap<QString, QString>& secrets, QString* erro
     if (key.isEmpty())
         return false;
     return ChangeSecrets(in, [&](QSettings& s) {
-        for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
-            const QByteArray nonce = RandomBytes(NonceSize);
-            const QByteArray body = nonce + Crypt(key, nonce, it.value().toUtf8());
-            s.setValue(it.key(), QString::fromLatin1((body + Mac(key, it.key().toUtf8() + body)).toBase64()));
-        }
+        for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
+            s.setValue(it.key(), Seal(key, it.key(), it.value()));
     }, error);
 }
