@@ -3,17 +3,14 @@
 # `stages_summary` prints every stage's line again at the end. On a machine with N cores, the
 # processor time divided by N is about what the stage takes there when nothing else runs.
 pemto_stage_lines=()
-pemto_times_file=$(mktemp)
-trap 'rm -f "$pemto_times_file"' EXIT
+pemto_ticks=$(getconf CLK_TCK)
 
-# Sets pemto_cpu to the processor seconds of this shell's finished children. "times" runs in
-# this shell (a command substitution would ask a subshell, which has no children yet).
+# Sets pemto_cpu to the processor seconds of this shell's finished children, as the kernel counts
+# them for this very process (a stage run in the background is a subshell of its own: the
+# shell's "times" there still counts from the parent's figures).
 pemto_read_cpu() {
-    times > "$pemto_times_file"
-    pemto_cpu=$(awk 'NR == 2 {
-        n = split($0, f, " "); s = 0
-        for (i = 1; i <= n; i++) { split(f[i], p, "m"); sub("s", "", p[2]); s += p[1] * 60 + p[2] }
-        printf "%.1f", s }' "$pemto_times_file")
+    local stat="/proc/$BASHPID/stat" # read here: a command substitution is a process of its own
+    pemto_cpu=$(awk -v t="$pemto_ticks" '{ sub(/^.*\) /, ""); printf "%.1f", ($14 + $15) / t }' "$stat")
 }
 
 stage() {
