@@ -40,7 +40,9 @@ if [ "$sanitizers" = 1 ]; then
     # of another size; that is inside the system library, not ours, so that one check is off.
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    stage_background "sanitizer tests" bash -c "cd '$root/build-asan' && ctest --output-on-failure -j$test_jobs --timeout 600"
+    # Under the sanitizers a test computes several times as much and waits as long: one test a
+    # core, or the tests' own time limits (a reply cut off after 0.3 s) are reached by the load.
+    stage_background "sanitizer tests" bash -c "cd '$root/build-asan' && ctest --output-on-failure -j$jobs --timeout 600"
     if [ "$fuzz" = 1 ]; then
         stage "fuzz build" later "$root/scripts/fuzz.sh" --build "$root/build-fuzz" || status=$?
     fi
