@@ -115,12 +115,12 @@ public:
         // A logger keeps its calibration numbers as single floats: a number beyond their range
         // would reach it as infinity, one below their smallest as 0 or a denormal.
         if (!std::isfinite(float(d))) {
-            Fail(Texts::tr("%1 = \"%2\" is too large for the logger").arg(key, SpelledAs(found, word, value)));
+            Fail(Texts::tr("%1 = \"%2\" is too large for the logger").arg(key, Spelled(value)));
             return 0.0;
         }
         if (d != 0.0 && std::fabs(d) < double(std::numeric_limits<float>::min())) {
             Fail(Texts::tr("%1 = \"%2\" is too small for the logger: it would be stored as 0")
-                     .arg(key, SpelledAs(found, word, value)));
+                     .arg(key, Spelled(value)));
             return 0.0;
         }
         return d;
