@@ -269,7 +269,8 @@ public:
     void UserAdminFillUserList();
     void UserAdminUpdatePage();
     void UserAdminApplyUser();
-    void UserAdminFillAuditTrail(const QDate& day);
+    // afterEntry: an entry was just written into day, and only what it changed is checked.
+    void UserAdminFillAuditTrail(const QDate& day, bool afterEntry = false);
     // Returns once a user is logged in (at once with the user administration off); a closed
     // login dialog ends the program.
     void UserAdminLogin();
