@@ -1,6 +1,7 @@
 // The audit trail's check over all days, at one month, one year and ten years of three entries a
 // day: the check alone, opening the folder (what every login and start does), and an audited
-// action as the window makes it (the entry, then the day's state shown). Beside them the bare
+// action as the window makes it (the entry, then the day's state shown), beside the same action
+// followed by the check over all days. Beside them the bare
 // work: reading every day's two files and working out each entry's link. Each figure also gives
 // the growth exponent from the size before it (1: linear; 2: the square of the days).
 #include "benchmarks/benchmarkmain.h"
@@ -89,13 +90,17 @@ void BM_TrailOpenFolder(benchmark::State& state)
 }
 
 // A copy of the trail gets entries on the day after its last one; the first one, which starts
-// the day, is not timed.
-void BM_TrailAuditedAction(benchmark::State& state)
+// the day, is not timed. After each entry the window checks the day it went into and the
+// chain's end (whole: the check over all days, as the window made it after every entry before).
+void TrailAuditedAction(benchmark::State& state, bool whole)
 {
     const int days = int(state.range(0));
+    // Both ways go on in one copy per size: a second copy's anchors would crowd the secrets file.
+    static std::map<int, QString> copies;
     const QString folder = Home().path() + QStringLiteral("/action%1").arg(days);
-    if (!TrailYears::Write(folder, First, days))
+    if (!copies.count(days) && !TrailYears::Write(folder, First, days))
         qFatal("The trail could not be written");
+    copies.emplace(days, folder);
     const QDate today = First.addDays(days);
     CClock::SetNow(QDateTime(today, QTime(9, 0)));
     CUserStore store;
@@ -106,13 +111,23 @@ void BM_TrailAuditedAction(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         const bool written = store.AddAuditTrail(QStringLiteral("Settings changed"));
-        const AuditChain::Result result = store.VerifyAuditTrail(today);
+        const AuditChain::Result result = whole ? store.VerifyAuditTrail(today) : store.VerifyAfterEntry(today);
         seconds += timer.nsecsElapsed() / 1e9;
         if (!written || result.state != AuditChain::Result::Intact)
             state.SkipWithError("the entry was not written whole");
     }
     CClock::Reset();
-    Report(state, "action", seconds);
+    Report(state, whole ? "action, whole check" : "action", seconds);
+}
+
+void BM_TrailAuditedAction(benchmark::State& state)
+{
+    TrailAuditedAction(state, false);
+}
+
+void BM_TrailAuditedActionWholeCheck(benchmark::State& state)
+{
+    TrailAuditedAction(state, true);
 }
 
 void BM_TrailBare(benchmark::State& state)
@@ -155,6 +170,7 @@ BENCHMARK(BM_TrailBare)->Apply(Sizes);
 BENCHMARK(BM_TrailCheck)->Apply(Sizes);
 BENCHMARK(BM_TrailOpenFolder)->Apply(Sizes);
 BENCHMARK(BM_TrailAuditedAction)->Apply(Sizes);
+BENCHMARK(BM_TrailAuditedActionWholeCheck)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {

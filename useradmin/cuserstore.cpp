@@ -92,6 +92,7 @@ QString CUserStore::UnusableFolderMessage(const QString& problem) const
 
 void CUserStore::OpenFolder(const QString& dir, bool shared)
 {
+    m_checked = {};
     m_users.clear();
     m_removedUsers.clear();
     m_currentUser = -1;

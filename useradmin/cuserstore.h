@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -179,6 +180,14 @@ public:
         bool IsClean() const { return broken.isEmpty() && missing.isEmpty(); }
     };
     TrailCheck CheckAuditTrail() const;
+    // After an entry, the day it went into checked without reading the other days: its files
+    // against the key, this computer's anchor of it and what the last check over all days knew
+    // of it, and the chain's end (the day before still holds what the day's first line names
+    // of it). What it finds is added to LastTrailCheck. Without an earlier check over all days
+    // of this folder, it makes one.
+    AuditChain::Result VerifyAfterEntry(const QDate& day) const;
+    // The last check over all days, with what every check after an entry found since.
+    TrailCheck LastTrailCheck() const;
     // Writes into the trail each broken or missing day of check that it does not record yet,
     // so that every computer shows it. False with the text that could not be written and why.
     bool RecordTrailFindings(const TrailCheck& check, QString* failedText = nullptr, QString* reason = nullptr);
@@ -397,6 +406,17 @@ private:
     AuditChain::Result CheckDay(const QDate& day, const AuditChain::Anchor& anchor,
                                 const QList<AuditChain::Anchor>& references, const QDate& chainedSince, const QByteArray& folderId, QByteArray* dayFile = nullptr,
                                 QByteArray* chain = nullptr) const;
+    // What the last check over all days knew, kept for the checks after an entry.
+    struct CheckedTrail
+    {
+        QString dir; // the folder checked; empty before a check
+        TrailCheck check;
+        QMap<QDate, QList<AuditChain::Anchor>> references;
+        QSet<QDate> days;
+        QDate since;
+        QByteArray folderId;
+    };
+    mutable CheckedTrail m_checked;
     // The first day of the folder from which every day must be chained.
     QDate ChainedSince() const;
     // The user-administration key: "[UserAdmin] key" of the configuration file, else a

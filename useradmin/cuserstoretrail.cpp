@@ -307,7 +307,66 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
         check.broken.removeAll(day);
     std::sort(check.broken.begin(), check.broken.end());
     std::sort(check.missing.begin(), check.missing.end());
+    m_checked = { m_dir, check, references, present, since, folderId };
     return check;
+}
+
+AuditChain::Result CUserStore::VerifyAfterEntry(const QDate& day) const
+{
+    if (m_checked.dir.isEmpty() || m_checked.dir != m_dir || Key().isEmpty())
+        return VerifyAuditTrail(day);
+    TrailCheck& check = m_checked.check;
+    const CUserAdminAnchors anchors = Anchors();
+    QByteArray chain;
+    AuditChain::Result result
+        = CheckDay(day, anchors.Day(day), m_checked.references.value(day), m_checked.since, m_checked.folderId, nullptr, &chain);
+    if (!m_checked.days.contains(day)) {
+        m_checked.days.insert(day);
+        ++check.days;
+        // A day named without a file has one now; only what the trail records keeps it missing.
+        if (check.recorded.value(day) != AuditChain::FoundMissing)
+            check.missing.removeAll(day);
+    }
+    if (result.state == AuditChain::Result::Broken && !check.missing.contains(day))
+        AddOnce(check.broken, day);
+    // The chain's end: the day before, as the day's first line names it, must still hold it.
+    AuditChain::DayLink link;
+    const qsizetype lineEnd = chain.indexOf('\n');
+    if (AuditChain::ReadDayLine(Key(), day, lineEnd < 0 ? chain : chain.left(lineEnd + 1), &link)
+        && link.previousDay.isValid() && link.previousDay < day) {
+        const QDate before = link.previousDay;
+        QList<AuditChain::Anchor>& references = m_checked.references[before];
+        const bool known = std::any_of(references.cbegin(), references.cend(), [&link](const AuditChain::Anchor& a) {
+            return a.count == link.previous.count && a.link == link.previous.link;
+        });
+        if (!known)
+            references.append(link.previous);
+        const AuditChain::Result previous
+            = CheckDay(before, anchors.Day(before), references, m_checked.since, m_checked.folderId);
+        if (previous.state == AuditChain::Result::Broken) {
+            if (CFileKind::Of(AuditFilePath(before), CFileKind::Links::Refuse) == CFileKind::Kind::Missing) {
+                AddOnce(check.missing, before);
+                check.broken.removeAll(before);
+            } else if (!check.missing.contains(before)) {
+                AddOnce(check.broken, before);
+            }
+        }
+    }
+    std::sort(check.broken.begin(), check.broken.end());
+    std::sort(check.missing.begin(), check.missing.end());
+    if ((result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing)
+        && (check.broken.contains(day) || check.missing.contains(day))) {
+        result.state = AuditChain::Result::Broken;
+        result.firstBroken = result.entries;
+    }
+    return result;
+}
+
+CUserStore::TrailCheck CUserStore::LastTrailCheck() const
+{
+    if (m_checked.dir.isEmpty() || m_checked.dir != m_dir)
+        return CheckAuditTrail();
+    return m_checked.check;
 }
 
 bool CUserStore::RecordTrailFindings(const TrailCheck& check, QString* failedText, QString* reason)

@@ -39,7 +39,7 @@ void CWindowLoopHost::AuditTrailAdd(const QString& text)
                 window->AnnounceUnaudited(text, reason);
         });
     }
-    m_window.UserAdminFillAuditTrail(CClock::Today());
+    m_window.UserAdminFillAuditTrail(CClock::Today(), true);
     m_window.UserAdminUpdatePage();
 }
 

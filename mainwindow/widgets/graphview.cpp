@@ -77,11 +77,17 @@ void MainWindow::ShowViewStatistics(const QList<int>& selection)
     FillStatisticsTable(selection);
 }
 
-void MainWindow::TearDownGraph(bool withLists)
+void MainWindow::TearDownGraph(bool withLists, bool drawEmpty)
 {
     if (!m_plot)
         return;
     QCustomPlot* plot = ui->m_widgetGraph;
+    if (!drawEmpty) {
+        m_plot->ClearPlot(plot);
+        delete m_plot;
+        m_plot = nullptr;
+        return;
+    }
     m_plot->BuildPlot(nullptr, nullptr, plot, m_app->m_settings, true, false);
     if (withLists)
         m_plot->ShowTracer(QPoint(0, 0), plot, &m_app->m_loggers, &m_app->m_selection, m_app->m_settings);
@@ -89,9 +95,14 @@ void MainWindow::TearDownGraph(bool withLists)
     m_plot = nullptr;
 }
 
+bool MainWindow::GraphFollows() const
+{
+    return CurrentRecord() && !m_app->m_loggers.isEmpty();
+}
+
 void MainWindow::NewGraph(const QList<int>& selection, bool setRanges)
 {
-    if (!CurrentRecord() || m_app->m_loggers.isEmpty())
+    if (!GraphFollows())
         return;
     m_plot = new CPlot;
     connect(m_plot, &CPlot::statisticsDue, this, &MainWindow::Wake);
@@ -104,7 +115,7 @@ void MainWindow::NewGraph(const QList<int>& selection, bool setRanges)
 void MainWindow::RebuildGraph()
 {
     if (m_plot)
-        TearDownGraph(CurrentRecord() != nullptr);
+        TearDownGraph(CurrentRecord() != nullptr, !GraphFollows());
     NewGraph(m_app->m_selection, true);
     // Also without a graph: the table never keeps the figures of a record no longer shown.
     if (!m_plot)
@@ -128,7 +139,8 @@ void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
         if (model && GraphData::ReadGraphHeader(record).tripMode && !model->m_trips.isEmpty())
             model->SelectTrip(record, m_app->m_currentIndex, record.m_selectedChild);
     }
-    TearDownGraph(true);
+    // The graph is drawn once, by the one built for the selection.
+    TearDownGraph(true, !GraphFollows());
     NewGraph(shown, fitRanges);
     if (!m_plot)
         FillStatisticsTable(shown);

@@ -269,7 +269,8 @@ public:
     void UserAdminFillUserList();
     void UserAdminUpdatePage();
     void UserAdminApplyUser();
-    void UserAdminFillAuditTrail(const QDate& day);
+    // afterEntry: an entry was just written into day, and only what it changed is checked.
+    void UserAdminFillAuditTrail(const QDate& day, bool afterEntry = false);
     // Returns once a user is logged in (at once with the user administration off); a closed
     // login dialog ends the program.
     void UserAdminLogin();
@@ -790,7 +791,11 @@ private:
     void FillStatisticsTable(const QList<int>& selection);
     // The statistics of what the graph shows (CPlot::UpdateViewStatistics), then the table.
     void ShowViewStatistics(const QList<int>& selection);
-    void TearDownGraph(bool withLists);
+    // Takes the graph away; drawEmpty: the empty graph is drawn, which a graph built right after
+    // would draw over at once.
+    void TearDownGraph(bool withLists, bool drawEmpty = true);
+    // Whether NewGraph builds a graph now.
+    bool GraphFollows() const;
     void NewGraph(const QList<int>& selection, bool setRanges);
     bool ReplotGraph();
     void ToggleViewOption(bool AppSettings::*option);

@@ -117,10 +117,9 @@ void MainWindow::UserAdminLogin()
     ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), users->IsAdministrator());
     ui->m_dateEditUserAdminDate->setDateTime(CClock::Now());
     users->ResetLogoutTimer();
-    UserAdminFillAuditTrail(CClock::Today());
     QString unaudited;
     const bool audited = users->AddAuditTrail(QStringLiteral("Login"), &unaudited);
-    UserAdminFillAuditTrail(CClock::Today());
+    UserAdminFillAuditTrail(CClock::Today(), true);
     UpdateWindow();
     // The page starts with no row selected, whatever the last user had selected.
     UserAdminFillUserList();
@@ -239,7 +238,7 @@ bool MainWindow::WriteAudit(const QString& text, QString* reason)
     if (!users)
         return true;
     const bool written = users->AddAuditTrail(text, reason);
-    UserAdminFillAuditTrail(CClock::Today());
+    UserAdminFillAuditTrail(CClock::Today(), true);
     return written;
 }
 

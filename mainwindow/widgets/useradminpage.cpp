@@ -225,7 +225,7 @@ void MainWindow::UserAdminApplyUser()
     UserAdminUpdatePage();
 }
 
-void MainWindow::UserAdminFillAuditTrail(const QDate& day)
+void MainWindow::UserAdminFillAuditTrail(const QDate& day, bool afterEntry)
 {
     const CUserAdmin* users = m_app->m_userAdmin;
     if (!users)
@@ -236,8 +236,18 @@ void MainWindow::UserAdminFillAuditTrail(const QDate& day)
     view->setCenterOnScroll(true);
     QScrollBar* bar = view->verticalScrollBar();
     bar->setValue(bar->maximum() - 10);
-    ui->m_labelUserAdminAuditState->setText(UserAdminByAdministrator() ? AuditStateText(day, users->VerifyAuditTrail(day))
-                                                                       : QString());
+    if (!UserAdminByAdministrator()) {
+        ui->m_labelUserAdminAuditState->clear();
+        return;
+    }
+    // An entry changes its day and the chain's end alone: the other days are checked at the
+    // login and whenever this page is shown, not after every audited action.
+    ui->m_labelUserAdminAuditState->setText(
+        AuditStateText(day, afterEntry ? users->VerifyAfterEntry(day) : users->VerifyAuditTrail(day)));
+    if (afterEntry) {
+        const CUserStore::TrailCheck check = users->LastTrailCheck();
+        ui->m_labelUserAdminTrailCheck->setText(UserAdminRules::TrailCheckText(check.days, check.broken, check.missing));
+    }
 }
 
 QString MainWindow::AuditStateText(const QDate& day, const AuditChain::Result& result)

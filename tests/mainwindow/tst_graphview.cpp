@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -173,6 +174,31 @@ private slots:
         QCOMPARE(desk.graph()->m_viewRect.left(), int(std::ceil(x.lower)));
         QCOMPARE(desk.graph()->m_viewRect.right(), int(std::floor(x.upper)));
         QCOMPARE(desk.graph()->m_viewRect.right(), int(desk.records().at(0).m_times.at(0).last()));
+    }
+
+    // Selecting many files at once, as Ctrl+A in the tree does, draws the graph once with every
+    // one of them, the window's deferred work included.
+    void selectingManyFilesDrawsTheGraphOnce()
+    {
+        Desk desk;
+        QStringList paths;
+        for (int i = 0; i < 12; ++i)
+            paths << desk.File(QStringLiteral("f%1.pmd").arg(i), Logger(QStringLiteral("F%1").arg(100 + i)));
+        desk.Open(paths);
+        QTreeWidget* tree = desk.ui->m_treeWidgetLogger;
+        tree->clearSelection();
+        while (desk.window.FastTimerRunning())
+            desk.window.Timer();
+        QCoreApplication::processEvents();
+        int draws = 0;
+        connect(desk.plot(), &QCustomPlot::beforeReplot, this, [&draws] { ++draws; });
+        tree->selectAll();
+        while (desk.window.FastTimerRunning())
+            desk.window.Timer();
+        QCoreApplication::processEvents();
+        QCOMPARE(desk.window.App()->m_selection.size(), 12);
+        QCOMPARE(desk.plot()->graphCount(), 12);
+        QCOMPARE(draws, 1);
     }
 
     // A calibration file arriving from the server has the graph built anew from the record as

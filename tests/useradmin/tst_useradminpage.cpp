@@ -751,6 +751,63 @@ private slots:
                                 "Restore them from a backup (User / Admin Restore)."));
     }
 
+    // After an audited action, the day it went into and the chain's end are checked, not all the
+    // days: a change of that day or a cut of the day before shows at once, a change of an older
+    // day at the next check over all days (the page shown again, the next login).
+    void checkAfterEntry_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("dayState");
+        QTest::addColumn<QString>("afterEntry");
+        QTest::addColumn<QString>("allDays");
+        const QString intact = QStringLiteral("Audit trail of all days (4): intact.");
+        const auto broken = [](const char* day) {
+            return QStringLiteral("Audit trail of all days (4): broken days: %1; missing days: -. Restore them from a "
+                                  "backup (User / Admin Restore).").arg(QLatin1String(day));
+        };
+        const QString dayIntact = QStringLiteral("Audit trail of 13/03/2026: intact, entries: 3.");
+        QTest::newRow("honest entry") << QString() << dayIntact << intact << intact;
+        QTest::newRow("the same day changed")
+            << "change 13" << QStringLiteral("Audit trail of 13/03/2026: BROKEN from entry 1 on. It was changed outside "
+                                             "the program; restore it from a backup.")
+            << broken("13/03/2026") << broken("13/03/2026");
+        QTest::newRow("the day before cut") << "cut 12" << dayIntact << broken("12/03/2026") << broken("12/03/2026");
+        QTest::newRow("an older day changed") << "change 11" << dayIntact << intact << broken("11/03/2026");
+    }
+    void checkAfterEntry()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, dayState);
+        QFETCH(QString, afterEntry);
+        QFETCH(QString, allDays);
+        Page page;
+        page.ui->m_tabWidget->setCurrentWidget(page.ui->m_tabUserAdmin);
+        for (int day = 1; day <= 3; ++day) {
+            CClock::SetNow(Start.addDays(day));
+            page.window->AuditTrailAdd(QStringLiteral("Message: day %1 a").arg(day));
+            page.window->AuditTrailAdd(QStringLiteral("Message: day %1 b").arg(day));
+        }
+        const auto dayOf = [](const QString& day) { return QDate(2026, 3, day.toInt()); };
+        if (change.startsWith(QLatin1String("change"))) {
+            const QString path = page.users->AuditFilePath(dayOf(change.mid(7)));
+            QByteArray text = TestEnv::ReadFile(path);
+            TestEnv::WriteFile(path, text.replace(" a\n", " z\n"));
+        } else if (change.startsWith(QLatin1String("cut"))) {
+            // The day's last entry cut together with its link.
+            const QDate day = dayOf(change.mid(4));
+            const QByteArray text = TestEnv::ReadFile(page.users->AuditFilePath(day));
+            TestEnv::WriteFile(page.users->AuditFilePath(day), text.left(text.lastIndexOf("\n\n", text.indexOf(" b\n")) + 2));
+            const QByteArray chain = TestEnv::ReadFile(page.users->AuditChainPath(day));
+            TestEnv::WriteFile(page.users->AuditChainPath(day), chain.left(chain.lastIndexOf('\n', chain.size() - 2) + 1));
+        }
+        page.window->AuditTrailAdd(QStringLiteral("Message: after"));
+        QCOMPARE(page.ui->m_labelUserAdminAuditState->text(), dayState);
+        QCOMPARE(page.ui->m_labelUserAdminTrailCheck->text(), afterEntry);
+        page.ui->m_tabWidget->setCurrentIndex(0);
+        page.ui->m_tabWidget->setCurrentWidget(page.ui->m_tabUserAdmin);
+        QCOMPARE(page.ui->m_labelUserAdminTrailCheck->text(), allDays);
+    }
+
     void backupAndRestore()
     {
         Page page;
