@@ -4,7 +4,8 @@
 // The p1Lcd listing pages (lines formatted from the report table's cells, block by block) against
 // the library drawing the same cells, ready-made, in place; the same for the humidity listing of
 // the two-channel loggers (32,767 rows of seven cells, two of them colours), and for the box
-// loggers' listing of both sensors (65,535 rows of five cells, no colours).
+// loggers' listing of both sensors (65,535 rows of five cells, no colours). Users' own texts in
+// several scripts, drawn in the faces that hold them, against the same pieces drawn ready-made.
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "presentation/reporttablerecords.h"
@@ -456,8 +457,123 @@ void TuvoListingBare(benchmark::State& state)
         5);
 }
 
+// Users' own texts (names, descriptions, file names) in several scripts and mixed, each drawn in
+// the regular face of an English report where it may need faces of other code pages: 10,000
+// texts on 100 pages, saved; against the library drawing the same texts, encoded beforehand in
+// the faces they take, at the same places.
+constexpr int UserTextsPerPage = 100;
+constexpr int UserTextPages = 100;
+
+const QStringList& UserTexts()
+{
+    static const QStringList texts {
+        QStringLiteral("Entrepôt Nord"),   QStringLiteral("Chłodnia Żory"),   QStringLiteral("Склад Север"),
+        QStringLiteral("冷库三号仓"),       QStringLiteral("冷蔵庫の記録"),     QStringLiteral("Склад 冷库 Łódź"),
+        QStringLiteral("Mroźnia Łódź 2"),  QStringLiteral("Отчёт склад"),     QStringLiteral("Cold room 4"),
+        QStringLiteral("Frigo Cèdre 12"),
+    };
+    return texts;
+}
+
+float UserTextY(int i)
+{
+    return 560.0f - float(i % UserTextsPerPage) * 5.0f;
+}
+
+void UserTextsDrawn(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.pdf"));
+    AppSettings settings;
+    settings.language = 3;
+    const QStringList& texts = UserTexts();
+    for (auto _ : state) {
+        CPdf pdf(&settings, nullptr);
+        pdf.BeginDocument(CPdf::FontSet::Latin);
+        for (int p = 0; p < UserTextPages; ++p) {
+            HPDF_Page page = p == 0 ? pdf.m_page : pdf.AddPage();
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, pdf.m_fontRegular, TextSize);
+            for (int i = 0; i < UserTextsPerPage; ++i) {
+                HPDF_Page_TextOut(page, 40, UserTextY(i), "");
+                pdf.ShowText(page, texts.at(i % texts.size()));
+            }
+            HPDF_Page_EndText(page);
+        }
+        if (!pdf.SaveDocument(path, true))
+            state.SkipWithError("not saved");
+    }
+    state.SetItemsProcessed(state.iterations() * UserTextPages * UserTextsPerPage);
+}
+
+void UserTextsBare(benchmark::State& state)
+{
+    // Each text's pieces as the report places them: the face's name and code page, and the bytes.
+    struct Piece
+    {
+        QByteArray name;
+        QByteArray encoding;
+        QByteArray bytes;
+    };
+    static const std::vector<std::vector<Piece>> placed = [] {
+        AppSettings settings;
+        settings.language = 3;
+        CPdf pdf(&settings, nullptr);
+        pdf.BeginDocument(CPdf::FontSet::Latin);
+        std::vector<std::vector<Piece>> all;
+        for (const QString& text : UserTexts()) {
+            all.emplace_back();
+            for (const CPdf::TextPiece& piece : pdf.PlaceText(pdf.m_fontRegular, text))
+                all.back().push_back({ HPDF_Font_GetFontName(piece.face), HPDF_Font_GetEncodingName(piece.face),
+                                       piece.bytes });
+        }
+        pdf.DiscardDocument();
+        return all;
+    }();
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_UseCNSFonts(pdf);
+        HPDF_UseCNSEncodings(pdf);
+        HPDF_UseJPFonts(pdf);
+        HPDF_UseJPEncodings(pdf);
+        HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
+        std::vector<std::vector<HPDF_Font>> faces;
+        for (const auto& pieces : placed) {
+            faces.emplace_back();
+            for (const Piece& piece : pieces)
+                faces.back().push_back(HPDF_GetFont(pdf, piece.name.constData(), piece.encoding.constData()));
+        }
+        for (int p = 0; p < UserTextPages; ++p) {
+            HPDF_Page page = HPDF_AddPage(pdf);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, regular, TextSize);
+            for (int i = 0; i < UserTextsPerPage; ++i) {
+                const size_t k = size_t(i) % placed.size();
+                HPDF_Page_TextOut(page, 40, UserTextY(i), "");
+                for (size_t j = 0; j < placed[k].size(); ++j) {
+                    if (HPDF_Page_GetCurrentFont(page) != faces[k][j])
+                        HPDF_Page_SetFontAndSize(page, faces[k][j], TextSize);
+                    HPDF_Page_ShowText(page, placed[k][j].bytes.constData());
+                }
+                if (HPDF_Page_GetCurrentFont(page) != regular)
+                    HPDF_Page_SetFontAndSize(page, regular, TextSize);
+            }
+            HPDF_Page_EndText(page);
+        }
+        if (HPDF_SaveToFile(pdf, path.constData()) != HPDF_OK)
+            state.SkipWithError("not saved");
+        HPDF_Free(pdf);
+    }
+    state.SetItemsProcessed(state.iterations() * UserTextPages * UserTextsPerPage);
+}
+
 } // namespace
 
+BENCHMARK(UserTextsBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(UserTextsDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(TuvoListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(TuvoListing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(P1LcdRiListingBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);

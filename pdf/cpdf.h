@@ -519,6 +519,10 @@ private:
     HPDF_Font m_vietnameseFaces[3] = {};
     // Every face the document fetched, in that order; the language's faces once fetched.
     std::vector<HPDF_Font> m_faces;
+    // OtherFaces' last answer: for which face, and how many faces the document had then.
+    std::vector<HPDF_Font> m_others;
+    HPDF_Font m_othersOf = nullptr;
+    size_t m_othersFrom = 0;
     // Glyph widths (thousandths of the size) of each byte in the single-byte faces measured so far;
     // the Chinese and Japanese faces are measured text by text.
     struct ByteWidths

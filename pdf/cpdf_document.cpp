@@ -250,6 +250,9 @@ void CPdf::DiscardDocument()
     m_chineseRegistered = m_japaneseRegistered = m_utfEncodings = false;
     std::fill(std::begin(m_vietnameseFaces), std::end(m_vietnameseFaces), nullptr);
     m_faces.clear();
+    m_others.clear();
+    m_othersOf = nullptr;
+    m_othersFrom = 0;
     m_byteWidths.clear();
     m_reach = Reach::Document;
 }

@@ -131,12 +131,16 @@ void CPdf::CellOut(HPDF_Page page, float x, float y, QStringView cell, QByteArra
 {
     // Plain ASCII, which every cell of numbers, dates and units is but for its degree sign, goes
     // straight into the buffer kept across cells; anything else to the face that can draw it.
+    // The face's code page is looked up once per cell, at its first degree sign.
     const qsizetype length = cell.size();
     bytes->resize(length);
     char* out = bytes->data();
+    int winAnsi = -1; // not looked up yet
     for (const QChar c : cell) {
         const char16_t u = c.unicode();
-        if (u >= 0x80 && (u != 0xB0 || PdfCodePage::Of(HPDF_Page_GetCurrentFont(page)) != PdfCodePage::Kind::WinAnsi)) {
+        if (u == 0xB0 && winAnsi < 0)
+            winAnsi = PdfCodePage::Of(HPDF_Page_GetCurrentFont(page)) == PdfCodePage::Kind::WinAnsi ? 1 : 0;
+        if (u >= 0x80 && (u != 0xB0 || winAnsi == 0)) {
             HPDF_Page_TextOut(page, x, y, ""); // moves there, shows nothing
             ShowText(page, cell);
             return;

@@ -135,37 +135,6 @@ bool HasSpot(const QList<Spot>& spots, const QString& serial, double value)
                        [&](const Spot& s) { return s.serial == serial && SameValue(s.value, value); });
 }
 
-// The per-step lowest and highest reading of a channel over the records (NaN where none has
-// one).
-void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QList<double>* high)
-{
-    std::vector<qint64> differences;
-    std::vector<const LoggerEntry*> records;
-    std::vector<ChannelStatistics::ReadingRule> rules;
-    for (const LoggerEntry* record : set.records) {
-        if (channel == 1 && !MultiSelection::HasHumidity(*record))
-            continue;
-        records.push_back(record);
-        differences.push_back(MultiSelection::StartDifference(set, *record));
-        rules.push_back(ListRule(*record, channel, celsius));
-    }
-    low->reserve(set.steps);
-    high->reserve(set.steps);
-    for (qint64 k = 0; k < set.steps; ++k) {
-        double lo = kNaN;
-        double hi = kNaN;
-        for (size_t r = 0; r < records.size(); ++r) {
-            const double v = ValueFormat::ChannelValueAtOffset(*records[r], channel, differences[r] + set.Offset(k));
-            if (!rules[r].IsReading(v))
-                continue;
-            lo = std::isnan(lo) ? v : std::min(lo, v);
-            hi = std::isnan(hi) ? v : std::max(hi, v);
-        }
-        low->append(lo);
-        high->append(hi);
-    }
-}
-
 // A working copy of a record whose channel list holds the envelope values and whose time list
 // the cycle's steps; the record itself is not touched (the lists are copied on write).
 LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel, const QList<double>& values,
@@ -256,6 +225,36 @@ private:
     qint64 m_offset = std::numeric_limits<qint64>::min();
     qsizetype m_sample = -1;
 };
+
+// The per-step lowest and highest reading of a channel over the records (NaN where none has
+// one).
+void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QList<double>* high)
+{
+    // The steps rise: each record's samples are walked once.
+    std::vector<qint64> differences;
+    std::vector<Readings> readings;
+    for (const LoggerEntry* record : set.records) {
+        if (channel == 1 && !MultiSelection::HasHumidity(*record))
+            continue;
+        readings.emplace_back(*record, celsius);
+        differences.push_back(MultiSelection::StartDifference(set, *record));
+    }
+    low->reserve(set.steps);
+    high->reserve(set.steps);
+    for (qint64 k = 0; k < set.steps; ++k) {
+        double lo = kNaN;
+        double hi = kNaN;
+        for (size_t r = 0; r < readings.size(); ++r) {
+            const double v = readings[r].At(channel, differences[r] + set.Offset(k));
+            if (std::isnan(v))
+                continue;
+            lo = std::isnan(lo) ? v : std::min(lo, v);
+            hi = std::isnan(hi) ? v : std::max(hi, v);
+        }
+        low->append(lo);
+        high->append(hi);
+    }
+}
 
 // A value cell of the data pages; a step without a value shows the missing mark.
 

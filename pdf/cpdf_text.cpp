@@ -213,7 +213,9 @@ bool CPdf::FetchMoreFaces()
 std::vector<HPDF_Font> CPdf::OtherFaces(HPDF_Font preferred)
 {
     // The same family in another code page first, then the same weight, then the rest, each in the
-    // order the document fetched them.
+    // order the document fetched them. Kept until the document fetches more faces.
+    if (preferred == m_othersOf && m_faces.size() == m_othersFrom)
+        return m_others;
     const bool bold = IsBold(preferred);
     const auto rank = [&](HPDF_Font face) { return (SameFace(face, preferred) ? 2 : 0) + (IsBold(face) == bold ? 1 : 0); };
     std::vector<HPDF_Font> others;
@@ -222,6 +224,9 @@ std::vector<HPDF_Font> CPdf::OtherFaces(HPDF_Font preferred)
             others.push_back(face);
     std::stable_sort(others.begin(), others.end(),
                      [&](HPDF_Font a, HPDF_Font b) { return rank(a) > rank(b); });
+    m_othersOf = preferred;
+    m_othersFrom = m_faces.size();
+    m_others = others;
     return others;
 }
 

@@ -8,6 +8,7 @@
 #include <hpdf_fontdef.h>
 
 #include <cstring>
+#include <memory>
 
 namespace PdfCodePage {
 
@@ -30,14 +31,43 @@ char WinAnsiByte(char16_t u)
     return 0;
 }
 
-bool EncodeWith(const char* codec, QStringView text, QByteArray* out)
+// The encoder of a code page the toolkit converts, made once per thread (finding one by name
+// costs more than most texts it encodes) and kept while it encodes texts whole. One that met a
+// character it lacks, or was left holding half a surrogate pair, is made anew for the next
+// text: its error and state cannot be cleared without closing its converter.
+bool EncodeWith(Kind kind, QStringView text, QByteArray* out)
 {
-    QStringEncoder encoder(codec);
+    const char* name = nullptr;
+    switch (kind) {
+    case Kind::Cp1250:
+        name = "windows-1250";
+        break;
+    case Kind::Cp1251:
+        name = "windows-1251";
+        break;
+    case Kind::Gbk:
+        name = "GBK";
+        break;
+    case Kind::ShiftJis:
+        name = "windows-31j";
+        break;
+    default:
+        return false;
+    }
+    thread_local std::unique_ptr<QStringEncoder> encoders[int(Kind::Utf8) + 1];
+    std::unique_ptr<QStringEncoder>& slot = encoders[int(kind)];
+    if (!slot)
+        slot = std::make_unique<QStringEncoder>(name);
+    QStringEncoder& encoder = *slot;
     if (!encoder.isValid())
         return false;
     const QByteArray bytes = encoder(text);
-    if (encoder.hasError())
-        return false;
+    if (encoder.hasError() || (!text.isEmpty() && text.back().isHighSurrogate())) {
+        const bool failed = encoder.hasError();
+        slot.reset();
+        if (failed)
+            return false;
+    }
     out->append(bytes);
     return true;
 }
@@ -166,13 +196,13 @@ bool EncodeOther(Kind kind, QStringView text, QByteArray* out)
         return true;
     }
     case Kind::Cp1250:
-        return EncodeWith("windows-1250", text, out);
+        return EncodeWith(kind, text, out);
     case Kind::Cp1251:
-        return EncodeWith("windows-1251", text, out);
+        return EncodeWith(kind, text, out);
     case Kind::Gbk:
-        return EncodeWith("GBK", text, out);
+        return EncodeWith(kind, text, out);
     case Kind::ShiftJis:
-        return EncodeWith("windows-31j", text, out);
+        return EncodeWith(kind, text, out);
     case Kind::Utf8:
         out->append(text.toUtf8());
         return true;

@@ -210,6 +210,8 @@ private slots:
     void vietnameseLettersWholeAndAlarmWordInItsBox();
     void usersTextsWholeInEveryDocument_data();
     void usersTextsWholeInEveryDocument();
+    void textsOfSeveralScriptsWhole_data();
+    void textsOfSeveralScriptsWhole();
     void markupInUsersTextsIsText_data();
     void markupInUsersTextsIsText();
     void templatesReadRightInEveryLanguage_data();
@@ -453,21 +455,18 @@ QStringList WriteDocument(Document document, const Fields& f, OpenLoggers& logge
     }
     return shown;
 }
-} // namespace
 
-void TestReportLanguages::usersTextsWholeInEveryDocument()
+// Writes the document in the language with the user's texts, and reads each of them back whole,
+// with no character a face lacked.
+void ExpectUserTextsWhole(Document document, int language, const Fields& f)
 {
-    QFETCH(int, document);
-    QFETCH(int, language);
-    QFETCH(int, first);
     QTranslator translator;
     QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
     const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const Fields f = FieldsFor(first);
     OpenLoggers loggers;
     loggers.settings.language = language;
     const QString path = loggers.dir.filePath(f.file + QStringLiteral(".pdf"));
-    const QStringList shown = WriteDocument(Document(document), f, loggers, path);
+    const QStringList shown = WriteDocument(document, f, loggers, path);
     QVERIFY(!shown.isEmpty());
 
     const QString text = Folded(PdfProbe::Text(path));
@@ -476,6 +475,35 @@ void TestReportLanguages::usersTextsWholeInEveryDocument()
     QVERIFY2(!unknown.hasMatch(), qPrintable(unknown.captured()));
     for (const QString& user : shown)
         QVERIFY2(text.contains(Folded(user)), qPrintable(user));
+}
+} // namespace
+
+void TestReportLanguages::usersTextsWholeInEveryDocument()
+{
+    QFETCH(int, document);
+    QFETCH(int, language);
+    QFETCH(int, first);
+    ExpectUserTextsWhole(Document(document), language, FieldsFor(first));
+}
+
+// Texts that each hold several scripts: one text takes several faces, word by word, and each code
+// page is asked for words it lacks before words it has.
+void TestReportLanguages::textsOfSeveralScriptsWhole_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<int>("language");
+    for (const Document document : { Document::SummaryP1Lcd, Document::TemplateP1Lcd, Document::MultiSelection })
+        for (const int language : { 3, 0, 7, 9, 11 })
+            QTest::addRow("%s, language %d", kDocumentNames[int(document)], language) << int(document) << language;
+}
+
+void TestReportLanguages::textsOfSeveralScriptsWhole()
+{
+    QFETCH(int, document);
+    QFETCH(int, language);
+    const Fields f { QStringLiteral("Łódź 冷库"), QStringLiteral("Ł冷12"), QStringLiteral("Склад 冷库 Łódź"),
+                     QStringLiteral("Ив王"), QStringLiteral("Отчёт Łódź 冷库") };
+    ExpectUserTextsWhole(Document(document), language, f);
 }
 
 void TestReportLanguages::markupInUsersTextsIsText_data()
