@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 const QDate First(2020, 1, 1);
 
@@ -209,7 +211,8 @@ private slots:
 
     // The same bytes in the place of an ordinary settings file are refused, as a huge foreign
     // file is: its limit stays that of a settings file. The secrets file has a limit of its own,
-    // and a file past it is refused with its reason and left as it was.
+    // and a file past it, or a named pipe in its place, is refused with its reason and left as it
+    // was.
     void oversizedFilesStillRefused()
     {
         QTemporaryDir tmp;
@@ -238,6 +241,13 @@ private slots:
         QCOMPARE(file.size(), 64 * 1024 * 1024 + 1);
         QVERIFY(CSecretStore::Load(QStringLiteral("calCertFtpPass")).isEmpty());
         QVERIFY(file.remove());
+
+        // A named pipe in its place is refused by the same read, not waited on.
+        QCOMPARE(::mkfifo(QFile::encodeName(SecretsFile()).constData(), 0600), 0);
+        QVERIFY(!CSecretStore::Store(QStringLiteral("calCertFtpPass"), QStringLiteral("s3cret"), &error));
+        QCOMPARE(error, QStringLiteral("It is a named pipe, not a file."));
+        QVERIFY(CSecretStore::Load(QStringLiteral("calCertFtpPass")).isEmpty());
+        QVERIFY(QFile::remove(SecretsFile()));
     }
 };
 
