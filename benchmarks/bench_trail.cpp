@@ -95,7 +95,8 @@ void BM_TrailOpenFolder(benchmark::State& state)
 void TrailAuditedAction(benchmark::State& state, bool whole)
 {
     const int days = int(state.range(0));
-    // Both ways go on in one copy per size: a second copy's anchors would crowd the secrets file.
+    // Both ways go on in one copy per size: a second copy's anchors would only make the secrets
+    // file, which each entry's anchor rewrites, larger.
     static std::map<int, QString> copies;
     const QString folder = Home().path() + QStringLiteral("/action%1").arg(days);
     if (!copies.count(days) && !TrailYears::Write(folder, First, days))

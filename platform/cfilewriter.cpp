@@ -481,7 +481,7 @@ QString CFileWriter::FailureReason(const QString& path, qint64 bytes)
 
 bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
                                 const std::function<void(QSettings&)>& fill, QString* error,
-                                QFileDevice::Permissions permissions, Links links)
+                                QFileDevice::Permissions permissions, Links links, qint64 limit)
 {
     const auto fail = [error](const QString& reason) {
         if (error)
@@ -491,7 +491,7 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
     // The settings class parses the file it merges into, decoding every serialized value as the
     // bytes claim it: it gets only bytes the reader takes.
     SettingsFormat::Values values;
-    if (const QString problem = SettingsFormat::Parse(base, &values); !problem.isEmpty())
+    if (const QString problem = SettingsFormat::Parse(base, &values, nullptr, limit); !problem.isEmpty())
         return fail(problem);
     // The settings class works on a private stage that starts as the file stands.
     const PrivateStage work;
@@ -519,7 +519,7 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
     {
         SettingsFormat::Values back;
         bool formed = false;
-        if (const QString problem = SettingsFormat::Parse(bytes, &back, &formed); !problem.isEmpty())
+        if (const QString problem = SettingsFormat::Parse(bytes, &back, &formed, limit); !problem.isEmpty())
             return fail(problem);
         bool whole = formed && back.size() == written.size();
         // Each key as the class looks it up.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cfilekind.h"
+#include "platform/settingsformat.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -51,10 +52,12 @@ public:
     // starts with base (the file's bytes as they stand, or a checked copy of them), so keys that
     // fill leaves alone keep their values. The settings class may lose the end of the file it
     // writes and still report success, so what it wrote is read back and must hold every key
-    // with its value before it replaces path as Replace does.
+    // with its value before it replaces path as Replace does. limit is what its reader takes:
+    // base past it is refused, and so is a file that would grow past it.
     static bool WriteSettings(const QString& path, const QByteArray& base,
                               const std::function<void(QSettings&)>& fill, QString* error = nullptr,
-                              QFileDevice::Permissions permissions = {}, Links links = Links::Follow);
+                              QFileDevice::Permissions permissions = {}, Links links = Links::Follow,
+                              qint64 limit = SettingsFormat::MaxFileSize);
 
     // The reason a write of that many bytes fails in path's folder, found by trying one there,
     // for writers whose own handle lost it (a library writing a file by itself, the settings

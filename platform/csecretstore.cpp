@@ -19,6 +19,13 @@ constexpr int KeySize = 32;
 constexpr int NonceSize = 16;
 constexpr int MacSize = 32;
 const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// What the reader and the writer of the secrets file take. It grows with its use: the audit trail
+// keeps an anchor of about 210 bytes a day for each user-administration folder, so the ordinary
+// settings limit (1 MiB) would be met after some 5,000 anchors, fourteen years of one folder, and
+// then every audited action would be refused. 64 MiB holds about 300,000 anchors: fifty years of
+// daily use for 16 folders, or twenty years for 40, and still keeps a runaway file from taking
+// the memory.
+constexpr qint64 MaxSecretsFileSize = 64 * 1024 * 1024;
 
 QByteArray RandomBytes(int n)
 {
@@ -118,7 +125,7 @@ SettingsFormat::Values Secrets(const QString& folder)
     const QString path = SecretsPath(folder);
     SettingsFormat::Values values;
     if (QFileInfo::exists(path))
-        SettingsFormat::ReadFile(path, &values);
+        SettingsFormat::ReadFile(path, &values, nullptr, nullptr, CFileKind::Links::Follow, MaxSecretsFileSize);
     return values;
 }
 
@@ -127,18 +134,17 @@ SettingsFormat::Values Secrets(const QString& folder)
 bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>& change, QString* error = nullptr)
 {
     QDir().mkpath(folder);
-    QFile file(SecretsPath(folder));
+    const QString path = SecretsPath(folder);
     QByteArray bytes;
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (QFileInfo::exists(path)) {
+        if (const QString problem = SettingsFormat::ReadBytes(path, &bytes, CFileKind::Links::Follow, MaxSecretsFileSize);
+            !problem.isEmpty()) {
             if (error)
-                *error = file.errorString();
+                *error = problem;
             return false;
         }
     }
-    return CFileWriter::WriteSettings(SecretsPath(folder), bytes, change, error, OwnerOnly);
+    return CFileWriter::WriteSettings(path, bytes, change, error, OwnerOnly, CFileKind::Links::Follow, MaxSecretsFileSize);
 }
 } // namespace
 

@@ -20,9 +20,9 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(SettingsFormat)
 };
 
-QString TooLarge()
+QString TooLarge(qint64 limit)
 {
-    return Texts::tr("It is larger than %1 kB, far more than a settings file holds.").arg(MaxFileSize / 1024);
+    return Texts::tr("It is larger than %1 kB, far more than a settings file holds.").arg(limit / 1024);
 }
 
 // ---- Lines, as the settings class cuts a file into them
@@ -572,13 +572,13 @@ private:
 
 } // namespace
 
-QString Parse(QByteArrayView bytes, Values* values, bool* formed)
+QString Parse(QByteArrayView bytes, Values* values, bool* formed, qint64 limit)
 {
     values->clear();
     if (formed)
         *formed = true;
-    if (bytes.size() > MaxFileSize)
-        return TooLarge();
+    if (bytes.size() > limit)
+        return TooLarge(limit);
 
     // The class gathers the lines of each section first, a section named twice as one (its
     // parts joined by a line end), and reads the sections in the order of their names. A byte
@@ -654,29 +654,29 @@ QString LookedUp(QStringView key)
     return result;
 }
 
-QString FileProblem(const QString& path, CFileKind::Links links)
+QString FileProblem(const QString& path, CFileKind::Links links, qint64 limit)
 {
     const QString kind = CFileKind::NotRegularReason(path, links);
     if (!kind.isEmpty())
         return kind;
-    if (QFileInfo(path).size() > MaxFileSize)
-        return TooLarge();
+    if (QFileInfo(path).size() > limit)
+        return TooLarge(limit);
     return {};
 }
 
-QString ReadBytes(const QString& path, QByteArray* bytes, CFileKind::Links links)
+QString ReadBytes(const QString& path, QByteArray* bytes, CFileKind::Links links, qint64 limit)
 {
-    const QString refused = FileProblem(path, links);
+    const QString refused = FileProblem(path, links, limit);
     if (!refused.isEmpty())
         return refused;
     // The one bounded read: what was put in the file's place since it was looked at is refused
     // by what is opened, and a file that grew past the limit by what is read.
     QString reason;
-    switch (CFileKind::ReadBounded(path, MaxFileSize, bytes, &reason, links)) {
+    switch (CFileKind::ReadBounded(path, limit, bytes, &reason, links)) {
     case CFileKind::ReadProblem::None:
         return {};
     case CFileKind::ReadProblem::TooLarge:
-        return TooLarge();
+        return TooLarge(limit);
     case CFileKind::ReadProblem::NotRegular:
         return reason;
     case CFileKind::ReadProblem::Missing:
@@ -686,15 +686,16 @@ QString ReadBytes(const QString& path, QByteArray* bytes, CFileKind::Links links
     return Texts::tr("It cannot be read.");
 }
 
-QString ReadFile(const QString& path, Values* values, bool* formed, QByteArray* bytes, CFileKind::Links links)
+QString ReadFile(const QString& path, Values* values, bool* formed, QByteArray* bytes, CFileKind::Links links,
+                 qint64 limit)
 {
     values->clear();
     QByteArray read;
-    if (const QString problem = ReadBytes(path, &read, links); !problem.isEmpty())
+    if (const QString problem = ReadBytes(path, &read, links, limit); !problem.isEmpty())
         return problem;
     if (bytes)
         *bytes = read;
-    return Parse(read, values, formed);
+    return Parse(read, values, formed, limit);
 }
 
 } // namespace SettingsFormat

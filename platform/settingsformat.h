@@ -23,7 +23,10 @@
 // that merges into a file checks its bytes here first).
 namespace SettingsFormat {
 
-// Our own settings files hold a few kilobytes; a file past this is no settings file of ours.
+// Our own settings files hold a few kilobytes; a file past this is no settings file of ours (a
+// huge foreign file put in one's place is refused before it takes the memory). A file that must
+// grow with its use (the secrets file, which keeps an anchor a day for each trail folder) is
+// read with a limit of its own.
 constexpr qint64 MaxFileSize = 1024 * 1024;
 // Serialized values within one another: far more than any settings value has, far less than
 // the stack allows.
@@ -33,9 +36,9 @@ constexpr int MaxDepth = 16;
 using Values = QHash<QString, QVariant>;
 
 // Every key of the bytes with its value. Empty when they were read; otherwise the reason (past
-// MaxFileSize, or a serialized value that does not fit) and no values. formed, when given, says
+// limit, or a serialized value that does not fit) and no values. formed, when given, says
 // whether every section header is whole (what the class's status says).
-QString Parse(QByteArrayView bytes, Values* values, bool* formed = nullptr);
+QString Parse(QByteArrayView bytes, Values* values, bool* formed = nullptr, qint64 limit = MaxFileSize);
 
 // The keys of one group, not of groups within it, named without the group's name: what the
 // class lists as that group's child keys.
@@ -46,16 +49,17 @@ QString LookedUp(QStringView key);
 
 // Why the file at path is not read as a settings file at all: it is no regular file (a named
 // pipe would hang the reader), a link where links are refused (a file of a folder that others
-// write), or it is larger than MaxFileSize. Empty when it may be read, and for a path that does
-// not exist.
-QString FileProblem(const QString& path, CFileKind::Links links = CFileKind::Links::Follow);
+// write), or it is larger than limit. Empty when it may be read, and for a path that does not
+// exist.
+QString FileProblem(const QString& path, CFileKind::Links links = CFileKind::Links::Follow, qint64 limit = MaxFileSize);
 
-// The file's bytes, read once within MaxFileSize: empty when they were read, otherwise the reason
+// The file's bytes, read once within limit: empty when they were read, otherwise the reason
 // (also for a file that does not exist).
-QString ReadBytes(const QString& path, QByteArray* bytes, CFileKind::Links links = CFileKind::Links::Follow);
+QString ReadBytes(const QString& path, QByteArray* bytes, CFileKind::Links links = CFileKind::Links::Follow,
+                  qint64 limit = MaxFileSize);
 
 // ReadBytes, then Parse. bytes, when given, receives what was parsed.
 QString ReadFile(const QString& path, Values* values, bool* formed = nullptr, QByteArray* bytes = nullptr,
-                 CFileKind::Links links = CFileKind::Links::Follow);
+                 CFileKind::Links links = CFileKind::Links::Follow, qint64 limit = MaxFileSize);
 
 } // namespace SettingsFormat

@@ -1,16 +1,23 @@
 // The check over all days of the audit trail grows with the days, not faster: what a login and
 // every audited action wait for, in a lab that keeps years of trail.
 #include "app/cclock.h"
+#include "app/settings/appsettings.h"
+#include "app/settings/cfile.h"
+#include "platform/csecretstore.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/trailyears.h"
 #include "useradmin/cuserstore.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 const QDate First(2020, 1, 1);
@@ -28,6 +35,34 @@ qint64 CheckTime(const QString& folder, CUserStore::TrailCheck* check)
         best = std::min(best, timer.nsecsElapsed() / 1000);
     }
     return best;
+}
+// The secrets file of this computer.
+QString SecretsFile()
+{
+    return CSecretStore::Folder() + QStringLiteral("/PemtoSecrets.ini");
+}
+
+// Years of anchors of another trail folder, one a day from 2000 on: enough, with the ones of the
+// folder under test, to take the secrets file past 1 MiB. Each anchor is told apart by its count
+// and its link (a SHA-256, as every link).
+QMap<QDate, AuditChain::Anchor> OtherFolderYears()
+{
+    QMap<QDate, AuditChain::Anchor> anchors;
+    const QDate first(2000, 1, 1);
+    for (int i = 0; i < 5500; ++i)
+        anchors.insert(first.addDays(i), { 1 + i % 7, QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Sha256) });
+    return anchors;
+}
+
+bool SameAnchors(const QMap<QDate, AuditChain::Anchor>& a, const QMap<QDate, AuditChain::Anchor>& b)
+{
+    if (a.keys() != b.keys())
+        return false;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        if (it->count != b.value(it.key()).count || it->link != b.value(it.key()).link)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -108,6 +143,111 @@ private slots:
         };
         QCOMPARE(texts(check.broken), broken);
         QCOMPARE(texts(check.missing), missing);
+    }
+
+    // A lab that keeps its trail for years, or keeps several trail folders, holds more anchors
+    // than an ordinary settings file holds: every path that reads or writes the secrets file
+    // takes it whole, so an audited action is still recorded and the check still passes.
+    void anchorsPastOneMebibyte_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("audited action") << "action";
+        QTest::newRow("check over all days") << "check";
+        QTest::newRow("one secret stored and loaded") << "store";
+        QTest::newRow("many anchors stored at once") << "store all";
+        QTest::newRow("a secret removed") << "remove";
+    }
+    void anchorsPastOneMebibyte()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + QStringLiteral("/ua");
+        const QDate today = First.addDays(40);
+        CClock::SetNow(QDateTime(today, QTime(9, 0)));
+        QVERIFY(TrailYears::Write(folder, First, 40));
+        CUserAdminAnchors other(tmp.path() + QStringLiteral("/other"));
+        QMap<QDate, AuditChain::Anchor> years = OtherFolderYears();
+        QVERIFY(other.SetDays(years));
+        const qint64 size = QFileInfo(SecretsFile()).size();
+        QVERIFY2(size > 1024 * 1024, qPrintable(QString::number(size)));
+
+        CUserStore store;
+        store.OpenFolder(folder, true);
+        const CUserAdminAnchors anchors(folder);
+        int days = 40;
+        if (path == QLatin1String("action")) {
+            QString reason;
+            QVERIFY2(store.AddAuditTrail(QStringLiteral("Settings changed"), &reason), qPrintable(reason));
+            QCOMPARE(anchors.Day(today).count, 1);
+            QCOMPARE(store.VerifyAuditTrail(today).state, AuditChain::Result::Intact);
+            QVERIFY(store.ReadAuditTrail(today).contains(QLatin1String("Settings changed")));
+            days = 41;
+        } else if (path == QLatin1String("store")) {
+            QString error;
+            QVERIFY2(CSecretStore::Store(QStringLiteral("calCertFtpPass"), QStringLiteral("s3cret"), &error), qPrintable(error));
+            QCOMPARE(CSecretStore::Load(QStringLiteral("calCertFtpPass")), QStringLiteral("s3cret"));
+        } else if (path == QLatin1String("store all")) {
+            const QMap<QDate, AuditChain::Anchor> more{ { QDate(2016, 1, 1), { 3, QByteArray(32, 'f') } },
+                                                         { QDate(2016, 1, 2), { 4, QByteArray(32, 'e') } } };
+            QVERIFY(other.SetDays(more));
+            years.insert(more);
+        } else if (path == QLatin1String("remove")) {
+            // The other folder's first day: the folder under test has none in 2000.
+            const QStringList names = CSecretStore::Names(QStringLiteral("userAdminAnchor_"));
+            const auto first = std::find_if(names.cbegin(), names.cend(),
+                                            [](const QString& name) { return name.endsWith(QLatin1String("_20000101")); });
+            QVERIFY(first != names.cend());
+            CSecretStore::Remove(*first);
+            QVERIFY(!CSecretStore::Contains(*first));
+            years.remove(QDate(2000, 1, 1));
+        }
+        QVERIFY(SameAnchors(other.AllDays(), years));
+        QCOMPARE(other.Days(), years.keys());
+        QCOMPARE(anchors.Days().size(), days);
+        const CUserStore::TrailCheck check = store.CheckAuditTrail();
+        QCOMPARE(check.days, days);
+        QVERIFY(check.IsClean());
+    }
+
+    // The same bytes in the place of an ordinary settings file are refused, as a huge foreign
+    // file is: its limit stays that of a settings file. The secrets file has a limit of its own,
+    // and a file past it, or a named pipe in its place, is refused with its reason and left as it
+    // was.
+    void oversizedFilesStillRefused()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(CUserAdminAnchors(tmp.path()).SetDays(OtherFolderYears()));
+        const QByteArray secrets = TestEnv::ReadFile(SecretsFile());
+        QVERIFY(secrets.size() > 1024 * 1024);
+
+        const QString settings = QSettings(QStringLiteral("Pemto"), QStringLiteral("PemtoManager")).fileName();
+        TestEnv::WriteFile(settings, secrets);
+        CFile::TakeNotices();
+        AppSettings s;
+        CFile().LoadSettings(s);
+        const QList<CFile::Notice> notices = CFile::TakeNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].text.contains(QLatin1String(": It is larger than 1024 kB, far more than a settings file holds. "
+                                                        "The program starts with its default settings.")),
+                 qPrintable(notices[0].text));
+        QVERIFY(!QFileInfo::exists(settings));
+
+        // Past the secrets file's own limit (a sparse file: nothing of it is read).
+        QFile file(SecretsFile());
+        QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+        QString error;
+        QVERIFY(!CSecretStore::Store(QStringLiteral("calCertFtpPass"), QStringLiteral("s3cret"), &error));
+        QCOMPARE(error, QStringLiteral("It is larger than 65536 kB, far more than a settings file holds."));
+        QCOMPARE(file.size(), 64 * 1024 * 1024 + 1);
+        QVERIFY(CSecretStore::Load(QStringLiteral("calCertFtpPass")).isEmpty());
+        QVERIFY(file.remove());
+
+        // A named pipe in its place is refused by the same read, not waited on.
+        QCOMPARE(::mkfifo(QFile::encodeName(SecretsFile()).constData(), 0600), 0);
+        QVERIFY(!CSecretStore::Store(QStringLiteral("calCertFtpPass"), QStringLiteral("s3cret"), &error));
+        QCOMPARE(error, QStringLiteral("It is a named pipe, not a file."));
+        QVERIFY(CSecretStore::Load(QStringLiteral("calCertFtpPass")).isEmpty());
+        QVERIFY(QFile::remove(SecretsFile()));
     }
 };
 
