@@ -21,7 +21,8 @@ struct RawConfigBlock
 {
     static constexpr int kSize = N;
 
-    quint8 raw[N];
+    // Zeroed when made: a block built field by field holds nothing but what was set.
+    quint8 raw[N] {};
 
     void Clear() { std::memset(raw, 0, N); }
 
