@@ -78,11 +78,6 @@ class TestHandFigures : public QObject
                 tree->topLevelItem(row)->setSelected(true);
             window.TreeSelectionChanged();
         }
-        void Run(const char* slot)
-        {
-            QVERIFY(QMetaObject::invokeMethod(&window, slot));
-            window.WaitForLongWork();
-        }
         // The recording's time of minute m.
         double Minute(int m) const { return double(HandFileGaps::Start().addSecs(60 * m).toSecsSinceEpoch()); }
 

@@ -239,39 +239,21 @@ class TestRecordingModes : public QObject
     {
         explicit Desk(bool celsius)
         {
-            settings().modeCelsius = celsius;
-            settings().mktActivationEvergy = 83.144;
-            settings().showStatistics = true;
-            settings().showStatisticsTable = true;
-            settings().dataStatus = 0x0F;
+            ShowFigures(celsius);
             // The multi-selection report, no data pages.
             settings().pdfstatus = 0x04;
-            // The logger tree lists the trips of a trip recording.
-            settings().modeWYNEnable = 1;
             Show();
-        }
-        CMainApp* app() { return window.App(); }
-        void Run(const char* slot)
-        {
-            QVERIFY(QMetaObject::invokeMethod(&window, slot));
-            window.WaitForLongWork();
         }
         // Brings the recording into the window from the source and selects what the mode shows.
         void Arrange(const Mode& m, Source source, bool withOther = false)
         {
             if (source == Source::Drive) {
-                drive = std::make_unique<CSimLoggerDrive>(QStringLiteral("p1LcdRi"));
-                drive->SetDataFile(m.builder.Build());
-                app()->Timer1Sec();
-                window.Timer();
-                QCOMPARE(records().size(), 1);
+                Plug(QStringLiteral("p1LcdRi"), m.builder.Build());
+                if (QTest::currentTestFailed())
+                    return;
                 if (withOther)
                     window.LoadFiles({ File(QStringLiteral("other.pmd"), Other()) });
-                window.UpdateWindow();
-                window.TreeSelectionChanged();
-                window.m_requestRefresh = false;
-                window.m_requestAutoSave = false;
-                ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+                ShowPlugged();
             } else {
                 QStringList paths { File(QStringLiteral("mode.pmd"), m.builder) };
                 if (withOther)
@@ -331,8 +313,6 @@ class TestRecordingModes : public QObject
             }
             return rows;
         }
-
-        std::unique_ptr<CSimLoggerDrive> drive;
     };
 
     // A row a mode opened from a folder; and off a drive for every mode, or for the modes whose

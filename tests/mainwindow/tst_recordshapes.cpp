@@ -245,20 +245,8 @@ class TestRecordShapes : public QObject
     {
         Desk()
         {
-            settings().modeCelsius = true;
-            settings().mktActivationEvergy = 83.144;
-            settings().showStatistics = true;
-            settings().showStatisticsTable = true;
-            settings().dataStatus = 0x0F;
-            // The logger tree lists the trips of a trip recording.
-            settings().modeWYNEnable = 1;
+            ShowFigures(true);
             Show();
-        }
-        CMainApp* app() { return window.App(); }
-        void Run(const char* slot)
-        {
-            QVERIFY(QMetaObject::invokeMethod(&window, slot));
-            window.WaitForLongWork();
         }
         QTreeWidget* tree() const { return ui->m_treeWidgetLogger; }
         void Select(int top, int child = -1)
@@ -281,16 +269,10 @@ class TestRecordShapes : public QObject
         {
             const Variant& v = row.variant;
             const ShapeInfo& s = row.shape;
-            drive = std::make_unique<CSimLoggerDrive>(Label(v));
-            drive->SetDataFile(FileOf(v, s).Build());
-            app()->Timer1Sec();
-            window.Timer();
-            QCOMPARE(records().size(), 1);
-            window.UpdateWindow();
-            window.TreeSelectionChanged();
-            window.m_requestRefresh = false;
-            window.m_requestAutoSave = false;
-            ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+            Plug(Label(v), FileOf(v, s).Build());
+            if (QTest::currentTestFailed())
+                return;
+            ShowPlugged();
             Select(0, s.trip);
             if (!s.window)
                 return;
@@ -315,8 +297,6 @@ class TestRecordShapes : public QObject
             QVERIFY2(!ui->m_actionReassessment->isChecked(), "the window is applied");
             window.Timer();
         }
-
-        std::unique_ptr<CSimLoggerDrive> drive;
     };
 
     // The figures a row expects, by hand.
@@ -736,11 +716,9 @@ private slots:
         b.SetValues(words);
         b.SetRecStop(Start.addSecs(120));
         Desk desk;
-        desk.drive = std::make_unique<CSimLoggerDrive>(Label(Variant { {}, Model(model) }));
-        desk.drive->SetDataFile(b.Build());
-        desk.app()->Timer1Sec();
-        desk.window.Timer();
-        QCOMPARE(desk.records().size(), 1);
+        desk.Plug(Label(Variant { {}, Model(model) }), b.Build());
+        if (QTest::currentTestFailed())
+            return;
         desk.window.UpdateWindow();
         desk.window.m_requestRefresh = false;
         desk.window.m_requestAutoSave = false;
