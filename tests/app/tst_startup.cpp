@@ -324,7 +324,8 @@ private slots:
             QProcess crashed;
             crashed.start(QStringLiteral(PEMTO_PROGRAM), {});
             QVERIFY(crashed.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath), 30000);
+            // Killed once its lock names it, as a program that crashed while it ran.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lockPath).size() > 0, 30000);
             crashed.kill();
             QVERIFY(crashed.waitForFinished());
         }
@@ -332,7 +333,9 @@ private slots:
 
         CFakeDialogService dialogs;
         CInstanceLock running;
-        QVERIFY(running.Acquire());
+        // The killed program's helper processes end a moment after it: its lock is taken over
+        // once it is wholly gone.
+        QTRY_VERIFY_WITH_TIMEOUT(running.Acquire(), 15000);
         MainWindow window;
         QObject::connect(&running, &CInstanceLock::Activated, &window, &MainWindow::TakeLaterStart);
         window.App()->m_startupScanDone = true;

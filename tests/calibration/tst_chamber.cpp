@@ -372,11 +372,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(home));
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Saved downloaded JSON to ")));
-        QVERIFY(fetch(QStringLiteral("/tables.json")));
+        {
+            // The refresh is asked for, not yet run: the window's timers wait until it is seen.
+            const auto held = TestEnv::HoldTimers({ &window, window.App() });
+            QVERIFY(fetch(QStringLiteral("/tables.json")));
+            QVERIFY(window.m_requestRefresh);
+        }
         QCOMPARE(chamber.m_file, home);
         QCOMPARE(app->m_settings.chamberLookupTableFile, home);
         QCOMPARE(chamber.m_tables.value(QStringLiteral("L1")).value(20).at(0).at(0), 3.0);
-        QVERIFY(window.m_requestRefresh);
         QFile saved(home);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), ValidFile(3));

@@ -641,8 +641,13 @@ private slots:
         const QString first = desk.graph()->m_tracerText->text();
         const QImage before = desk.plot()->grab().toImage();
         replots = 0;
-        desk.Move(desk.PixelOf(record.m_times.at(0).at(4), 25.0));
-        QCoreApplication::processEvents();
+        {
+            // Only the move is counted: the window's periodic refresh, which a slow machine can
+            // reach in between, waits.
+            const auto held = TestEnv::HoldTimers({ &desk.window, desk.window.App() });
+            desk.Move(desk.PixelOf(record.m_times.at(0).at(4), 25.0));
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(replots, 0);
         QVERIFY(desk.graph()->m_tracerText->text() != first);
         QVERIFY(qAbs(desk.graph()->m_tracer->position->key() - record.m_times.at(0).at(4)) < 30);
