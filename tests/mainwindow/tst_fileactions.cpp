@@ -745,8 +745,14 @@ private slots:
         QVERIFY(running);
         QVERIFY(cancelShown);
         // Far below the seconds the export takes on the window's thread; room is left for a
-        // loaded machine's scheduling.
-        QVERIFY2(longest < 250, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longest)));
+        // loaded machine's scheduling. Under AddressSanitizer every event the window handles
+        // costs several times as much, and so does its longest one.
+#if defined(__SANITIZE_ADDRESS__)
+        const qint64 bound = 1000;
+#else
+        const qint64 bound = 250;
+#endif
+        QVERIFY2(longest < bound, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longest)));
         QVERIFY2(desk.dialogs.messages.isEmpty(), qPrintable(desk.dialogs.messages.value(0).text));
         for (int i = 0; i < 200; ++i)
             QVERIFY(TestEnv::ReadFile(desk.files.filePath(QStringLiteral("%1.txt").arg(i))).contains("\r\n2000\t"));
