@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,24 @@ const QByteArray Taken = "taken\n";
 // Longest socket path the system takes, with room to spare.
 constexpr int MaxSocketPath = 100;
 constexpr int MaxPathBytes = 64 * 1024;
+// Longer than any start takes between making its lock file and writing its process number in it.
+constexpr qint64 UnnamedLockMs = 10 * 1000;
+
+// A program that ended between making its lock file and naming itself in it leaves a lock that
+// names no one, which the toolkit never judges stale (no age is set: a program may run for
+// months). Such a lock is taken over once it is older than any start takes to name itself.
+bool TakeOverUnnamedLock(QLockFile& lock, const QString& path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock.getLockInfo(&pid, &host, &app))
+        return false;
+    const QFileInfo file(path);
+    if (!file.exists() || file.lastModified().msecsTo(QDateTime::currentDateTime()) < UnnamedLockMs)
+        return false;
+    return lock.removeStaleLockFile() && lock.tryLock(0);
+}
 } // namespace
 
 CInstanceLock::CInstanceLock(const QString& folder, QObject* parent)
@@ -57,8 +76,12 @@ bool CInstanceLock::Acquire()
         Listen();
         return true;
     }
-    if (m_lock->error() == QLockFile::LockFailedError)
-        return false;
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        if (!TakeOverUnnamedLock(*m_lock, LockPath()))
+            return false;
+        Listen();
+        return true;
+    }
     qWarning().noquote() << QStringLiteral("The lock %1 cannot be taken; another start of the program would not be noticed.")
                                 .arg(LockPath());
     m_lock.reset();

@@ -363,6 +363,47 @@ private slots:
         QVERIFY(!CInstanceLock(work.path() + QStringLiteral("/none")).HandOver(path, 200));
     }
 
+    // A lock left behind is taken over whatever moment the program ended at, a lock of a program
+    // that runs or is starting this moment never: an empty lock (ended before it named itself),
+    // old and just made; a lock naming an ended process; a lock held by a running one.
+    void lockLeftBehindIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("empty, a minute old") << "empty" << 60 << true;
+        QTest::newRow("empty, just made") << "empty" << 0 << false;
+        QTest::newRow("naming an ended process, without the machine line") << "ended" << 60 << true;
+        QTest::newRow("held by a running program") << "held" << 60 << false;
+    }
+    void lockLeftBehindIsTakenOver()
+    {
+        QFETCH(QString, lock);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, taken);
+        QTemporaryDir work;
+        const QString path = work.filePath(QStringLiteral("PemtoManager.lock"));
+        QLockFile holder(path);
+        if (lock == QLatin1String("held")) {
+            QVERIFY(holder.tryLock(0));
+        } else {
+            QByteArray content;
+            if (lock == QLatin1String("ended")) {
+                QProcess ended;
+                ended.start(QStringLiteral("true"), {});
+                QVERIFY(ended.waitForFinished());
+                content = QByteArray::number(ended.processId()) + "\nPemtoManager\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+            }
+            QVERIFY(TestEnv::WriteFile(path, content).size() > 0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        }
+        CInstanceLock starting(work.path());
+        QCOMPARE(starting.Acquire(), taken);
+        QCOMPARE(QFileInfo::exists(path), true);
+    }
+
     // Two programs started at the same moment on a fresh home with the user administration on:
     // one runs, the other says so and ends, and the user-administration key the running one
     // makes is stored and reads back.
