@@ -1,8 +1,9 @@
 // The multi-selection report of ten humidity loggers of 65,535 samples each, with its merged data
 // pages (65,535 rows of 22 cells in tables of 67 rows, two column groups), saved and
 // post-processed, against the PDF library drawing the same cell strings, ready-made, in place and
-// saving; and the raw-data file of the same loggers (values written per second). The report at
-// the cycle's step limit gives the largest report's time and peak memory.
+// saving; the report's own pages alone; and the raw-data file of the same loggers (values
+// written per second). The report at the cycle's step limit gives the largest report's time and
+// peak memory.
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
@@ -103,6 +104,24 @@ void Report(benchmark::State& state)
             state.SkipWithError("not saved");
     }
     state.counters["peak_MiB"] = PeakMiB();
+}
+
+// The report without its data pages: its own pages (the two envelope graphs with their spots
+// and the statistics page), saved and post-processed. The bare drawing leaves these out, so
+// this is the part of the report that the comparison with it does not cover.
+void ReportOwnPages(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("multi.pdf"));
+    Fleet& fleet = TheFleet();
+    const int status = fleet.settings.pdfstatus;
+    fleet.settings.pdfstatus = status & ~0x01;
+    for (auto _ : state) {
+        CPdf pdf(&fleet.settings, nullptr);
+        if (!pdf.CreateMultiSelectionReport(fleet.selection, fleet.records, path).saved)
+            state.SkipWithError("not saved");
+    }
+    fleet.settings.pdfstatus = status;
 }
 
 // The data pages' strings as the library receives them: per step the row number and time, then
@@ -282,6 +301,7 @@ void RawDataFile(benchmark::State& state)
 
 BENCHMARK(ReportBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Report)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(ReportOwnPages)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(RawDataFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ReportAtTheStepLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -98,34 +98,40 @@ ChannelStatistics::ReadingRule ListRule(const LoggerEntry& record, int channel, 
 
 Spots FindSpots(const Set& set, int channel, bool celsius)
 {
+    // One walk over the readings: a new extreme drops the samples gathered for the one it beats,
+    // and what stays is checked against the final extremes (the comparison allows a hair).
     const auto list = channel == 0 ? &MultiSelection::Temperatures : &MultiSelection::Humidities;
     Spots spots;
-    for (const LoggerEntry* record : set.records) {
-        const ChannelStatistics::ReadingRule rule = ListRule(*record, channel, celsius);
-        for (const double v : list(*record))
-            if (rule.IsReading(v)) {
-                spots.maximum = std::max(spots.maximum, v);
-                spots.minimum = std::min(spots.minimum, v);
-            }
-    }
+    bool any = false;
     for (const LoggerEntry* record : set.records) {
         const ChannelStatistics::ReadingRule rule = ListRule(*record, channel, celsius);
         const QList<double>& values = list(*record);
+        const double* data = values.constData();
         for (qsizetype i = 0; i < values.size(); ++i) {
-            const double v = values.at(i);
+            const double v = data[i];
             if (!rule.IsReading(v))
                 continue;
-            const bool hot = SameValue(v, spots.maximum);
-            const bool cold = SameValue(v, spots.minimum);
-            if (!hot && !cold)
-                continue;
-            const Spot spot { record->m_serial, v, record, i };
-            if (hot)
-                spots.hot.append(spot);
-            if (cold)
-                spots.cold.append(spot);
+            if (!any) {
+                any = true;
+                spots.maximum = spots.minimum = v;
+            }
+            if (v >= spots.maximum || SameValue(v, spots.maximum)) {
+                if (!SameValue(v, spots.maximum))
+                    spots.hot.clear();
+                spots.maximum = std::max(spots.maximum, v);
+                spots.hot.append(Spot { record->m_serial, v, record, i });
+            }
+            if (v <= spots.minimum || SameValue(v, spots.minimum)) {
+                if (!SameValue(v, spots.minimum))
+                    spots.cold.clear();
+                spots.minimum = std::min(spots.minimum, v);
+                spots.cold.append(Spot { record->m_serial, v, record, i });
+            }
         }
     }
+    const auto stale = [](double extreme) { return [extreme](const Spot& s) { return !SameValue(s.value, extreme); }; };
+    spots.hot.removeIf(stale(spots.maximum));
+    spots.cold.removeIf(stale(spots.minimum));
     return spots;
 }
 

@@ -27,6 +27,27 @@ const std::array<Replacement, 2>& Replacements()
     return replacements;
 }
 
+// Where text first stands in [at, end), or null. Both texts begin with a capital that is rare in
+// a report's content (page after page of figures): the byte search skips to its candidates much
+// faster than a general substring search walks the bytes.
+const char* Search(const char* at, const char* end, const QByteArray& text)
+{
+    const size_t length = size_t(text.size());
+    if (length == 0)
+        return nullptr;
+    const char first = text.at(0);
+    while (size_t(end - at) >= length) {
+        const void* found = std::memchr(at, first, size_t(end - at) - length + 1);
+        if (!found)
+            return nullptr;
+        const char* candidate = static_cast<const char*>(found);
+        if (std::memcmp(candidate + 1, text.constData() + 1, length - 1) == 0)
+            return candidate;
+        at = candidate + 1;
+    }
+    return nullptr;
+}
+
 // The replacements that begin in data[0, starts) (data holds size bytes, so a text that begins
 // there is found whole), at offset base + position.
 void FindIn(const char* data, qsizetype size, qsizetype starts, qint64 base, QList<Patch>* patches)
@@ -35,10 +56,9 @@ void FindIn(const char* data, qsizetype size, qsizetype starts, qint64 base, QLi
         const char* at = data;
         const char* end = data + size;
         while (at < end) {
-            const void* found = memmem(at, size_t(end - at), r.from.constData(), size_t(r.from.size()));
-            if (!found)
+            const char* hit = Search(at, end, r.from);
+            if (!hit)
                 break;
-            const char* hit = static_cast<const char*>(found);
             if (hit - data >= starts)
                 break;
             patches->append({ base + (hit - data), r.to });

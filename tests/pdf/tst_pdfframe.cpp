@@ -74,6 +74,8 @@ private slots:
     void fixKeepsEverythingElse();
     void patchesAcrossWindows_data();
     void patchesAcrossWindows();
+    void patchesPassOverNearMisses_data();
+    void patchesPassOverNearMisses();
     void failedWritesKeepTheOldFile_data();
     void failedWritesKeepTheOldFile();
     void makerLogo_data();
@@ -674,6 +676,32 @@ void TestPdfFrame::patchesAcrossWindows()
     for (const PdfPatches::Patch& patch : std::as_const(patches))
         patched.replace(patch.offset, patch.bytes.size(), patch.bytes);
     QCOMPARE(patched, "ELAPSEDELAPSED (x) " + PdfProducer::ProgramText() + " Elapse ELAPSED");
+}
+
+void TestPdfFrame::patchesPassOverNearMisses_data()
+{
+    const QByteArray producer = PdfProducer::LibraryText();
+    const QByteArray program = PdfProducer::ProgramText();
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("patched");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("a capital alone") << QByteArray("E") << QByteArray("E");
+    QTest::newRow("doubled capital") << QByteArray("EElapsed") << QByteArray("EELAPSED");
+    QTest::newRow("cut at the end") << QByteArray("(x) Elapse") << QByteArray("(x) Elapse");
+    QTest::newRow("last bytes") << QByteArray("ET Elapsed") << QByteArray("ET ELAPSED");
+    QTest::newRow("lower case") << QByteArray("elapsed Elapsed") << QByteArray("elapsed ELAPSED");
+    QTest::newRow("producer after a partial one")
+        << QByteArray("Haru Free " + producer + " H") << QByteArray("Haru Free " + program + " H");
+    QTest::newRow("producer cut") << producer.left(producer.size() - 1) << producer.left(producer.size() - 1);
+}
+
+// Each text is patched where it stands whole, and only there, wherever its first letter recurs.
+void TestPdfFrame::patchesPassOverNearMisses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, patched);
+    CPdf::FixPdfBytes(&bytes);
+    QCOMPARE(bytes, patched);
 }
 
 void TestPdfFrame::failedWritesKeepTheOldFile_data()
