@@ -107,7 +107,7 @@ CMainApp::CMainApp(MainWindow* parent)
     QFile::remove(PrivateDownloadFolder() + QLatin1Char('/') + QLatin1String(UpgradeProgramName));
 
     m_table = new CTable(this);
-    m_production = new CProduction(this);
+    m_production = new CProduction(this, &m_settings);
     m_calReport = new CCalReport(this);
     bool keyPresent = false;
     const quint64 key = CAppConfig::CipherKey(&keyPresent);

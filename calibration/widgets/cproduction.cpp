@@ -1,23 +1,26 @@
 #include "calibration/widgets/cproduction.h"
 
-#include "app/settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "calibration/productionhost.h"
 #include "calibration/productionoptions.h"
-#include "mainwindow/widgets/mainwindow.h"
 
 #include <QTimer>
 
-CProduction::CProduction(CMainApp* app) : QObject(app), ProductionProcedure(&app->m_settings), m_app(app)
+CProduction::CProduction(QObject* parent, AppSettings* settings) : QObject(parent), ProductionProcedure(settings)
 {
     // Production mode is off after every start: a line is armed only on purpose.
     m_settings->prodStatus &= ~ProductionOptions::Mask(ProductionOptions::StressTestEnable);
-    SetProdInfo(QString());
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &CProduction::Timer);
     m_timer->start(100);
 }
 
 CProduction::~CProduction() = default;
+
+void CProduction::SetHost(std::unique_ptr<CProductionHost> host)
+{
+    m_host = std::move(host);
+    SetProdInfo(QString());
+}
 
 void CProduction::Timer()
 {
@@ -26,51 +29,54 @@ void CProduction::Timer()
 
 int CProduction::LoggerCount() const
 {
-    return int(m_app->m_loggers.size());
+    return m_host ? m_host->LoggerCount() : 0;
 }
 
 LoggerEntry* CProduction::CurrentRecord()
 {
-    const int index = m_app->m_currentIndex;
-    return index >= 0 && index < m_app->m_loggers.size() ? &m_app->m_loggers[index] : nullptr;
+    return m_host ? m_host->CurrentRecord() : nullptr;
 }
 
 int CProduction::SelectedTemplate() const
 {
-    return m_app->m_templateIndex;
+    return m_host ? m_host->SelectedTemplate() : -1;
 }
 
 void CProduction::SetProdInfo(const QString& text)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->SetProdInfo(text);
+    if (m_host)
+        m_host->SetProdInfo(text);
 }
 
 void CProduction::UpdateTemplateTab(int index)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->UpdateTemplateTab(index);
+    if (m_host)
+        m_host->UpdateTemplateTab(index);
 }
 
 void CProduction::NextProdCalPosition()
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->NextProdCalPosition();
+    if (m_host)
+        m_host->NextCalPosition();
 }
 
 void CProduction::ConfigurationDone(bool now)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->ConfigurationDone(now);
+    if (m_host)
+        m_host->ConfigurationDone(now);
 }
 
 void CProduction::RequestRefresh()
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->m_requestRefresh = true;
+    if (m_host)
+        m_host->RequestRefresh();
 }
 
 bool CProduction::SaveSettings(QString* error)
 {
-    return m_app->m_file->SaveSettings(*m_settings, error);
+    if (m_host)
+        return m_host->SaveSettings(*m_settings, error);
+    if (error)
+        *error = QStringLiteral("no settings store");
+    return false;
 }

@@ -4,21 +4,27 @@
 
 #include <QObject>
 
-class CMainApp;
+#include <memory>
+
+class CProductionHost;
 class QTimer;
 
 // The production procedure of the application: steps itself on its own 100 ms timer and
-// reaches the open loggers through the application object and the status line, the template
-// tab and the calibration position through the main window.
+// reaches the open loggers, the server and the window through its host. Until the window sets
+// the host, the run sees no logger and shows nothing.
 class CProduction : public QObject, public ProductionProcedure
 {
     Q_OBJECT
 public:
-    explicit CProduction(CMainApp* app);
+    CProduction(QObject* parent, AppSettings* settings);
     ~CProduction() override;
 
+    // The window's host (owned; the window outlives the application object that owns this
+    // procedure). Setting one empties the status line.
+    void SetHost(std::unique_ptr<CProductionHost> host);
+
     QTimer* m_timer = nullptr;
-    CMainApp* m_app = nullptr;
+    std::unique_ptr<CProductionHost> m_host;
 
 public slots:
     void Timer();

@@ -1,105 +1,92 @@
-// The production steps' work in the main window: the configuration tab, the saved copies, the
-// firmware dialog, the calibration from the server and "Configure Logger".
+// The production steps' work in the window: the configuration tab, the saved copies, the
+// firmware dialog, the calibration from the server and "Configure Logger", all through the host.
 #include "calibration/widgets/cproduction.h"
 
-#include "app/widgets/cmainapp.h"
-#include "app/server/cserverlink.h"
-#include "app/cdialogservice.h"
-#include "app/server/serverlinkstate.h"
-#include "dialogs/widgets/cfirmware.h"
-#include "mainwindow/widgets/mainwindow.h"
-#include "ui_mainwindow.h"
-
-#include <QFile>
+#include "calibration/productionhost.h"
 
 void CProduction::Ui2Config(LoggerEntry&)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->Ui2CurrentLogger();
+    if (m_host)
+        m_host->Ui2CurrentLogger();
 }
 
 bool CProduction::ExportTable(const QString& path)
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->ExportDataTable(path);
+    return m_host && m_host->ExportDataTable(path);
 }
 
 bool CProduction::SavePdfReport(const QString& folder)
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->SavePdfFile(folder);
+    return m_host && m_host->SavePdfFile(folder);
 }
 
 bool CProduction::SaveGraphJpg(const QString& path)
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->SaveGraphJpg(path);
+    return m_host && m_host->SaveGraphJpg(path);
 }
 
 bool CProduction::FirmwareVersionMatches()
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->ProdCheckFirmwareVersion();
+    return m_host && m_host->FirmwareVersionMatches();
 }
 
 void CProduction::GetCalPosition(int& row, int& column, int& level)
 {
     row = column = level = 0;
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->GetProdCalPosition(row, column, level);
+    if (m_host)
+        m_host->GetCalPosition(row, column, level);
 }
 
 void CProduction::UpgradeFirmware(LoggerEntry& record, const QString& firmwareFile)
 {
-    MainWindow* window = m_app->m_mainWindow;
-    if (!window)
-        return;
-    m_app->m_fileName.clear();
-    CFirmware dialog(window, record, QString());
-    dialog.SetFirmwareFile(firmwareFile);
-    dialog.UpgradeStep(true);
-    // Closes itself when the upgrade has ended.
-    CDialogService::Exec(&dialog);
+    if (m_host)
+        m_host->UpgradeFirmware(record, firmwareFile);
 }
 
 void CProduction::SetConfPassword(const QString& password)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->SetConfPassword(password);
+    if (m_host)
+        m_host->SetConfPassword(password);
 }
 
 void CProduction::SetConfSerial(const QString& serial)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->SetConfSerial(serial);
+    if (m_host)
+        m_host->SetConfSerial(serial);
 }
 
 void CProduction::SetCheckTimeText(const QString& text)
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->Form()->m_lineEditProdCheckTime->setText(text);
+    if (m_host)
+        m_host->SetCheckTimeText(text);
 }
 
 void CProduction::RebuildGraph()
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->RebuildGraph();
+    if (m_host)
+        m_host->RebuildGraph();
 }
 
 bool CProduction::RefreshPending()
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->m_requestRefresh;
+    return m_host && m_host->RefreshPending();
 }
 
 void CProduction::RequestCalibration()
 {
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->CloudGetCalibration();
+    if (m_host)
+        m_host->RequestCalibration();
 }
 
 ProductionProcedure::CalibrationState CProduction::Calibration(const QString& serial)
 {
-    if (m_app->m_serverFlags & ServerCalFilePending)
+    if (!m_host)
+        return CalibrationState::Missing;
+    if (m_host->CalibrationFilePending())
         return CalibrationState::Pending;
     // Not found, failed, timed out and refused all end the wait; only a whole file for this
     // serial is found.
-    const CServerLink::CalibrationResult result = m_app->m_serverLink->LastCalibrationResult();
+    const CServerLink::CalibrationResult result = m_host->LastCalibrationResult();
     if (result.Found(serial))
         return CalibrationState::Found;
     return result.outcome == CServerLink::CalibrationOutcome::Refused ? CalibrationState::Refused
@@ -108,25 +95,26 @@ ProductionProcedure::CalibrationState CProduction::Calibration(const QString& se
 
 bool CProduction::SetCalibration()
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->CloudSetCalibration();
+    return m_host && m_host->SetCalibration();
 }
 
 void CProduction::RequestCalibrationDates(const QString& serial)
 {
-    m_app->RequestCalibrationInfo(serial);
+    if (m_host)
+        m_host->RequestCalibrationDates(serial);
 }
 
 bool CProduction::CalibrationDatesPending()
 {
-    return m_app->m_serverFlags & ServerCalInfoPending;
+    return m_host && m_host->CalibrationDatesPending();
 }
 
 bool CProduction::ConfigureLogger(bool keepTemplate)
 {
-    return m_app->m_mainWindow && m_app->m_mainWindow->ConfigureLogger(!keepTemplate);
+    return m_host && m_host->ConfigureLogger(!keepTemplate);
 }
 
 QString CProduction::StagedTemplatePath()
 {
-    return MainWindow::LoggerTemplatePath();
+    return m_host ? m_host->StagedTemplatePath() : QString();
 }

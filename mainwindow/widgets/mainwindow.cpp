@@ -7,10 +7,12 @@
 #include "app/widgets/cmainapp.h"
 #include "app/widgets/screenfit.h"
 #include "calibration/productionoptions.h"
+#include "calibration/widgets/cproduction.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/csettings.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/cwindowloophost.h"
+#include "mainwindow/widgets/productionhost.h"
 #include "presentation/widgets/cplot.h"
 #include "ui_mainwindow.h"
 
@@ -308,6 +310,7 @@ MainWindow::MainWindow(QWidget* parent)
     }, Qt::QueuedConnection);
     m_loopHost = new CWindowLoopHost(*this);
     m_app->SetLoopHost(m_loopHost);
+    m_app->m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
     // What the settings store could not use is said once the window runs, and again whenever
     // a save finds something new.
     connect(m_app->m_file, &CFile::NoticeAdded, this, &MainWindow::ShowSettingsNotices, Qt::QueuedConnection);
