@@ -9,6 +9,7 @@
 #include "app/widgets/screenfit.h"
 #include "mainwindow/profileexchange.h"
 #include "app/programtitle.h"
+#include "dialogs/settingshost.h"
 #include "mainwindow/settingsrules.h"
 #include "useradmin/cuserstore.h"
 #include "loggers/files/cconfigwriter.h"
@@ -17,8 +18,6 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/recordtimes.h"
-#include "mainwindow/widgets/mainwindow.h"
-#include "app/widgets/cmainapp.h"
 #include "ui_csettings.h"
 
 #include <QColor>
@@ -117,9 +116,16 @@ int TowardZero(double value)
 }
 } // namespace
 
-CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger)
+CSettings::CSettings(CSettingsHost& host, AppSettings* settings, LoggerEntry* logger)
+    : CSettings(&host, nullptr, settings, logger)
+{
+}
+
+CSettings::CSettings(CSettingsHost* host, std::unique_ptr<CSettingsHost> ownHost, AppSettings* settings,
+                     LoggerEntry* logger)
     : QDialog(nullptr)
-    , m_mainWindow(mainWindow)
+    , m_ownHost(std::move(ownHost))
+    , m_host(m_ownHost ? m_ownHost.get() : host)
     , m_settings(settings)
     , m_openedUAEnable(settings->modeUAEnable)
     , m_openedRemoteUA(settings->modeRemoteFilePathUA)
@@ -605,19 +611,19 @@ void CSettings::ShowMessage(const QString& text, bool warning)
 
 void CSettings::RebuildGraph()
 {
-    if (m_mainWindow)
-        m_mainWindow->RebuildGraph();
+    if (m_host)
+        m_host->RebuildGraph();
 }
 
 void CSettings::RefreshDataTable()
 {
-    if (m_mainWindow)
-        m_mainWindow->RefreshDataTable(m_mainWindow->App()->m_currentIndex, false);
+    if (m_host)
+        m_host->RefreshDataTable();
 }
 
 bool CSettings::VisibleRecordRange(const LoggerEntry& record, QRect* range)
 {
-    return m_mainWindow && m_mainWindow->VisibleRecordRange(record, range);
+    return m_host && m_host->VisibleRecordRange(record, range);
 }
 
 // --- shared slot bodies --------------------------------------------------------------------------
@@ -1145,7 +1151,7 @@ bool CSettings::SettleUserAdminFolder()
 
 bool CSettings::UserAdminSettingChange(const QString& auditText)
 {
-    return !m_mainWindow || m_mainWindow->UserAdminSettingChange(auditText);
+    return !m_host || m_host->UserAdminSettingChange(auditText);
 }
 
 void CSettings::on_m_lineEditSettingsAdminCalCertServerAddress_editingFinished()

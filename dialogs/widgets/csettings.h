@@ -9,8 +9,11 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <memory>
+
 class CFile;
 class CLoggerModel;
+class CSettingsHost;
 class MainWindow;
 class QColor;
 class QDateTime;
@@ -27,6 +30,10 @@ class CSettings : public QDialog
 public:
     // The logger record is copied: the one-second loop may drop the original while the dialog
     // runs. The ranges are written into its model object only while that object still exists.
+    // The host (not owned) is the window the dialog reaches.
+    CSettings(CSettingsHost& host, AppSettings* settings, LoggerEntry* logger = nullptr);
+    // From the main window, or without one (null): the window's host is made for the dialog.
+    // Defined beside that host (mainwindow/widgets/settingshost.cpp).
     CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger = nullptr);
     ~CSettings() override;
 
@@ -88,8 +95,8 @@ protected:
     // The graph's visible range for the record: left and right record indexes, top the lower
     // and bottom the upper value. False while there is no graph.
     virtual bool VisibleRecordRange(const LoggerEntry& record, QRect* range);
-    // A change of the user-administration settings, with its audit text; the main window
-    // decides (MainWindow::UserAdminSettingChange). Always allowed without a main window.
+    // A change of the user-administration settings, with its audit text; the window decides.
+    // Always allowed without one.
     virtual bool UserAdminSettingChange(const QString& auditText);
 
 private slots:
@@ -286,8 +293,12 @@ private:
     void SetUserAdminFolder(const QString& folder);
     ProfileEntry* CurrentProfile();
 
+    // Both public constructors come here; ownHost, when given, is the host.
+    CSettings(CSettingsHost* host, std::unique_ptr<CSettingsHost> ownHost, AppSettings* settings, LoggerEntry* logger);
+
     Ui_CSettings* ui = nullptr;
-    MainWindow* m_mainWindow = nullptr;
+    std::unique_ptr<CSettingsHost> m_ownHost;
+    CSettingsHost* m_host = nullptr; // null without a window
     QTimer* m_timer1Sec = nullptr;
     AppSettings* m_settings = nullptr;
     bool m_hasRecord = false;
