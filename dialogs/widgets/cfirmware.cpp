@@ -1,14 +1,13 @@
 #include "dialogs/widgets/cfirmware.h"
 
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cappstate.h"
 #include "app/server/cserverlink.h"
 #include "calibration/firmwarelists.h"
 #include "app/programtitle.h"
 #include "app/version.h"
-#include "mainwindow/widgets/mainwindow.h"
+#include "dialogs/firmwarehost.h"
 #include "platform/curlopener.h"
-#include "useradmin/widgets/cuseradmin.h"
 
 #include "ui_cfirmware.h"
 
@@ -31,49 +30,20 @@ bool IsFirstSeries(quint16 code)
 {
     return code == kP1Lcd || code == kP1LcdRi || code == kP1Ri;
 }
-
-// What the procedure needs of the main window.
-class WindowHost : public CFirmwareUpgrade::Host
-{
-public:
-    explicit WindowHost(MainWindow* window)
-        : m_window(window)
-    {
-    }
-    void RequestRefresh() override { m_window->m_requestRefresh = true; }
-    bool RefreshPending() const override { return m_window->m_requestRefresh; }
-    bool PrepareConfiguration(const std::function<LoggerEntry*()>& record, const QString& templatePath,
-                              QString* error) override
-    {
-        return m_window->PrepareConfiguration(record, templatePath, error, true);
-    }
-    void AuditTrailAdd(const QString& text) override { m_window->AuditTrailAdd(text); }
-    bool UserLoggedIn() const override
-    {
-        const CUserAdmin* users = m_window->App()->m_userAdmin;
-        return users && users->m_currentUser != -1;
-    }
-
-private:
-    MainWindow* m_window;
-};
 } // namespace
 
-CFirmware::CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile)
+CFirmware::CFirmware(CFirmwareHost& host, LoggerEntry& record, const QString& firmwareFile)
     : QDialog(nullptr)
-    , m_mainWindow(mainWindow)
-    , m_app(mainWindow->App())
-    , m_ownHost(std::make_unique<WindowHost>(mainWindow))
+    , m_host(&host)
     , ui(new Ui::CFirmware)
 {
-    m_host = m_ownHost.get();
     Init(record, firmwareFile);
 }
 
-CFirmware::CFirmware(CMainApp* app, CFirmwareUpgrade::Host* host, LoggerEntry& record, const QString& firmwareFile)
+CFirmware::CFirmware(std::unique_ptr<CFirmwareHost> host, LoggerEntry& record, const QString& firmwareFile)
     : QDialog(nullptr)
-    , m_app(app)
-    , m_host(host)
+    , m_ownHost(std::move(host))
+    , m_host(m_ownHost.get())
     , ui(new Ui::CFirmware)
 {
     Init(record, firmwareFile);
@@ -84,8 +54,8 @@ CFirmware::~CFirmware()
     m_timer->stop();
     m_timer1s->stop();
     // Whatever the server sends for this dialog from now on has nobody to go to.
-    if (m_app->m_serverLink)
-        m_app->m_serverLink->CloseFirmwareSession(m_session);
+    if (CServerLink* link = m_host->ServerLink())
+        link->CloseFirmwareSession(m_session);
     delete ui;
 }
 
@@ -106,11 +76,12 @@ void CFirmware::Init(LoggerEntry& record, const QString& firmwareFile)
     m_automatic = false;
     m_state = 0;
     m_firmwareFile = firmwareFile;
-    m_upgrade = std::make_unique<CFirmwareUpgrade>(m_app->m_loggers, m_app->m_currentIndex, m_app->m_settings, m_host);
+    CAppState& state = m_host->State();
+    m_upgrade = std::make_unique<CFirmwareUpgrade>(state.m_loggers, m_host->CurrentIndex(), state.m_settings, m_host);
     m_upgrade->SetLogger(m_serial, m_modelCode);
-    if (m_app->m_serverLink) {
-        m_session = m_app->m_serverLink->OpenFirmwareSession();
-        connect(m_app->m_serverLink, &CServerLink::RequestRefused, this, [this](int kind, const QString& text) {
+    if (CServerLink* link = m_host->ServerLink()) {
+        m_session = link->OpenFirmwareSession();
+        connect(link, &CServerLink::RequestRefused, this, [this](int kind, const QString& text) {
             if (CServerLink::IsFirmwareKind(kind))
                 ShowServerProblem(text);
         });
@@ -148,7 +119,7 @@ void CFirmware::Init(LoggerEntry& record, const QString& firmwareFile)
 
 LoggerEntry* CFirmware::Logger() const
 {
-    for (LoggerEntry& record : m_app->m_loggers)
+    for (LoggerEntry& record : m_host->State().m_loggers)
         if (record.m_connected && record.m_modelCode == m_modelCode && record.m_serial == m_serial)
             return &record;
     return m_upgrade->Record();
@@ -239,7 +210,7 @@ void CFirmware::TakeFile(const QString& path, bool remember)
     m_serverProblem.clear();
     m_firmwareFile = path;
     if (remember)
-        m_app->m_savedFilePath = path;
+        m_host->ServerState().m_savedFilePath = path;
     m_upgradeDone = false;
     ReadFileVersion(true);
     UpdateLoggerInfo();
@@ -294,15 +265,16 @@ void CFirmware::Timer()
 {
     UpgradeStep(false);
 
-    if (!m_app->m_serverText.isEmpty()) {
-        const QString text = m_app->m_serverText;
-        m_app->m_serverText.clear();
+    ServerLinkState& server = m_host->ServerState();
+    if (!server.m_serverText.isEmpty()) {
+        const QString text = server.m_serverText;
+        server.m_serverText.clear();
         DownloadFirmwareFile(text);
     }
-    if (m_app->m_serverFlags & ServerFileSaved) {
-        m_app->m_serverFlags &= ~quint32(ServerFileSaved);
+    if (server.m_serverFlags & ServerFileSaved) {
+        server.m_serverFlags &= ~quint32(ServerFileSaved);
         m_serverProblem.clear();
-        m_firmwareFile = m_app->m_savedFilePath;
+        m_firmwareFile = server.m_savedFilePath;
         m_automatic = true;
         m_upgradeDone = false;
         ReadFileVersion(false);
@@ -313,7 +285,7 @@ void CFirmware::Timer()
 void CFirmware::Timer1s()
 {
     const bool known = IsFirstSeries(m_modelCode) || m_modelCode == kTuvo;
-    const bool connected = known && m_app->IsModelOpen(m_modelCode);
+    const bool connected = known && m_host->IsModelOpen(m_modelCode);
     ui->m_labelInfoDebug->setText(QString::asprintf("#%d - type:%02X - Connected:%d", m_upgrade->State(),
                                                     unsigned(m_modelCode), connected ? 1 : 0));
 }
@@ -327,8 +299,8 @@ void CFirmware::DownloadFirmwareFile(const QString& name)
         ShowServerProblem(reason);
         return;
     }
-    m_app->m_fileName = name;
-    m_app->ServerRequest(request.kind, CServerLink::ServerUrl(request.path));
+    m_host->ServerState().m_fileName = name;
+    m_host->ServerRequest(request.kind, CServerLink::ServerUrl(request.path));
 }
 
 void CFirmware::on_m_pushButtonFirmwareFile_clicked()
@@ -337,7 +309,7 @@ void CFirmware::on_m_pushButtonFirmwareFile_clicked()
     CDialogService::FileRequest request;
     request.caption = tr("%1 File Open").arg(program);
     request.filter = tr("%1 (*.hex);;%2 (*.pmf)").arg(program, program);
-    request.directory = m_firmwareFile.isEmpty() ? m_app->GetDataFolder() : m_firmwareFile;
+    request.directory = m_firmwareFile.isEmpty() ? m_host->DataFolder() : m_firmwareFile;
     const QString path = CDialogService::Get().ChooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -398,6 +370,6 @@ void CFirmware::on_m_pushButtonCheckFirmware_clicked()
     if (request.IsValid()) {
         m_serverProblem.clear();
         UpdateLoggerInfo();
-        m_app->ServerRequest(request.kind, CServerLink::ServerUrl(request.path));
+        m_host->ServerRequest(request.kind, CServerLink::ServerUrl(request.path));
     }
 }

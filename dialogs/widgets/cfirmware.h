@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CFirmwareHost;
 class CMainApp;
 class MainWindow;
 class QTimer;
@@ -25,10 +26,13 @@ class CFirmware : public QDialog
 {
     Q_OBJECT
 public:
+    // The host (not owned) is the application and window the dialog reaches.
+    CFirmware(CFirmwareHost& host, LoggerEntry& record, const QString& firmwareFile);
     // From the main window: its application object, the window's refresh and configuration tab.
-    CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile);
     // Without a window (the production run's tests): the application object and a host of the
-    // procedure's own.
+    // procedure's own. Both are defined beside the window's host
+    // (mainwindow/widgets/firmwarehost.cpp), which makes the dialog's host from them.
+    CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile);
     CFirmware(CMainApp* app, CFirmwareUpgrade::Host* host, LoggerEntry& record, const QString& firmwareFile);
     ~CFirmware() override;
 
@@ -62,6 +66,7 @@ private slots:
     void on_m_pushButtonCheckFirmware_clicked();
 
 private:
+    CFirmware(std::unique_ptr<CFirmwareHost> host, LoggerEntry& record, const QString& firmwareFile);
     void Init(LoggerEntry& record, const QString& firmwareFile);
     // The connected record of the logger this dialog is for (by serial), or null.
     LoggerEntry* Logger() const;
@@ -74,10 +79,8 @@ private:
     // status bar lies behind it).
     void ShowServerProblem(const QString& text);
 
-    MainWindow* m_mainWindow = nullptr; // not owned
-    CMainApp* m_app = nullptr;          // not owned
-    std::unique_ptr<CFirmwareUpgrade::Host> m_ownHost;
-    CFirmwareUpgrade::Host* m_host = nullptr;
+    std::unique_ptr<CFirmwareHost> m_ownHost;
+    CFirmwareHost* m_host = nullptr;
     QString m_serial;                   // the logger this dialog is for
     quint16 m_modelCode = 0;
     QString m_deviceName;
