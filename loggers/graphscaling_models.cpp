@@ -96,6 +96,20 @@ void BucketExtremes(const QList<double>& values, const GraphScaling::Bucket& b, 
     }
 }
 
+// The lowest and highest point of a column's bucket on the axis, the graph height tall; left
+// alone when the bucket lies beyond the list.
+void ColumnPoint(const CLoggerModel& m, const QList<double>& values, const GraphScaling::Bucket& b,
+                 int height, qint32& yMin, qint32& yMax)
+{
+    if (b.first < 0 || b.first >= values.size())
+        return;
+    qint64 hi = 0;
+    qint64 lo = 0;
+    BucketExtremes(values, b, &hi, &lo);
+    yMax = GraphScaling::ToY(hi, AxisOf(m), height);
+    yMin = GraphScaling::ToY(lo, AxisOf(m), height);
+}
+
 // An alarm level (hundredths of a degree Celsius) in the unit shown, as a graph height.
 qint32 TemperatureLevelY(const CLoggerModel& m, double hundredths, int height)
 {
@@ -191,6 +205,34 @@ qint32 Cp1Lcd::GetGraphPointY(const LoggerEntry& record, int column) const
     return GraphScaling::ToY(hi, AxisOf(*this), Pemto.GraphHeight());
 }
 
+void Cp1Lcd::SetGraphTempRange(int channel, const LoggerEntry* drawn)
+{
+    if (channel == 0)
+        SetGraphTempRange(drawn);
+}
+
+QDateTime Cp1Lcd::GetGraphTimeTick(int k, int channel) const
+{
+    Q_UNUSED(channel);
+    return GetGraphTimeTick(k);
+}
+
+void Cp1Lcd::ComputeHistogram(const LoggerEntry& record, int channel)
+{
+    if (channel == 0)
+        ComputeHistogram(record);
+}
+
+void Cp1Lcd::GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                            qint32& yMax) const
+{
+    if (channel != 0)
+        return;
+    const qint64 n = Pemto.NbRecords();
+    ColumnPoint(*this, ListOf(record, 0), GraphScaling::ColumnBucket(column, 600, n, n), Pemto.GraphHeight(),
+                yMin, yMax);
+}
+
 qint32 Cp1Lcd::Value2GraphY(double hundredths) const
 {
     return TemperatureLevelY(*this, hundredths, Pemto.GraphHeight());
@@ -232,6 +274,34 @@ qint32 CTuvo::GetGraphPointY(const LoggerEntry& record, int column, int channel)
     if (!BucketHigh(ListOf(record, channel), GraphScaling::ColumnBucket(column, 600, n, n), &hi))
         return 0;
     return GraphScaling::ToY(hi, AxisOf(*this), Pemto.GraphHeight());
+}
+
+void CTuvo::SetGraphTempRange(int channel, const LoggerEntry* drawn)
+{
+    Q_UNUSED(channel);
+    SetGraphTempRange(drawn);
+}
+
+QDateTime CTuvo::GetGraphTimeTick(int k, int channel) const
+{
+    Q_UNUSED(channel);
+    return GetGraphTimeTick(k);
+}
+
+void CTuvo::ComputeHistogram(const LoggerEntry& record, int channel)
+{
+    if (channel == 0)
+        ComputeHistogram(record);
+}
+
+void CTuvo::GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                           qint32& yMax) const
+{
+    if (channel != 0 && channel != 1)
+        return;
+    const qint64 n = Pemto.NbRecords();
+    ColumnPoint(*this, ListOf(record, channel), GraphScaling::ColumnBucket(column, 600, n, n), Pemto.GraphHeight(),
+                yMin, yMax);
 }
 
 qint32 CTuvo::Value2GraphY(double hundredths) const
@@ -439,6 +509,12 @@ void Cp1Ri::SetGraphTempRange(int channel, const LoggerEntry* drawn)
 
 QDateTime Cp1Ri::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
 
+QDateTime Cp1Ri::GetGraphTimeTick(int k, int channel) const
+{
+    Q_UNUSED(channel);
+    return GetGraphTimeTick(k);
+}
+
 void Cp1Ri::ComputeHistogram(const LoggerEntry& record, int channel)
 {
     StoreHistogram(*this, GraphScaling::ComputeHistogram(
@@ -455,17 +531,10 @@ void Cp1Ri::GetGraphPointY(const LoggerEntry& record, int column, int channel, q
 {
     if (channel != 0 && channel != 1)
         return;
-    const QList<double>& values = ListOf(record, channel);
     const GraphScaling::Bucket b = GraphScaling::ColumnBucket(
         column, 600, TimesOf(record, channel).size(),
         PerChannel(Pemto.NbRecords(), quint32(ChannelCount())));
-    if (b.first < 0 || b.first >= values.size())
-        return;
-    qint64 hi = 0;
-    qint64 lo = 0;
-    BucketExtremes(values, b, &hi, &lo);
-    yMax = GraphScaling::ToY(hi, AxisOf(*this), Pemto.GraphHeight());
-    yMin = GraphScaling::ToY(lo, AxisOf(*this), Pemto.GraphHeight());
+    ColumnPoint(*this, ListOf(record, channel), b, Pemto.GraphHeight(), yMin, yMax);
 }
 
 qint32 Cp1Ri::Value2GraphY(double hundredths) const

@@ -12,6 +12,7 @@
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/loggermodelfactory.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 // The families in the order a tick tries them.
@@ -42,30 +42,6 @@ constexpr int UnreadableMessageSeconds = 10;
 const QString ConnectedSound = QStringLiteral("://Sound/Connected.wav");
 const QString DisconnectedSound = QStringLiteral("://Sound/Diconnect.wav");
 
-CLoggerModel* CreateModel(int modelCode, CMainApp* app)
-{
-    switch (modelCode) {
-    case Cp1Lcd::kModelCode: return new Cp1Lcd(app);
-    case Cp1LcdRi::kModelCode: return new Cp1LcdRi(app);
-    case Cp1Ri::kModelCode: return new Cp1Ri(app);
-    case CTuvo::kModelCode: return new CTuvo(app);
-    default: return nullptr;
-    }
-}
-
-// Runs f with the model object as its own class (the classes share no virtual interface).
-template <typename F>
-void WithModel(CLoggerModel* model, F&& f)
-{
-    switch (model->ModelCode()) {
-    case Cp1Lcd::kModelCode: f(static_cast<Cp1Lcd*>(model)); break;
-    case Cp1LcdRi::kModelCode: f(static_cast<Cp1LcdRi*>(model)); break;
-    case Cp1Ri::kModelCode: f(static_cast<Cp1Ri*>(model)); break;
-    case CTuvo::kModelCode: f(static_cast<CTuvo*>(model)); break;
-    default: break;
-    }
-}
-
 // The model object of a record read from a logger drive, or null.
 CLoggerModel* LoggerModelOf(const LoggerEntry& record)
 {
@@ -74,19 +50,13 @@ CLoggerModel* LoggerModelOf(const LoggerEntry& record)
 
 // Fills the record from what the model has just read and decodes the samples. The p1 loggers
 // note in their own PDF when they were read out.
-template <typename T>
-void FillAndDecode(T* model, LoggerEntry& entry)
+void FillAndDecode(CLoggerModel* model, LoggerEntry& entry)
 {
     model->FillLoggerEntry(entry);
-    if constexpr (std::is_same_v<T, CTuvo>) {
-        model->DecodeSamples(entry);
-    } else {
-        model->DecodeSamples(entry, false);
-        if constexpr (std::is_same_v<T, Cp1Lcd>)
-            entry.m_downloadTime = Cp1Lcd::GetPdfCreationTime(model->m_dataFilePath);
-        else
-            entry.m_downloadTime = Cp1LcdRi::GetPdfCreationTime(model->m_dataFilePath);
-    }
+    model->DecodeSamples(entry, false);
+    QDateTime readOut;
+    if (model->ReadOutTime(&readOut))
+        entry.m_downloadTime = readOut;
 }
 
 // What the bytes read from a logger's drive are, checked as every data file is (its model byte
@@ -167,12 +137,10 @@ bool CMainApp::IsModelOpen(int modelCode) const
 
 CLoggerModel* CMainApp::DetectLogger(int modelCode)
 {
-    CLoggerModel* model = CreateModel(modelCode, this);
+    CLoggerModel* model = LoggerModelFactory::Create(modelCode, this);
     if (!model)
         return nullptr;
-    bool found = false;
-    WithModel(model, [&](auto* m) { found = m->FindLogger(); });
-    if (!found) {
+    if (!model->FindLogger()) {
         // Its drive has gone: plugged again, the file is read again.
         m_refusedFiles.remove(modelCode);
         delete model;
@@ -185,15 +153,9 @@ CLoggerModel* CMainApp::DetectLogger(int modelCode)
         delete model;
         return nullptr;
     }
-    bool read = false;
-    bool marked = false;
-    SavedFile::Kind kind;
-    WithModel(model, [&](auto* m) {
-        read = m->ReadLoggerFile(m->m_dataFilePath);
-        kind = DriveFileKind(*m);
-        marked = read && kind.modelCode == m->ModelCode();
-    });
-    if (marked) {
+    const bool read = model->ReadLoggerFile(model->m_dataFilePath);
+    const SavedFile::Kind kind = DriveFileKind(*model);
+    if (read && kind.modelCode == model->ModelCode()) {
         m_refusedFiles.remove(modelCode);
         return model;
     }
@@ -217,10 +179,8 @@ void CMainApp::TakeFoundLogger(CLoggerModel* model)
     PlaySound(ConnectedSound);
 
     LoggerEntry entry;
-    WithModel(model, [&](auto* m) {
-        RecordModel::Attach(entry, m);
-        FillAndDecode(m, entry);
-    });
+    RecordModel::Attach(entry, model);
+    FillAndDecode(model, entry);
     const int code = model->ModelCode();
     const QString serial = entry.m_serial;
     const bool hasPassword = !entry.m_password.isEmpty();
@@ -411,13 +371,11 @@ bool CMainApp::ReadRecordAgain(int index)
     // to what it reads back, so a refused configuration would pass.
     if (!model || model->m_busy)
         return false;
-    bool read = false;
-    WithModel(model, [&](auto* m) { read = m->ReadLoggerFile(m->m_dataFilePath) && IsModelsFile(*m); });
-    if (!read)
+    if (!model->ReadLoggerFile(model->m_dataFilePath) || !IsModelsFile(*model))
         return false;
     // A removal asked for stays asked for.
     const bool dropMark = record.m_dropMark;
-    WithModel(model, [&](auto* m) { FillAndDecode(m, record); });
+    FillAndDecode(model, record);
     record.m_dropMark = dropMark;
     // What was typed on the Configure page for this logger goes over the header just read.
     if (m_loopHost)

@@ -212,13 +212,15 @@ bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
 
 // p1Lcd ------------------------------------------------------------------------------------
 
-bool Cp1Lcd::SaveLoggerFile(const QString& path)
+bool Cp1Lcd::SaveLoggerFile(const QString& path, int selectedTrip)
 {
+    Q_UNUSED(selectedTrip);
     return Save(*this, path, SavedFileBytes());
 }
 
-QByteArray Cp1Lcd::SavedFileBytes()
+QByteArray Cp1Lcd::SavedFileBytes(int selectedTrip)
 {
+    Q_UNUSED(selectedTrip);
     P1LcdConfigBlock header = Pemto;
     RestoreWholeRecording(header, *this);
     return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
@@ -237,13 +239,15 @@ bool Cp1Lcd::LoadPmdFile(const QByteArray& bytes, bool whole)
 
 // Tuvo -------------------------------------------------------------------------------------
 
-bool CTuvo::SaveLoggerFile(const QString& path)
+bool CTuvo::SaveLoggerFile(const QString& path, int selectedTrip)
 {
+    Q_UNUSED(selectedTrip);
     return Save(*this, path, SavedFileBytes());
 }
 
-QByteArray CTuvo::SavedFileBytes()
+QByteArray CTuvo::SavedFileBytes(int selectedTrip)
 {
+    Q_UNUSED(selectedTrip);
     TuvoConfigBlock header = Pemto;
     RestoreWholeRecording(header, *this);
     return BuildSaved(header, m_raw, SavedFile::LayoutOf(header), 0, false, TrailerOf(*this));
@@ -347,8 +351,9 @@ void Cp1LcdRi::ApplyReassessmentWindow(bool whole)
 
 // p1Ri -------------------------------------------------------------------------------------
 
-bool Cp1Ri::SaveLoggerFile(const QString& path)
+bool Cp1Ri::SaveLoggerFile(const QString& path, int selectedTrip)
 {
+    Q_UNUSED(selectedTrip);
     qDebug() << QStringLiteral("SaveLoggerFile: %1").arg(path);
     const bool ok = Save(*this, path, SavedFileBytes());
     if (ok)
@@ -356,13 +361,14 @@ bool Cp1Ri::SaveLoggerFile(const QString& path)
     return ok;
 }
 
-QByteArray Cp1Ri::SavedFileBytes()
+QByteArray Cp1Ri::SavedFileBytes(int selectedTrip)
 {
+    Q_UNUSED(selectedTrip);
     P1RiConfigBlock header = Pemto;
     RestoreWholeRecording(header, *this);
     const SavedFile::Layout layout = SavedFile::LayoutOf(header);
     header.SetNbRecords(quint16(CopyCount(header.NbRecords(), SavedFile::HeldCount(layout, m_raw, header.NbRecords(), 0))));
-    return SavedFile::Build(HeaderBytes(header), m_raw, layout, header.NbRecords(), 0, false, TrailerOf(*this));
+    return SavedFile::Build(::HeaderBytes(header), m_raw, layout, header.NbRecords(), 0, false, TrailerOf(*this));
 }
 
 bool Cp1Ri::LoadPmdFile(const QString& path, bool whole)

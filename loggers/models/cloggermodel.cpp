@@ -193,3 +193,35 @@ QString CLoggerModel::LoggerPdfPath(const QString& dataFilePath, bool rmdToo)
         return stem + QStringLiteral(".PDF");
     return QString();
 }
+
+// The answers of a model that has none to give: nothing read, found, changed or drawn.
+
+bool CLoggerModel::ReadLoggerFile(const QString&) { return false; }
+bool CLoggerModel::ReadLoggerFile(const QByteArray&) { return false; }
+void CLoggerModel::FillLoggerEntry(LoggerEntry&) {}
+bool CLoggerModel::ReadOutTime(QDateTime*) const { return false; }
+QString CLoggerModel::GetMaxDurationText(quint32, int) const { return QString(); }
+void CLoggerModel::DecodeSamples(LoggerEntry&, bool) {}
+void CLoggerModel::FillAlarmInfo(LoggerEntry&) {}
+void CLoggerModel::ShowCut(LoggerEntry&, RecordingCut::Range) {}
+void CLoggerModel::Reassessment(LoggerEntry&) {}
+QDateTime CLoggerModel::SetStartTimeFromNow(LoggerEntry&) { return QDateTime(); }
+QByteArray CLoggerModel::SavedFileBytes(int) { return QByteArray(); }
+bool CLoggerModel::SaveLoggerFile(const QString&, int) { return false; }
+int CLoggerModel::SavedTrip(const LoggerEntry&) const { return -1; }
+bool CLoggerModel::LoadPmdFile(const QString&, bool) { return false; }
+bool CLoggerModel::LoadPmdFile(const QByteArray&, bool) { return false; }
+bool CLoggerModel::ReloadPmdFile(const QString&, QString*) { return false; }
+void CLoggerModel::NewConfig(const QString&) {}
+void CLoggerModel::PrepareConfig(LoggerEntry&) {}
+void CLoggerModel::SetTripDuration(qint64) {}
+void CLoggerModel::ApplyMeasuringRange() {}
+bool CLoggerModel::WriteConfig2Logger(const QString&) { return false; }
+bool CLoggerModel::SyncLoggerRTC(const LoggerEntry&) { return false; }
+bool CLoggerModel::CreatePdfTemplate(const QString&, QString*) { return false; }
+bool CLoggerModel::CreatePdfTemplate(const QString&, QByteArray*, QString*) { return false; }
+void CLoggerModel::SetGraphTempRange(int, const LoggerEntry*) {}
+QDateTime CLoggerModel::GetGraphTimeTick(int, int) const { return QDateTime(); }
+void CLoggerModel::ComputeHistogram(const LoggerEntry&, int) {}
+void CLoggerModel::GetGraphPointY(const LoggerEntry&, int, int, qint32&, qint32&) const {}
+qint32 CLoggerModel::Value2GraphY(double) const { return 0; }

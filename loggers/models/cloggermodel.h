@@ -19,10 +19,14 @@
 class CAppState;
 class CjkLabelTable;
 struct AppSettings;
+struct LoggerEntry;
 
-// What the four logger-model classes (p1Lcd, p1LcdRi, p1Ri, Tuvo) have in common: the file and
-// report state of one open logger or data file, finding a logger drive by its volume label, and
-// reading the data file raw. Each model class keeps its own header block and its own steps.
+// What the logger-model classes (p1Lcd, p1LcdRi, p1Ri, Tuvo and the p2) have in common: the file
+// and report state of one open logger or data file, finding a logger drive by its volume label,
+// reading the data file raw, and the questions every caller asks of a model, each with one
+// signature. Each model class keeps its own header block and its own steps; where a model has
+// no answer to a question (the p2 has no drive, no data file and no report graph), the answer
+// here is the honest "none": false, empty, invalid, or nothing done.
 class CLoggerModel : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,66 @@ public:
     }
 
     ~CLoggerModel() override;
+
+    // Finding and reading the logger: the drive by its volume labels, the data file on it (the
+    // bytes overload takes a file already read whole).
+    virtual bool FindLogger() { return false; }
+    virtual bool ReadLoggerFile(const QString& path);
+    virtual bool ReadLoggerFile(const QByteArray& bytes);
+
+    // Describing the recording: the record filled from the header, the header block's bytes as
+    // they stand, and when the logger made its own PDF beside the data file (false, time left
+    // alone, for a model whose logger writes none).
+    virtual void FillLoggerEntry(LoggerEntry& entry);
+    virtual QByteArray HeaderBytes() const { return {}; }
+    virtual bool ReadOutTime(QDateTime* time) const;
+    // The device name and one line per fitted sensor; the longest recording an interval gives.
+    virtual QString GetSensorText() const { return {}; }
+    virtual QString GetMaxDurationText(quint32 interval, int channels) const;
+
+    // Decoding and cutting: the samples into the record's lists and statistics (wholeRecording
+    // ignores the reassessment window), a range of records shown, the alarms reassessed, and the
+    // recording back-dated to end now (an invalid time where a model does not do that).
+    virtual void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    // The alarm details a record opened from a file gets after its decoding; nothing for a
+    // model whose FillLoggerEntry fills them all.
+    virtual void FillAlarmInfo(LoggerEntry& entry);
+    virtual void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
+    virtual void Reassessment(LoggerEntry& entry);
+    virtual QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+
+    // Saving and loading the program's own copy: selectedTrip (a trip of a trip-mode recording,
+    // or -1) saves that trip alone where the model has trips; SavedTrip is the trip a copy of
+    // the record would hold alone, or -1.
+    virtual QByteArray SavedFileBytes(int selectedTrip = -1);
+    virtual bool SaveLoggerFile(const QString& path, int selectedTrip = -1);
+    virtual int SavedTrip(const LoggerEntry& record) const;
+    virtual bool LoadPmdFile(const QString& path, bool whole);
+    virtual bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    virtual bool ReloadPmdFile(const QString& path, QString* error = nullptr);
+
+    // Configuring the next mission: a new offline record of the model named as the New menu
+    // names it, the preparation right before programming, the trip duration and measuring
+    // range, the write to the logger, its clock, and the logger PDF template.
+    virtual void NewConfig(const QString& modelName);
+    virtual void PrepareConfig(LoggerEntry& entry);
+    virtual void SetTripDuration(qint64 seconds);
+    virtual void ApplyMeasuringRange();
+    virtual bool WriteConfig2Logger(const QString& path);
+    virtual bool SyncLoggerRTC(const LoggerEntry& entry);
+    virtual bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    virtual bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+
+    // Scaling the report graph of a channel (0 the first, 1 the second): the value axis, tick k
+    // (0-12) of the time axis, the histogram, the lowest and highest point of column (0-599),
+    // left alone where the column holds no reading, and the height of an alarm level given in
+    // hundredths.
+    virtual void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr);
+    virtual QDateTime GetGraphTimeTick(int k, int channel) const;
+    virtual void ComputeHistogram(const LoggerEntry& record, int channel);
+    virtual void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                                qint32& yMax) const;
+    virtual qint32 Value2GraphY(double hundredths) const;
 
     // The labels of a label table.
     template <std::size_t Count>

@@ -74,6 +74,12 @@ void Cp1Lcd::NewConfig()
     Pemto.SetDeviceName(QStringLiteral("p1LcdKi"));
 }
 
+void Cp1Lcd::NewConfig(const QString& modelName)
+{
+    Q_UNUSED(modelName);
+    NewConfig();
+}
+
 void Cp1Lcd::PrepareConfig(LoggerEntry& entry)
 {
     Q_UNUSED(entry);

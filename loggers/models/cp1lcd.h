@@ -26,26 +26,29 @@ public:
     explicit Cp1Lcd(CAppState* app);
     ~Cp1Lcd() override;
 
-    bool FindLogger();
+    bool FindLogger() override;
     // The volume labels its drive carries.
     static QStringList DriveLabels();
     // Reads the data file on the drive; the bytes overload takes a file already read whole.
-    bool ReadLoggerFile(const QString& path);
-    bool ReadLoggerFile(const QByteArray& bytes);
-    void FillLoggerEntry(LoggerEntry& entry);
+    bool ReadLoggerFile(const QString& path) override;
+    bool ReadLoggerFile(const QByteArray& bytes) override;
+    void FillLoggerEntry(LoggerEntry& entry) override;
+    QByteArray HeaderBytes() const override { return Pemto.ToByteArray(); }
     // The program's own copy of the recording (".pmd"): saved whole, loaded whole or narrowed
     // to an enabled reassessment window. A failed save leaves any older file as it was.
-    bool SaveLoggerFile(const QString& path);
-    bool LoadPmdFile(const QString& path, bool whole);
+    // A p1Lcd recording has no trips: selectedTrip is not used.
+    bool SaveLoggerFile(const QString& path, int selectedTrip = -1) override;
+    bool LoadPmdFile(const QString& path, bool whole) override;
     // The same in memory: the bytes SaveLoggerFile writes, and a saved file read whole.
-    QByteArray SavedFileBytes();
-    bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    QByteArray SavedFileBytes(int selectedTrip = -1) override;
+    bool LoadPmdFile(const QByteArray& bytes, bool whole) override;
     // Applies a saved file as the template of the next configuration: the logger's identity,
     // calibration and serial stay; the recording and its window are emptied. A template made on
     // another variant (device name, channel layout) is refused and changes nothing; error says why.
-    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr) override;
     // When the logger made the PDF beside dataFilePath (label in the interface language).
     static QDateTime GetPdfCreationTime(const QString& dataFilePath);
+    bool ReadOutTime(QDateTime* time) const override;
     // Report graph scaling: the value axis into m_graphMin, m_graphMax and m_graphStep (unit
     // shown), tick k (0-12) of the time axis, the histogram members, the height of column
     // (0-599) and the height of an alarm level given in hundredths of a degree Celsius. The
@@ -55,7 +58,13 @@ public:
     QDateTime GetGraphTimeTick(int k) const;
     void ComputeHistogram(const LoggerEntry& record);
     qint32 GetGraphPointY(const LoggerEntry& record, int column) const;
-    qint32 Value2GraphY(double hundredths) const;
+    // The same as every model answers them; the one channel is channel 0.
+    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr) override;
+    QDateTime GetGraphTimeTick(int k, int channel) const override;
+    void ComputeHistogram(const LoggerEntry& record, int channel) override;
+    void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
+                        qint32& yMax) const override;
+    qint32 Value2GraphY(double hundredths) const override;
 
     // One command to any p1-series logger (of the model code given) beside the data file at
     // path; needs no model object.
@@ -64,12 +73,12 @@ public:
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
-    bool SyncLoggerRTC(const LoggerEntry& entry);
+    bool SyncLoggerRTC(const LoggerEntry& entry) override;
     // result, when given, tells whether the logger answered and how far off its clock is.
     bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
 
     // Configuration write and its verification against the snapshot PemtoMem.
-    bool WriteConfig2Logger(const QString& path);
+    bool WriteConfig2Logger(const QString& path) override;
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
     // The first header byte where the logger's header differs from the snapshot; -1 when none.
@@ -84,9 +93,9 @@ public:
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
-    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr) override;
     // The same on a template's bytes in memory, processed in place; name names it in messages.
-    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr) override;
     // What CreatePdfTemplate searches, in its order: the labels (as searched, under the current
     // translation; "Trips Remaining:" only with a trip limit) and the graph and LED markers. The
     // template writer refuses texts that would be found in their place.
@@ -127,15 +136,17 @@ public:
     // Defaults of a new offline record; the preparation right before programming; removing
     // the calibration polynomial.
     void NewConfig();
-    void PrepareConfig(LoggerEntry& entry);
+    // The New menu names one p1Lcd record: modelName is not used.
+    void NewConfig(const QString& modelName) override;
+    void PrepareConfig(LoggerEntry& entry) override;
     void ClearCalibration();
-    QString GetMaxDurationText(quint32 interval, int channels) const;
+    QString GetMaxDurationText(quint32 interval, int channels) const override;
     // The stop delay from the trip-duration editor's seconds, and the text kept with it;
     // nothing changes while the interval is 0.
-    void SetTripDuration(qint64 seconds);
+    void SetTripDuration(qint64 seconds) override;
     // The measuring range of the variant, written into the header of a configuration for the
     // internal channel.
-    void ApplyMeasuringRange();
+    void ApplyMeasuringRange() override;
     // Limits of the alarm-level editors for the variant.
     ConfigConversions::LevelRange AlarmEditorRange(bool celsius) const;
     // Calibration report or statement of accuracy, and quality report, of this header.
@@ -146,14 +157,14 @@ public:
     // samples into the record's lists and statistics; wholeRecording ignores the reassessment
     // window. ReassessAlarms recomputes the temperature block from value list 0; Reassessment
     // is what the main window's reassessment calls.
-    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording) override;
     // Shows the records range of the recording decoded last in the record (every channel, the
     // header's count and times derived from them) with their statistics.
-    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range) override;
     void ReassessAlarms(LoggerEntry& entry);
-    void Reassessment(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry) override;
     // Back-dates the recording so that it ends now; returns that end.
-    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry) override;
 
     P1LcdConfigBlock Pemto {};    // the header as it lies at the start of the data file
     P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification

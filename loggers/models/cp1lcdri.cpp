@@ -195,6 +195,14 @@ constexpr quint16 kConfig308Default = 3600;
 constexpr qint16 kLightRangeMax = 240;
 } // namespace
 
+int Cp1LcdRi::SavedTrip(const LoggerEntry& record) const
+{
+    if (!Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode))
+        return -1;
+    const int trip = record.m_selectedChild;
+    return trip >= 0 && trip < m_trips.size() ? trip : -1;
+}
+
 void Cp1LcdRi::NewConfig(const QString& modelName)
 {
     ConfigHeader::NewCommon(Pemto, Settings(), Block::kUnlimitedTrips, ConfigHeader::kNewStatus, kNewCapacity);

@@ -29,63 +29,67 @@ public:
     explicit Cp1LcdRi(CAppState* app);
     ~Cp1LcdRi() override;
 
-    bool FindLogger();
+    bool FindLogger() override;
     // The volume labels its drive carries.
     static QStringList DriveLabels();
     // Reads the data file on the drive; the bytes overload takes a file already read whole.
-    bool ReadLoggerFile(const QString& path);
-    bool ReadLoggerFile(const QByteArray& bytes);
+    bool ReadLoggerFile(const QString& path) override;
+    bool ReadLoggerFile(const QByteArray& bytes) override;
     // Gives a recording that has not stopped (or stopped without a stop time) the stop time
     // that matches its value count; true when it rewrote the stop time.
     bool ComputeStopTime();
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
-    void FillLoggerEntry(LoggerEntry& entry);
+    void FillLoggerEntry(LoggerEntry& entry) override;
+    QByteArray HeaderBytes() const override { return Pemto.ToByteArray(); }
     // The program's own copy of the recording with its graph notes; selectedTrip (a trip of a
     // trip-mode recording, or -1) saves that trip alone. The same in memory: the bytes
     // SaveLoggerFile writes, and a saved file read whole.
-    bool SaveLoggerFile(const QString& path, int selectedTrip = -1);
-    QByteArray SavedFileBytes(int selectedTrip = -1);
-    bool LoadPmdFile(const QString& path, bool whole);
-    bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    bool SaveLoggerFile(const QString& path, int selectedTrip = -1) override;
+    QByteArray SavedFileBytes(int selectedTrip = -1) override;
+    // The trip a trip-mode record shows, or -1 when a copy holds the whole recording.
+    int SavedTrip(const LoggerEntry& record) const override;
+    bool LoadPmdFile(const QString& path, bool whole) override;
+    bool LoadPmdFile(const QByteArray& bytes, bool whole) override;
     // Applies a saved file as the template of the next configuration: the logger's identity,
     // calibration and serial stay; the recording and its window are emptied. A template made on
     // another variant (device name, channel layout) is refused and changes nothing; error says why.
-    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr) override;
     void ApplyReassessmentWindow(bool whole);
     // When the logger made the PDF beside dataFilePath (English label); p1Ri reports too.
     static QDateTime GetPdfCreationTime(const QString& dataFilePath);
+    bool ReadOutTime(QDateTime* time) const override;
     // Report graph scaling per channel (0 temperature, 1 humidity), as for the p1Lcd family; a
     // set PDF range of the channel narrows ticks, histogram and columns to its time window.
     // The column forms write yMin and yMax of channels 0 and 1 only; Wide is the 650-column
     // graph, All the whole recording's humidity on a 0-240 scale.
-    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr);
+    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr) override;
     // The same from given extremes (hundredths of a degree Celsius, or of a percent for channel
     // 1) instead of the header's: the multi-selection graph scales to every logger's values.
     void SetGraphTempRange(int channel, int minHundredths, int maxHundredths);
-    QDateTime GetGraphTimeTick(int k, int channel) const;
-    void ComputeHistogram(const LoggerEntry& record, int channel);
+    QDateTime GetGraphTimeTick(int k, int channel) const override;
+    void ComputeHistogram(const LoggerEntry& record, int channel) override;
     void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
-                        qint32& yMax) const;
+                        qint32& yMax) const override;
     void GetGraphPointYWide(const LoggerEntry& record, int column, int channel, qint32& yMin,
                             qint32& yMax) const;
     void GetGraphPointYAll(const LoggerEntry& record, int column, int channel, qint32& yMin,
                            qint32& yMax) const;
-    qint32 Value2GraphY(double hundredths) const;
+    qint32 Value2GraphY(double hundredths) const override;
     qint32 HumValue2GraphY(double hundredths) const;
     // The alarm part of FillLoggerEntry alone.
-    void FillAlarmInfo(LoggerEntry& entry);
+    void FillAlarmInfo(LoggerEntry& entry) override;
 
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
-    bool SyncLoggerRTC(const LoggerEntry& entry);
+    bool SyncLoggerRTC(const LoggerEntry& entry) override;
     // result, when given, tells whether the logger answered and how far off its clock is.
     bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
 
     // Configuration write and its verification against the snapshot PemtoMem.
-    bool WriteConfig2Logger(const QString& path);
+    bool WriteConfig2Logger(const QString& path) override;
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
     // The first header byte where the logger's header differs from the snapshot; -1 when none.
@@ -95,9 +99,9 @@ public:
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
-    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr) override;
     // The same on a template's bytes in memory, processed in place; name names it in messages.
-    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr) override;
     bool SetAdminMode(const LoggerEntry& entry, bool on);
     bool SendCmd39(const LoggerEntry& entry);
     // selector 0: the RTD current, 1: the RTD reference.
@@ -109,11 +113,11 @@ public:
     // header's count and times derived from them, their statistics and both alarm blocks
     // re-evaluated. ReassessAlarms works on the temperature block and list 0, ReassessHumAlarms on
     // the humidity block and list 1; UpdateHeaderStatistics recomputes only their statistics.
-    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
-    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording) override;
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range) override;
     void ReassessAlarms(LoggerEntry& entry);
     void ReassessHumAlarms(LoggerEntry& entry);
-    void Reassessment(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry) override;
     void UpdateHeaderStatistics(LoggerEntry& entry);
     // Trips: SelectTrip shows trip j (or, with -1, the whole recording or its window) in the
     // record and the header (listIndex, the record's place in the open-logger list, is not
@@ -122,7 +126,7 @@ public:
     void SelectTrip(LoggerEntry& entry, int listIndex, int trip);
     void TripStatistics(LoggerEntry& entry, int trip);
     // Back-dates the recording so that it ends now; returns that end.
-    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry) override;
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new
@@ -196,22 +200,22 @@ public:
     // Defaults of a new offline record of the model named (as the New menu names it); the
     // preparation right before programming; removing the calibration of both channels; adding
     // a production number to the description.
-    void NewConfig(const QString& modelName);
-    void PrepareConfig(LoggerEntry& entry);
+    void NewConfig(const QString& modelName) override;
+    void PrepareConfig(LoggerEntry& entry) override;
     void ClearCalibration();
     void AppendDescription(LoggerEntry& entry, const QString& text);
-    QString GetMaxDurationText(quint32 interval, int channels) const;
+    QString GetMaxDurationText(quint32 interval, int channels) const override;
     // The device name and one line per fitted sensor (the sensor button's tool tip).
-    QString GetSensorText() const;
+    QString GetSensorText() const override;
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and
     // the text kept with it; nothing changes while the interval is 0.
     // Values that one interval adds to the stop delay: those of a record, at least 1 (a
     // header that names no channel never turns a trip duration into 0); the trip-duration
     // editor shows the stop delay by the same count.
     int TripValuesPerRecord() const;
-    void SetTripDuration(qint64 seconds);
+    void SetTripDuration(qint64 seconds) override;
     // The measuring ranges of the variant, written into the header of a configuration.
-    void ApplyMeasuringRange();
+    void ApplyMeasuringRange() override;
     // Limits of the temperature alarm-level editors for a device name.
     static ConfigConversions::LevelRange AlarmEditorRange(const QString& deviceName, bool celsius);
     // Statement of accuracy or calibration report for the record's device name.

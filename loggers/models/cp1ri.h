@@ -25,49 +25,55 @@ public:
     explicit Cp1Ri(CAppState* app);
     ~Cp1Ri() override;
 
-    bool FindLogger();
+    bool FindLogger() override;
     // The volume labels its drive carries.
     static QStringList DriveLabels();
     // Reads the data file on the drive; the bytes overload takes a file already read whole.
-    bool ReadLoggerFile(const QString& path);
-    bool ReadLoggerFile(const QByteArray& bytes);
+    bool ReadLoggerFile(const QString& path) override;
+    bool ReadLoggerFile(const QByteArray& bytes) override;
     // Gives a recording that has not stopped (or stopped without a stop time) the stop time
     // that matches its value count.
     void ComputeStopTime();
     // Battery level in percent (0 to 100) from the voltage and the consumption counter.
     void ComputeBatteryLevel();
-    void FillLoggerEntry(LoggerEntry& entry);
+    void FillLoggerEntry(LoggerEntry& entry) override;
+    // When the logger made the PDF beside the data file, as for the p1LcdRi family.
+    bool ReadOutTime(QDateTime* time) const override;
+    QByteArray HeaderBytes() const override { return Pemto.ToByteArray(); }
     // The program's own copy of the recording, as for the p1Lcd family.
-    bool SaveLoggerFile(const QString& path);
-    bool LoadPmdFile(const QString& path, bool whole);
+    // A p1Ri recording has no trips: selectedTrip is not used.
+    bool SaveLoggerFile(const QString& path, int selectedTrip = -1) override;
+    bool LoadPmdFile(const QString& path, bool whole) override;
     // The same in memory: the bytes SaveLoggerFile writes, and a saved file read whole.
-    QByteArray SavedFileBytes();
-    bool LoadPmdFile(const QByteArray& bytes, bool whole);
+    QByteArray SavedFileBytes(int selectedTrip = -1) override;
+    bool LoadPmdFile(const QByteArray& bytes, bool whole) override;
     // Applies a saved file as the template of the next configuration: the logger's identity,
     // calibration and serial stay; the recording and its window are emptied. A template made on
     // another variant (device name, channel layout) is refused and changes nothing; error says why.
-    bool ReloadPmdFile(const QString& path, QString* error = nullptr);
+    bool ReloadPmdFile(const QString& path, QString* error = nullptr) override;
     void ApplyReassessmentWindow(bool whole);
     // Report graph scaling per channel (0 temperature, 1 second channel), as for the p1Lcd
     // family; no time window.
-    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr);
+    void SetGraphTempRange(int channel, const LoggerEntry* drawn = nullptr) override;
     QDateTime GetGraphTimeTick(int k) const;
-    void ComputeHistogram(const LoggerEntry& record, int channel);
+    // The time axis is the same for both channels.
+    QDateTime GetGraphTimeTick(int k, int channel) const override;
+    void ComputeHistogram(const LoggerEntry& record, int channel) override;
     void GetGraphPointY(const LoggerEntry& record, int column, int channel, qint32& yMin,
-                        qint32& yMax) const;
-    qint32 Value2GraphY(double hundredths) const;
+                        qint32& yMax) const override;
+    qint32 Value2GraphY(double hundredths) const override;
     qint32 HumValue2GraphY(double hundredths) const;
 
     // Command file and logger clock.
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
-    bool SyncLoggerRTC(const LoggerEntry& entry);
+    bool SyncLoggerRTC(const LoggerEntry& entry) override;
     // result, when given, tells whether the logger answered and how far off its clock is.
     bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
 
     // Configuration write and its verification against the snapshot PemtoMem.
-    bool WriteConfig2Logger(const QString& path);
+    bool WriteConfig2Logger(const QString& path) override;
     void Copy_Pemto2PemtoMem();
     bool Compare_Pemto2PemtoMem() const;
     // The first header byte where the logger's header differs from the snapshot; -1 when none.
@@ -76,22 +82,22 @@ public:
     // size, and fills the header's PDF field record(s) from it. False, with the reason in error,
     // when the file cannot be read or written or the record cannot describe it; then neither the
     // file nor the header changes, and the configuration must not go on.
-    bool CreatePdfTemplate(const QString& path, QString* error = nullptr);
+    bool CreatePdfTemplate(const QString& path, QString* error = nullptr) override;
     // The same on a template's bytes in memory, processed in place; name names it in messages.
-    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr);
+    bool CreatePdfTemplate(const QString& name, QByteArray* bytes, QString* error = nullptr) override;
 
     // Decoding and reassessment of the recording (cp1ri_decode.cpp). ReassessAlarms works on the
     // temperature block and list 0, ReassessHumAlarms on the second block (humidity, or the
     // second temperature of the high-temperature kind) and list 1; Reassessment runs both.
-    void DecodeSamples(LoggerEntry& entry, bool wholeRecording);
+    void DecodeSamples(LoggerEntry& entry, bool wholeRecording) override;
     // Shows the records range of the recording decoded last in the record (every channel, the
     // header's count and times derived from them) with their statistics.
-    void ShowCut(LoggerEntry& entry, RecordingCut::Range range);
+    void ShowCut(LoggerEntry& entry, RecordingCut::Range range) override;
     void ReassessAlarms(LoggerEntry& entry);
     void ReassessHumAlarms(LoggerEntry& entry);
-    void Reassessment(LoggerEntry& entry);
+    void Reassessment(LoggerEntry& entry) override;
     // Back-dates the recording so that it ends now; returns that end.
-    QDateTime SetStartTimeFromNow(LoggerEntry& entry);
+    QDateTime SetStartTimeFromNow(LoggerEntry& entry) override;
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new
@@ -131,20 +137,20 @@ public:
     // Defaults of a new offline record of the model named as the New menu names it ("p1",
     // "p1Ri", "p1RiH", "p1RiV5", "p1RiHV5"); the preparation right before programming; removing
     // the calibration of the first channel.
-    void NewConfig(const QString& modelName);
-    void PrepareConfig(LoggerEntry& entry);
+    void NewConfig(const QString& modelName) override;
+    void PrepareConfig(LoggerEntry& entry) override;
     void ClearCalibration();
-    QString GetMaxDurationText(quint32 interval, int channels) const;
+    QString GetMaxDurationText(quint32 interval, int channels) const override;
     // The device name and one line per fitted sensor (the sensor button's tool tip).
-    QString GetSensorText() const;
+    QString GetSensorText() const override;
     // Values that one interval adds to the stop delay (1 when the header names no channel);
     // the trip-duration editor shows the stop delay by the same count.
     int TripValuesPerRecord() const;
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and
     // the text kept with it; nothing changes while the interval is 0.
-    void SetTripDuration(qint64 seconds);
+    void SetTripDuration(qint64 seconds) override;
     // The measuring ranges of the fitted channels, written into the header of a configuration.
-    void ApplyMeasuringRange();
+    void ApplyMeasuringRange() override;
     // Limits of the temperature alarm-level editors: the probe's range for the high-temperature
     // kind, else -40 to 80 degrees Celsius.
     ConfigConversions::LevelRange AlarmEditorRange(bool highTemperature, bool celsius) const;

@@ -3,8 +3,7 @@
 #include "app/cappstate.h"
 
 CP2::CP2(CAppState* app)
-    : QObject(app)
-    , m_app(app)
+    : CLoggerModel(app, kModelCode)
 {
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "loggers/headers/cp2configfile.h"
+#include "loggers/models/cloggermodel.h"
 
 #include <QDateTime>
-#include <QObject>
 #include <QString>
 
 class CAppState;
@@ -12,8 +12,10 @@ struct LoggerEntry;
 struct LoggerInternalStruct;
 
 // The p2 family (model code 32): no logger drive, only configuration files, whose 760-byte
-// block lives in the open-logger record itself. Its operations keep no state of their own.
-class CP2 : public QObject
+// block lives in the open-logger record itself. Its operations keep no state of their own: to
+// every question of the model interface about a drive, a data file or a report graph it answers
+// "none".
+class CP2 : public CLoggerModel
 {
     Q_OBJECT
 public:
@@ -40,6 +42,4 @@ public:
     // (the form's side is built into the GUI layer).
     static void Config2Ui(Ui_MainWindow& form, LoggerEntry& entry);
     static void Ui2Config(Ui_MainWindow& form, LoggerEntry& entry);
-
-    CAppState* m_app = nullptr;
 };

@@ -89,6 +89,12 @@ void CTuvo::NewConfig()
     Pemto.SetDescription(QStringLiteral("New Tuvo file..."));
 }
 
+void CTuvo::NewConfig(const QString& modelName)
+{
+    Q_UNUSED(modelName);
+    NewConfig();
+}
+
 // Neither the language, the delays of the start button, a calibration nor the user: the box
 // loggers keep none of them in their header.
 void CTuvo::PrepareConfig(LoggerEntry& entry)

@@ -13,6 +13,12 @@ using namespace SampleDecoding;
 // extremes would otherwise index the internal list); the internal one gives the mean kinetic
 // temperature, as the header's temperature block does. No raw-data mode. The whole recording is
 // read; a saved file's reassessment window, when loading applied it, is what the record shows.
+void CTuvo::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
+{
+    Q_UNUSED(wholeRecording);
+    DecodeSamples(entry);
+}
+
 void CTuvo::DecodeSamples(LoggerEntry& entry)
 {
     ParseReach::Enter(ParseReach::Reader::TuvoSamples);

@@ -103,6 +103,24 @@ QDateTime Cp1Lcd::GetPdfCreationTime(const QString& dataFilePath)
     return ReadPdfCreationTime(dataFilePath, PrintedLabels({ Cp1Lcd::staticMetaObject.className() }));
 }
 
+bool Cp1Lcd::ReadOutTime(QDateTime* time) const
+{
+    *time = GetPdfCreationTime(m_dataFilePath);
+    return true;
+}
+
+bool Cp1LcdRi::ReadOutTime(QDateTime* time) const
+{
+    *time = GetPdfCreationTime(m_dataFilePath);
+    return true;
+}
+
+bool Cp1Ri::ReadOutTime(QDateTime* time) const
+{
+    *time = Cp1LcdRi::GetPdfCreationTime(m_dataFilePath);
+    return true;
+}
+
 QDateTime Cp1LcdRi::GetPdfCreationTime(const QString& dataFilePath)
 {
     // Also the reader of the p1Ri reports, whose templates print the label in their own context.

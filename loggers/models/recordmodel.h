@@ -9,8 +9,6 @@
 
 #include <QString>
 
-#include <type_traits>
-
 // Header work that is the same for every model with a header block
 // (p1Lcd, p1LcdRi, p1Ri, Tuvo): f is called with the record's model object.
 namespace RecordModel {
@@ -20,6 +18,20 @@ inline void Attach(LoggerEntry& record, Cp1Lcd* model) { record.m_p1Lcd = model;
 inline void Attach(LoggerEntry& record, Cp1LcdRi* model) { record.m_p1LcdRi = model; }
 inline void Attach(LoggerEntry& record, Cp1Ri* model) { record.m_p1Ri = model; }
 inline void Attach(LoggerEntry& record, CTuvo* model) { record.m_Tuvo = model; }
+inline void Attach(LoggerEntry& record, CP2* model) { record.m_P2 = model; }
+// The same for a model object known by its interface: the record keeps it in the slot of its
+// class.
+inline void Attach(LoggerEntry& record, CLoggerModel* model)
+{
+    switch (model->ModelCode()) {
+    case Cp1Lcd::kModelCode: Attach(record, static_cast<Cp1Lcd*>(model)); break;
+    case Cp1LcdRi::kModelCode: Attach(record, static_cast<Cp1LcdRi*>(model)); break;
+    case Cp1Ri::kModelCode: Attach(record, static_cast<Cp1Ri*>(model)); break;
+    case CTuvo::kModelCode: Attach(record, static_cast<CTuvo*>(model)); break;
+    case CP2::kModelCode: Attach(record, static_cast<CP2*>(model)); break;
+    default: break;
+    }
+}
 
 // The record's model object of whatever model, p2 included; null when it has none.
 inline QObject* ObjectOf(const LoggerEntry& record)
@@ -68,57 +80,49 @@ bool With(LoggerEntry& record, F&& f)
 // switched from now on by the model code its header holds. False, with the record as it was,
 // when the model refuses the bytes (a file of another model, damaged or cut short). Every way
 // a file is opened into a record comes here; decoding follows (DecodeFilled).
-template <class Model>
-bool TakeFile(Model& model, LoggerEntry& record, const QString& path, const QByteArray& bytes, bool whole)
+inline bool TakeFile(CLoggerModel& model, LoggerEntry& record, const QString& path, const QByteArray& bytes,
+                     bool whole)
 {
-    if (!model.LoadPmdFile(bytes, whole) || model.Pemto.raw[1] != Model::kModelCode)
+    if (!model.LoadPmdFile(bytes, whole))
+        return false;
+    const QByteArray header = model.HeaderBytes();
+    if (header.size() < 2 || quint8(header.at(1)) != model.ModelCode())
         return false;
     model.FillLoggerEntry(record);
     record.m_filePath = path;
-    record.m_modelCode = model.Pemto.raw[1];
+    record.m_modelCode = model.ModelCode();
     // A file, not a logger: never reloaded from or written to a drive.
     record.m_connected = false;
     return true;
 }
 
 // Decodes the samples of a record its model has just filled: whole ignores the reassessment
-// window (the Tuvo decoder always reads the samples the model holds); a p1LcdRi record gets its
-// alarm details as well.
-template <class Model>
-void DecodeFilled(Model& model, LoggerEntry& record, bool whole)
+// window (the Tuvo decoder always reads the samples the model holds), and the record gets the
+// alarm details its model fills after a decoding.
+inline void DecodeFilled(CLoggerModel& model, LoggerEntry& record, bool whole)
 {
-    if constexpr (std::is_same_v<Model, CTuvo>)
-        model.DecodeSamples(record);
-    else
-        model.DecodeSamples(record, whole);
-    if constexpr (std::is_same_v<Model, Cp1LcdRi>)
-        model.FillAlarmInfo(record);
+    model.DecodeSamples(record, whole);
+    model.FillAlarmInfo(record);
 }
 
-// The trip that a copy of the record holds alone: the trip a trip-mode p1LcdRi record shows,
-// or -1 when a copy holds the whole recording.
+// The trip that a copy of the record holds alone (the trip a trip-mode record shows), or -1
+// when a copy holds the whole recording.
 inline int SavedTrip(const LoggerEntry& record)
 {
-    const Cp1LcdRi* model = record.m_modelCode == Cp1LcdRi::kModelCode ? record.m_p1LcdRi : nullptr;
-    if (!model || !model->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode))
-        return -1;
-    const int trip = record.m_selectedChild;
-    return trip >= 0 && trip < model->m_trips.size() ? trip : -1;
+    const CLoggerModel* model = ModelOf(record);
+    return model ? model->SavedTrip(record) : -1;
 }
 
-// Saves the record's copy at path through its model. A p1LcdRi record that shows one trip of
-// its recording saves that trip alone.
+// Saves the record's copy at path through its model: a record that shows one trip of its
+// recording saves that trip alone.
 inline bool SaveCopy(LoggerEntry& record, const QString& path, QString* reason = nullptr)
 {
-    bool saved = false;
-    With(record, [&](auto& model) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(model)>, Cp1LcdRi>)
-            saved = model.SaveLoggerFile(path, SavedTrip(record));
-        else
-            saved = model.SaveLoggerFile(path);
-        if (!saved && reason)
-            *reason = model.m_saveError;
-    });
+    CLoggerModel* model = ModelOf(record);
+    if (!model)
+        return false;
+    const bool saved = model->SaveLoggerFile(path, model->SavedTrip(record));
+    if (!saved && reason)
+        *reason = model->m_saveError;
     return saved;
 }
 

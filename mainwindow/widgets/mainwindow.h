@@ -22,6 +22,7 @@
 
 class CBackgroundWork;
 struct CalibrationData;
+class CLoggerModel;
 class CMainApp;
 class Cp1LcdRi;
 class WorkProgress;
@@ -813,8 +814,7 @@ private:
     void AdaptStartOptionsToLanguage();
     // Opening and closing (openclose.cpp): one model's file into a new record; the record
     // list emptied of the record(s) closed, then the window, graph and table refreshed.
-    template <class Model>
-    bool OpenModelFile(Model* model, const QString& path, const QByteArray& bytes, bool wholeRecording);
+    bool OpenModelFile(CLoggerModel* model, const QString& path, const QByteArray& bytes, bool wholeRecording);
     // The command-line file, when the start is over; the open failures said in one box.
     void OpenCommandLineFile();
     void ReportOpenFailures(const QStringList& failures);
@@ -822,8 +822,7 @@ private:
     void ShowPageAfterOpening();
     // New records (newrecords.cpp): an offline record of a model's default header, named
     // after modelName (empty: the model's own default name).
-    template <class Model>
-    void AddNewRecord(Model* model, const QString& modelName);
+    void AddNewRecord(CLoggerModel* model, const QString& modelName);
     // Template page (templatepage.cpp): a template button clicked; the tab's widgets.
     void TemplateButtonClicked(int index);
     QPushButton* TemplateButton(int index) const;

@@ -5,23 +5,17 @@
 #include "app/widgets/cmainapp.h"
 #include "loggers/models/recordmodel.h"
 
-#include <type_traits>
-
-template <class Model>
-void MainWindow::AddNewRecord(Model* model, const QString& modelName)
+void MainWindow::AddNewRecord(CLoggerModel* model, const QString& modelName)
 {
-    constexpr bool tuvo = std::is_same_v<Model, CTuvo>;
+    const bool tuvo = model->ModelCode() == CTuvo::kModelCode;
     LoggerEntry entry;
     RecordModel::Attach(entry, model);
-    if constexpr (std::is_same_v<Model, Cp1Lcd> || tuvo)
-        model->NewConfig();
-    else
-        model->NewConfig(modelName);
+    model->NewConfig(modelName);
     // The Tuvo record keeps its default texts; the refresh fills its tab from the header.
-    if constexpr (!tuvo)
+    if (!tuvo)
         model->FillLoggerEntry(entry);
     entry.m_filePath.clear();
-    entry.m_modelCode = model->Pemto.raw[1];
+    entry.m_modelCode = quint8(model->HeaderBytes().at(1));
     // No logger behind it: never read from or written to a drive as such.
     entry.m_connected = false;
 
@@ -29,7 +23,7 @@ void MainWindow::AddNewRecord(Model* model, const QString& modelName)
     m_app->m_currentIndex = int(m_app->m_loggers.size()) - 1;
     m_requestPasswordPrompt = false;
     m_requestRefresh = true;
-    if constexpr (!tuvo)
+    if (!tuvo)
         m_requestMaxDuration = true;
 }
 

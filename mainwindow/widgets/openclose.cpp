@@ -12,6 +12,7 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/models/loggermodelfactory.h"
 #include "loggers/files/savedfilecheck.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/cwindowloophost.h"
@@ -29,7 +30,6 @@
 #include <QUrl>
 
 #include <cstring>
-#include <type_traits>
 
 namespace {
 using Op = UserRights::Operation;
@@ -156,13 +156,12 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
         }
         const SavedFile::Kind kind = SavedFile::Identify(bytes);
         bool opened = true;
-        switch (kind.modelCode) {
-        case Cp1Lcd::kModelCode: opened = OpenModelFile(new Cp1Lcd(m_app), path, bytes, whole); break;
-        case Cp1LcdRi::kModelCode: opened = OpenModelFile(new Cp1LcdRi(m_app), path, bytes, whole); break;
-        case Cp1Ri::kModelCode: opened = OpenModelFile(new Cp1Ri(m_app), path, bytes, whole); break;
-        case CTuvo::kModelCode: opened = OpenModelFile(new CTuvo(m_app), path, bytes, whole); break;
-        case CP2::kModelCode: OpenP2File(path, bytes); break;
-        default: // refused, or not a file the program opens (15 is the plain "p1")
+        // A p2 file holds a configuration block only, which its record keeps itself.
+        if (kind.modelCode == CP2::kModelCode) {
+            OpenP2File(path, bytes);
+        } else if (CLoggerModel* model = LoggerModelFactory::Create(kind.modelCode, m_app)) {
+            opened = OpenModelFile(model, path, bytes, whole);
+        } else { // refused, or not a file the program opens (15 is the plain "p1")
             fail(path, RefusalText(kind.refusal));
             continue;
         }
@@ -171,8 +170,7 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
     }
 }
 
-template <class Model>
-bool MainWindow::OpenModelFile(Model* model, const QString& path, const QByteArray& bytes, bool wholeRecording)
+bool MainWindow::OpenModelFile(CLoggerModel* model, const QString& path, const QByteArray& bytes, bool wholeRecording)
 {
     LoggerEntry entry;
     RecordModel::Attach(entry, model);
@@ -184,12 +182,14 @@ bool MainWindow::OpenModelFile(Model* model, const QString& path, const QByteArr
     const int index = int(m_app->m_loggers.size()) - 1;
     m_app->m_currentIndex = index;
     m_requestRefresh = true;
-    if constexpr (std::is_same_v<Model, Cp1Lcd>)
+    // Window behaviour of its own per model: a p1Lcd file asks no password, a p1LcdRi file
+    // keeps the selection it shows.
+    if (model->ModelCode() == Cp1Lcd::kModelCode)
         m_requestPasswordPrompt = false;
 
     LoggerEntry& record = m_app->m_loggers[index];
     RecordModel::DecodeFilled(*model, record, wholeRecording);
-    if constexpr (!std::is_same_v<Model, Cp1LcdRi>)
+    if (model->ModelCode() != Cp1LcdRi::kModelCode)
         ShowSelection(m_app->m_selection, true);
     RefreshDataTable(index, false);
     ShowPageAfterOpening();

@@ -1,0 +1,160 @@
+// What the one model interface answers for a real data file of every logger model, the p2
+// included: each row asks the same questions through CLoggerModel alone.
+#include "app/settings/appsettings.h"
+#include "app/loggerentry.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
+#include "loggers/models/ctuvo.h"
+#include "tests/fixtures/datafilebuilder.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using Model = CDataFileBuilder::Model;
+using MakeModel = std::function<CLoggerModel*()>;
+Q_DECLARE_METATYPE(MakeModel)
+
+namespace {
+const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0, 0));
+constexpr qint32 kUntouched = -7;
+
+AppSettings Celsius()
+{
+    AppSettings s;
+    s.modeCelsius = true;
+    return s;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TestModelInterface : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    AppSettings m_settings = Celsius();
+
+    // A model as the caller holds it: through the interface only.
+    std::unique_ptr<CLoggerModel> Make(const MakeModel& make)
+    {
+        std::unique_ptr<CLoggerModel> model(make());
+        model->SetSettings(&m_settings);
+        return model;
+    }
+
+private slots:
+    void answers_data()
+    {
+        QTest::addColumn<MakeModel>("make");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        // Readings in file order (a Tuvo record is the internal then the external reading), and
+        // what list 0 holds once decoded; empty for a model without data files.
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<double>>("list0");
+
+        const QList<double> one { 20.0, 25.0, 30.0 };
+        QTest::newRow("p1Lcd") << MakeModel([] { return new Cp1Lcd(nullptr); }) << 17 << "p1Lcd" << one << one;
+        QTest::newRow("p1LcdRi") << MakeModel([] { return new Cp1LcdRi(nullptr); }) << 18 << "p1LcdRi" << one
+                                 << one;
+        QTest::newRow("p1Ri") << MakeModel([] { return new Cp1Ri(nullptr); }) << 16 << "p1Ri" << one << one;
+        QTest::newRow("Tuvo") << MakeModel([] { return new CTuvo(nullptr); }) << 33 << "Tuvo"
+                              << QList<double> { 20.0, 5.0, 25.0, 6.0, 30.0, 7.0 } << one;
+        QTest::newRow("p2") << MakeModel([] { return new CP2(nullptr); }) << 32 << QString() << QList<double>()
+                            << QList<double>();
+    }
+
+    void answers()
+    {
+        QFETCH(MakeModel, make);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, list0);
+        const bool dataFiles = code != CP2::kModelCode;
+
+        const QString path = m_dir.filePath(QStringLiteral("%1.PMD").arg(code));
+        if (dataFiles) {
+            CDataFileBuilder builder(Model(code), name);
+            builder.SetValues(values);
+            // Stopped after its third record, as the logger writes it.
+            builder.SetRecStop(kStart.addSecs(120));
+            QVERIFY(WriteBytes(path, builder.Build()));
+        }
+
+        // Read and describe.
+        std::unique_ptr<CLoggerModel> model = Make(make);
+        QCOMPARE(model->ModelCode(), quint16(code));
+        QCOMPARE(model->ReadLoggerFile(path), dataFiles);
+        LoggerEntry entry;
+        model->FillLoggerEntry(entry);
+        QCOMPARE(entry.m_deviceName, name);
+        const QByteArray header = model->HeaderBytes();
+        QCOMPARE(header.isEmpty(), !dataFiles);
+        if (dataFiles)
+            QCOMPARE(quint8(header.at(1)), quint8(code));
+
+        // Decode, then cut the first record off.
+        model->DecodeSamples(entry, false);
+        QCOMPARE(entry.m_values.value(0), list0);
+        model->ShowCut(entry, RecordingCut::Range { 1, 3 });
+        QCOMPARE(entry.m_values.value(0), dataFiles ? list0.mid(1) : QList<double>());
+        model->ShowCut(entry, RecordingCut::Whole(3));
+        QCOMPARE(entry.m_values.value(0), list0);
+
+        // The time axis of the report graph: the recording's start and, at tick 12, its last
+        // record two intervals of 60 s later.
+        QCOMPARE(model->GetGraphTimeTick(0, 0), dataFiles ? kStart : QDateTime());
+        QCOMPARE(model->GetGraphTimeTick(12, 0), dataFiles ? kStart.addSecs(120) : QDateTime());
+
+        // A column of a record that holds no reading (not decoded) draws no point: every model
+        // leaves the point as it was. (The one-channel forms of p1Lcd and Tuvo answer 0, a point
+        // on the axis's foot, which the interface does not.)
+        model->SetGraphTempRange(0, &entry);
+        qint32 yMin = kUntouched;
+        qint32 yMax = kUntouched;
+        model->GetGraphPointY(LoggerEntry(), 0, 0, yMin, yMax);
+        QCOMPARE(yMin, kUntouched);
+        QCOMPARE(yMax, kUntouched);
+        // A column of one reading: its lowest and highest point are the same, the first column's
+        // (20.0) below the last column's (30.0), which stands where the level 30.00 stands.
+        model->GetGraphPointY(entry, 0, 0, yMin, yMax);
+        qint32 lastMin = kUntouched;
+        qint32 lastMax = kUntouched;
+        model->GetGraphPointY(entry, 599, 0, lastMin, lastMax);
+        if (dataFiles) {
+            QCOMPARE(yMin, yMax);
+            QCOMPARE(lastMin, lastMax);
+            QVERIFY2(yMax < lastMax, qPrintable(QStringLiteral("%1 / %2").arg(yMax).arg(lastMax)));
+            QCOMPARE(lastMax, model->Value2GraphY(3000));
+        } else {
+            QCOMPARE(yMax, kUntouched);
+            QCOMPARE(lastMax, kUntouched);
+        }
+
+        // The program's own copy, read back whole into a new model of the same kind: the same
+        // header and the same readings.
+        const QByteArray saved = model->SavedFileBytes(-1);
+        QCOMPARE(saved.isEmpty(), !dataFiles);
+        std::unique_ptr<CLoggerModel> copy = Make(make);
+        QCOMPARE(copy->LoadPmdFile(saved, true), dataFiles);
+        LoggerEntry reloaded;
+        copy->FillLoggerEntry(reloaded);
+        copy->DecodeSamples(reloaded, true);
+        QCOMPARE(reloaded.m_deviceName, name);
+        QCOMPARE(reloaded.m_values.value(0), list0);
+        QCOMPARE(copy->SavedTrip(reloaded), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelInterface)
+#include "tst_modelinterface.moc"
