@@ -10,21 +10,77 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <hpdf_streams.h>
+
+#include <algorithm>
+
 
 namespace {
 
 constexpr QFileDevice::Permissions ReportPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-// The library writes the file through a buffered handle of its own and does not check the last
-// flush; the trailer is the last thing it writes, so a file that ends in it was written whole.
-bool EndsWithTrailer(const QString& path)
+// The saved file's bytes on their way from the library to the stage: patched as they pass when
+// the report is post-processed, written a megabyte at a time, and each megabyte's way to the
+// disk begun at once, so the sync before the stage replaces the target waits for little more
+// than the last part (a long listing is tens of megabytes: written whole and then synced, the
+// wait for the disk came on top of the drawing).
+class SaveSink
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16))
-        return false;
-    return file.read(16).trimmed().endsWith("%%EOF");
-}
+public:
+    SaveSink(CFileWriter::Staged& stage, bool patch)
+        : m_stage(stage)
+        , m_patch(patch)
+    {
+    }
+
+    static HPDF_STATUS Write(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size)
+    {
+        auto* self = static_cast<SaveSink*>(stream->attr);
+        self->m_size += size;
+        self->m_pending.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
+        if (self->m_pending.size() >= kPart && !self->Pass(false))
+            return HPDF_FILE_IO_ERROR;
+        return HPDF_OK;
+    }
+
+    // Writes what is held; true when every byte reached the stage.
+    bool Finish() { return Pass(true); }
+
+    // The library ends a whole file with its trailer; a save it gave up ends elsewhere.
+    bool EndsWithTrailer() const { return m_tail.trimmed().endsWith("%%EOF"); }
+    // The bytes the library handed over.
+    qint64 Size() const { return m_size; }
+
+private:
+    static constexpr qsizetype kPart = qsizetype(1) << 20;
+
+    bool Pass(bool last)
+    {
+        if (m_failed)
+            return false;
+        const qsizetype final
+            = m_patch ? PdfPatches::PatchPiece(m_pending.data(), m_pending.size(), last) : m_pending.size();
+        if (final > 0) {
+            if (!m_stage.Write(QByteArray::fromRawData(m_pending.constData(), final))) {
+                m_failed = true;
+                return false;
+            }
+            m_stage.BeginWriteBack();
+            const qsizetype from = std::max<qsizetype>(final - 16, 0);
+            m_tail = (m_tail + m_pending.mid(from, final - from)).right(16);
+            m_pending.remove(0, final);
+        }
+        return true;
+    }
+
+    CFileWriter::Staged& m_stage;
+    const bool m_patch;
+    QByteArray m_pending;
+    QByteArray m_tail; // the last bytes written
+    qint64 m_size = 0;
+    bool m_failed = false;
+};
 
 } // namespace
 
@@ -41,28 +97,28 @@ bool CPdf::SaveDocument(const QString& path, bool postProcess)
         qWarning() << "PDF not written:" << path << m_saveError;
         return false;
     }
-    const HPDF_STATUS status = HPDF_SaveToFile(m_pdf, QFile::encodeName(stage.StagePath()).constData());
+    // The library writes into a stream of ours instead of a file it opens itself.
+    SaveSink sink(stage, postProcess);
+    HPDF_Stream stream = HPDF_CallbackWriter_New(m_pdf->mmgr, &SaveSink::Write, &sink);
+    HPDF_STATUS status = HPDF_FILE_IO_ERROR;
+    if (stream) {
+        if (m_pdf->stream)
+            HPDF_Stream_Free(m_pdf->stream);
+        m_pdf->stream = stream; // freed with the document
+        status = HPDF_SaveToStream(m_pdf);
+    }
     DiscardDocument();
-    if (status != HPDF_OK || !EndsWithTrailer(stage.StagePath()) || !stage.Adopt()) {
-        const QString reason = CFileWriter::FailureReason(path, QFileInfo(stage.StagePath()).size() + 64 * 1024);
+    const bool written = status == HPDF_OK && sink.Finish() && sink.EndsWithTrailer();
+    if (!written) {
+        // A write of ours that failed says why; the library's giving up is looked into.
+        const QString reason = !stage.ErrorString().isEmpty() ? stage.ErrorString()
+                                                              : CFileWriter::FailureReason(path, sink.Size() + 64 * 1024);
         stage.Fail(reason);
         m_saveError = reason;
         qWarning() << "PDF not written:" << path << reason;
         return false;
     }
-    bool written = true;
-    if (postProcess) {
-        // Looked through a window at a time and patched in place.
-        QFile staged(stage.StagePath());
-        QList<PdfPatches::Patch> patches;
-        written = staged.open(QIODevice::ReadOnly) && PdfPatches::Find(staged, &patches);
-        staged.close();
-        for (const PdfPatches::Patch& patch : std::as_const(patches))
-            written = written && stage.WriteAt(patch.offset, patch.bytes);
-        if (!written)
-            stage.Fail(staged.error() != QFileDevice::NoError ? staged.errorString() : stage.ErrorString());
-    }
-    if (written && stage.Commit())
+    if (stage.Commit())
         return true;
     m_saveError = stage.ErrorString();
     qWarning() << "PDF not written:" << path << m_saveError;

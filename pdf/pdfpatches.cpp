@@ -67,6 +67,14 @@ void FindIn(const char* data, qsizetype size, qsizetype starts, qint64 base, QLi
     }
 }
 
+qsizetype Overlap()
+{
+    qsizetype overlap = 0;
+    for (const Replacement& r : Replacements())
+        overlap = std::max(overlap, r.from.size() - 1);
+    return overlap;
+}
+
 } // namespace
 
 QList<Patch> Find(const QByteArray& bytes)
@@ -78,9 +86,7 @@ QList<Patch> Find(const QByteArray& bytes)
 
 bool Find(QFileDevice& file, QList<Patch>* patches, qint64 window)
 {
-    qsizetype overlap = 0;
-    for (const Replacement& r : Replacements())
-        overlap = std::max(overlap, r.from.size() - 1);
+    const qsizetype overlap = Overlap();
     window = std::max<qint64>(window, 1);
     const qint64 size = file.size();
     QByteArray buffer;
@@ -98,6 +104,17 @@ bool Find(QFileDevice& file, QList<Patch>* patches, qint64 window)
         FindIn(buffer.constData(), buffer.size(), starts, start, patches);
     }
     return true;
+}
+
+qsizetype PatchPiece(char* data, qsizetype size, bool last)
+{
+    // A text that begins before the held-back end is whole in the piece.
+    const qsizetype final = last ? size : std::max<qsizetype>(size - Overlap(), 0);
+    QList<Patch> patches;
+    FindIn(data, size, final, 0, &patches);
+    for (const Patch& patch : std::as_const(patches))
+        std::memcpy(data + patch.offset, patch.bytes.constData(), size_t(patch.bytes.size()));
+    return final;
 }
 
 } // namespace PdfPatches

@@ -24,4 +24,10 @@ QList<Patch> Find(const QByteArray& bytes);
 // be read.
 bool Find(QFileDevice& file, QList<Patch>* patches, qint64 window = qint64(8) << 20);
 
+// The same on bytes passed on piece by piece as they are written: patches in place every text
+// that begins in data[0, size) and stands there whole, and returns how many bytes from the start
+// are final. The rest (the end of a piece that may begin a text, when more is to come) is to be
+// passed again at the front of the next piece; with last set, every byte is final.
+qsizetype PatchPiece(char* data, qsizetype size, bool last);
+
 } // namespace PdfPatches

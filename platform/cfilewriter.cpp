@@ -273,6 +273,15 @@ bool CFileWriter::Staged::Write(const QByteArray& data)
     return true;
 }
 
+void CFileWriter::Staged::BeginWriteBack()
+{
+    if (m_fd < 0 || m_written <= m_writtenBack)
+        return;
+    // Only a hint: where it is refused, the sync of Finish writes everything as before.
+    ::sync_file_range(m_fd, m_writtenBack, m_written - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+    m_writtenBack = m_written;
+}
+
 bool CFileWriter::Staged::WriteAt(qint64 offset, const QByteArray& data)
 {
     if (m_fd < 0)

@@ -79,6 +79,9 @@ public:
         bool IsOpen() const { return m_fd >= 0; }
         // Appends data to the stage.
         bool Write(const QByteArray& data);
+        // Starts putting what was appended since the last call on the disk, without waiting for it:
+        // a long file written in parts then leaves little for the sync of Finish to wait for.
+        void BeginWriteBack();
         // Writes data over stage bytes from offset on (a patch of bytes already written).
         bool WriteAt(qint64 offset, const QByteArray& data);
         // The stage file, for a writer that writes it by path (it must not replace the file).
@@ -106,6 +109,7 @@ public:
         QString m_error;
         int m_fd = -1;
         qint64 m_written = 0;
+        qint64 m_writtenBack = 0;
         bool m_finished = false;
     };
 

@@ -74,6 +74,8 @@ private slots:
     void fixKeepsEverythingElse();
     void patchesAcrossWindows_data();
     void patchesAcrossWindows();
+    void savedBytesAreTheLibrarys_data();
+    void savedBytesAreTheLibrarys();
     void patchesPassOverNearMisses_data();
     void patchesPassOverNearMisses();
     void failedWritesKeepTheOldFile_data();
@@ -676,6 +678,71 @@ void TestPdfFrame::patchesAcrossWindows()
     for (const PdfPatches::Patch& patch : std::as_const(patches))
         patched.replace(patch.offset, patch.bytes.size(), patch.bytes);
     QCOMPARE(patched, "ELAPSEDELAPSED (x) " + PdfProducer::ProgramText() + " Elapse ELAPSED");
+
+    // The same bytes patched as they are written, a piece of this size at a time.
+    QByteArray written;
+    QByteArray pending;
+    for (qsizetype at = 0; at <= bytes.size(); at += window) {
+        pending += bytes.mid(at, window);
+        const bool last = at + window > bytes.size();
+        const qsizetype final = PdfPatches::PatchPiece(pending.data(), pending.size(), last);
+        written += pending.left(final);
+        pending.remove(0, final);
+    }
+    QCOMPARE(written, patched);
+}
+
+void TestPdfFrame::savedBytesAreTheLibrarys_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("postProcess");
+    // One page, and a file of several megabytes written in parts, texts across the parts' ends.
+    QTest::newRow("one page") << 1 << true;
+    QTest::newRow("one page, as drawn") << 1 << false;
+    QTest::newRow("long") << 60 << true;
+    QTest::newRow("long, as drawn") << 60 << false;
+}
+
+// A saved report holds the bytes the library writes for the document, with the post-pass's
+// patches where it is post-processed: nothing lost, doubled or moved where the bytes reach the
+// file in parts.
+void TestPdfFrame::savedBytesAreTheLibrarys()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, postProcess);
+    const auto draw = [&](CPdf& pdf) {
+        QVERIFY(pdf.BeginDocument(CPdf::FontSet::Latin));
+        QStringList rows;
+        for (int i = 0; i < 50; ++i)
+            rows << QStringLiteral("%1 Elapsed|ElapsedElapsedElapsed %1|+21.00\u00b0C Elapsed").arg(i);
+        pdf.DrawTextTable(40, 560, 700, 540, QStringLiteral("Elapsed"), rows, 60, 250, 200, 0, 17);
+        // Then pages with a listing's worth of cells each, in tables over one another.
+        for (int p = 1; p < pages; ++p) {
+            pdf.AddPage();
+            for (int k = 0; k < 20; ++k)
+                pdf.DrawTextTable(40, 560, 700, 540, QStringLiteral("Elapsed %1").arg(k), rows, 60, 250, 200, 0, 17);
+        }
+    };
+    const QString path = Path(QStringLiteral("saved.pdf"));
+    CPdf pdf(&m_settings, &m_labels);
+    draw(pdf);
+    QVERIFY(pdf.SaveDocument(path, postProcess));
+
+    const QString libraryPath = Path(QStringLiteral("library.pdf"));
+    CPdf library(&m_settings, &m_labels);
+    draw(library);
+    QCOMPARE(HPDF_SaveToFile(library.m_pdf, QFile::encodeName(libraryPath).constData()), HPDF_STATUS(HPDF_OK));
+    library.DiscardDocument();
+    QByteArray expected = PdfProbe::Raw(libraryPath);
+    QVERIFY(expected.size() > (pages > 1 ? 3 << 20 : 1000));
+    if (postProcess)
+        CPdf::FixPdfBytes(&expected);
+    QCOMPARE(PdfProbe::Raw(path), expected);
+    if (pages == 1) {
+        const QString text = PdfProbe::Text(path);
+        QCOMPARE(text.count(QStringLiteral("ELAPSED")), postProcess ? 251 : 0);
+        QCOMPARE(text.count(QStringLiteral("Elapsed")), postProcess ? 0 : 251);
+    }
 }
 
 void TestPdfFrame::patchesPassOverNearMisses_data()
