@@ -1,8 +1,8 @@
 #include "calibration/widgets/ccal.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cappstate.h"
 
-CCal::CCal(CMainApp* parent)
+CCal::CCal(CAppState* parent)
     : QObject(parent)
     , m_app(parent)
 {

@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-class CMainApp;
+class CAppState;
 
 // Calibration holder of the application: it starts the temperature calibration with no points.
 class CCal : public QObject
 {
     Q_OBJECT
 public:
-    explicit CCal(CMainApp* parent);
+    explicit CCal(CAppState* parent);
 
-    CMainApp* m_app = nullptr;
+    CAppState* m_app = nullptr;
 };

@@ -1,10 +1,7 @@
 #include "calibration/widgets/ccalreport.h"
 
-#include "app/widgets/cmainapp.h"
-
-CCalReport::CCalReport(CMainApp* parent)
+CCalReport::CCalReport(QObject* parent)
     : QObject(parent)
-    , m_app(parent)
 {
     for (QList<bool>& flags : m_flagLists)
         flags = QList<bool>(32, true);

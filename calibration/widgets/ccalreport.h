@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class CMainApp;
-
 // An item of a calibration report; items are owned by the report and deleted through this base.
 struct CalReportItem
 {
@@ -28,10 +26,9 @@ class CCalReport : public QObject
 {
     Q_OBJECT
 public:
-    explicit CCalReport(CMainApp* parent);
+    explicit CCalReport(QObject* parent);
     ~CCalReport() override;
 
-    CMainApp* m_app = nullptr;
     std::vector<std::unique_ptr<CalReportItem>> m_items;
     QList<double> m_numbers[10];
     QList<CalReportSeries> m_series[4];

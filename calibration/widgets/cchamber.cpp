@@ -1,9 +1,8 @@
 #include "calibration/widgets/cchamber.h"
 
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
-#include "app/widgets/cmainapp.h"
-#include "mainwindow/widgets/mainwindow.h"
+#include "app/settings/appsettings.h"
+#include "calibration/chamberhost.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 
@@ -19,18 +18,24 @@ constexpr int TransferTimeoutMs = 30000;
 const QString InvalidJson = QStringLiteral("Invalid JSON format in downloaded data");
 } // namespace
 
-CChamber::CChamber(CMainApp* parent)
+CChamber::CChamber(CChamberHost& host, QObject* parent)
+    : CChamber(&host, nullptr, parent)
+{
+}
+
+CChamber::CChamber(CChamberHost* host, std::unique_ptr<CChamberHost> ownHost, QObject* parent)
     : QObject(parent)
-    , m_app(parent)
     , m_size(TableSize)
+    , m_ownHost(std::move(ownHost))
+    , m_host(m_ownHost ? m_ownHost.get() : host)
 {
     m_network = new QNetworkAccessManager(this);
     // A chamber server that stops answering must not leave a download open for ever.
     m_network->setTransferTimeout(TransferTimeoutMs);
     connect(m_network, &QNetworkAccessManager::finished, this, &CChamber::onDownloadFinished);
 
-    if (m_app)
-        m_file = m_app->m_settings.chamberLookupTableFile;
+    if (m_host)
+        m_file = m_host->Settings().chamberLookupTableFile;
     if (m_file.isEmpty() || !QFile::exists(m_file))
         return;
     LoadLookupTables(m_file);
@@ -90,12 +95,11 @@ void CChamber::LoadLookupTables(const QString& path)
                                10);
     m_tables = result.tables;
     m_file = path;
-    if (!m_app)
+    if (!m_host)
         return;
-    if (m_app->m_mainWindow)
-        m_app->m_mainWindow->m_requestRefresh = true;
-    m_app->m_settings.chamberLookupTableFile = m_file;
-    m_app->m_file->SaveSettings(m_app->m_settings);
+    m_host->RequestRefresh();
+    m_host->Settings().chamberLookupTableFile = m_file;
+    m_host->SaveSettings();
 }
 
 void CChamber::Refuse(const QString& source, const QString& reason, const QStringList& details)

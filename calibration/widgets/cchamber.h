@@ -6,6 +6,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class CChamberHost;
 class CMainApp;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -16,6 +19,10 @@ class CChamber : public QObject
 {
     Q_OBJECT
 public:
+    // The host (not owned) is the application the tables are stored in.
+    explicit CChamber(CChamberHost& host, QObject* parent = nullptr);
+    // A child of the application object, or without one (null). Defined beside the
+    // application's host (mainwindow/widgets/chamberhost.cpp), which it makes.
     explicit CChamber(CMainApp* parent);
     ~CChamber() override;
 
@@ -26,7 +33,6 @@ public:
     // Name of the downloaded tables in the home folder.
     static QString HomeFilePath();
 
-    CMainApp* m_app = nullptr;
     QString m_file;
     QSize m_size;
     int m_levelCount = 0;
@@ -40,6 +46,12 @@ public slots:
     void onDownloadFinished(QNetworkReply* reply);
 
 private:
+    // Both public constructors come here; ownHost, when given, is the host.
+    CChamber(CChamberHost* host, std::unique_ptr<CChamberHost> ownHost, QObject* parent);
+
+    std::unique_ptr<CChamberHost> m_ownHost;
+    CChamberHost* m_host = nullptr; // null without an application
+
     // Says why the tables of source are refused: the debug output, the status line, and
     // downloadFinished with false and the reason. The tables read before stay.
     void Refuse(const QString& source, const QString& reason, const QStringList& details = {});
