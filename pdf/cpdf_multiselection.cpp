@@ -147,16 +147,16 @@ LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel,
                          bool celsius)
 {
     LoggerEntry copy = source;
-    QList<double> list;
-    list.reserve(values.size());
+    // Filled in place: hundreds of thousands of steps, where an append a value costs more than
+    // the value.
+    QList<double> list(values.size());
     const double none = NoReading(source, channel, celsius);
-    for (const double v : values)
-        list.append(std::isnan(v) ? none : v);
-    QList<double> times;
-    times.reserve(values.size());
+    std::transform(values.cbegin(), values.cend(), list.data(), [none](double v) { return std::isnan(v) ? none : v; });
+    QList<double> times(values.size());
     const double first = double(set.start.toSecsSinceEpoch());
+    double* time = times.data();
     for (qint64 k = 0; k < values.size(); ++k)
-        times.append(first + double(set.Offset(k)));
+        time[k] = first + double(set.Offset(k));
     while (copy.m_values.size() <= channel)
         copy.m_values.append(QList<double>());
     while (copy.m_times.size() <= channel)
@@ -245,8 +245,10 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
         readings.emplace_back(*record, celsius);
         differences.push_back(MultiSelection::StartDifference(set, *record));
     }
-    low->reserve(set.steps);
-    high->reserve(set.steps);
+    low->resize(set.steps);
+    high->resize(set.steps);
+    double* lows = low->data();
+    double* highs = high->data();
     for (qint64 k = 0; k < set.steps; ++k) {
         double lo = kNaN;
         double hi = kNaN;
@@ -257,8 +259,8 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
             lo = std::isnan(lo) ? v : std::min(lo, v);
             hi = std::isnan(hi) ? v : std::max(hi, v);
         }
-        low->append(lo);
-        high->append(hi);
+        lows[k] = lo;
+        highs[k] = hi;
     }
 }
 
