@@ -141,27 +141,35 @@ bool HasSpot(const QList<Spot>& spots, const QString& serial, double value)
                        [&](const Spot& s) { return s.serial == serial && SameValue(s.value, value); });
 }
 
-// A working copy of a record whose channel list holds the envelope values and whose time list
-// the cycle's steps; the record itself is not touched (the lists are copied on write).
-LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel, const QList<double>& values,
+// The cycle's step times, as the graph copies' time lists hold them.
+QList<double> StepTimes(const Set& set)
+{
+    QList<double> times(set.steps);
+    const double first = double(set.start.toSecsSinceEpoch());
+    double* time = times.data();
+    for (qint64 k = 0; k < set.steps; ++k)
+        time[k] = first + double(set.Offset(k));
+    return times;
+}
+
+// A working copy of a record whose channel list holds the envelope values (taken over, with the
+// missing-reading mark where they are no number) and whose time list the cycle's steps; the
+// record itself is not touched (the lists are copied on write). Each list is as long as the
+// cycle, hundreds of thousands of steps: none is made twice.
+LoggerEntry EnvelopeCopy(const LoggerEntry& source, int channel, QList<double> values, const QList<double>& times,
                          bool celsius)
 {
     LoggerEntry copy = source;
-    // Filled in place: hundreds of thousands of steps, where an append a value costs more than
-    // the value.
-    QList<double> list(values.size());
     const double none = NoReading(source, channel, celsius);
-    std::transform(values.cbegin(), values.cend(), list.data(), [none](double v) { return std::isnan(v) ? none : v; });
-    QList<double> times(values.size());
-    const double first = double(set.start.toSecsSinceEpoch());
-    double* time = times.data();
-    for (qint64 k = 0; k < values.size(); ++k)
-        time[k] = first + double(set.Offset(k));
+    double* value = values.data();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (std::isnan(value[i]))
+            value[i] = none;
     while (copy.m_values.size() <= channel)
         copy.m_values.append(QList<double>());
     while (copy.m_times.size() <= channel)
         copy.m_times.append(QList<double>());
-    copy.m_values[channel] = list;
+    copy.m_values[channel] = std::move(values);
     copy.m_times[channel] = times;
     return copy;
 }
@@ -577,14 +585,15 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     const QString longDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
                                                    : QStringLiteral("dd-MMM-yyyy hh:mm:ss");
     // The two boxes and the envelope graph of a channel's page (0 temperature, 1 humidity).
+    const QList<double> stepTimes = StepTimes(set);
     const auto drawEnvelopePage = [&](int channel, const QString& dateFormat, const QString& spotsTitle,
                                       const Spots& spots, const QString& valueText) {
         QList<double> low;
         QList<double> high;
         Envelope(set, channel, s.modeCelsius, &low, &high);
         const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
-        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low, s.modeCelsius);
-        const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high, s.modeCelsius);
+        const LoggerEntry lowCopy = EnvelopeCopy(reference, channel, std::move(low), stepTimes, s.modeCelsius);
+        const LoggerEntry highCopy = EnvelopeCopy(*second, channel, std::move(high), stepTimes, s.modeCelsius);
         DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(dateFormat), 100,
                       0, 0, 0, 18);
         DrawTextTable(W - 285, H - 40, 250, 90, spotsTitle, spotRows(spots, valueText), 50, 45, 50, 0, 18);
