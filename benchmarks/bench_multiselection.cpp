@@ -1,7 +1,7 @@
 // The multi-selection report of ten humidity loggers of 65,535 samples each, with its merged data
 // pages (65,535 rows of 22 cells in tables of 67 rows, two column groups), saved and
-// post-processed, against the PDF library drawing the same cell strings, ready-made, in place and
-// saving; the report's own pages alone; and the raw-data file of the same loggers (values
+// post-processed, against the PDF library drawing the same cell strings, ready-made, in place, in
+// the same frames and heads on numbered pages, and saving; the report's own pages alone; and the raw-data file of the same loggers (values
 // written per second). The report at the cycle's step limit gives the largest report's time and
 // peak memory.
 #include "app/settings/appsettings.h"
@@ -134,7 +134,7 @@ struct Cells
         const MultiSelection::Set set = MultiSelection::Collect(fleet.selection, fleet.records);
         steps = set.steps;
         for (const auto& group : MultiSelection::Groups(set)) {
-            heads.append(CPdf::MultiSelectionHeader(group).mid(1).toLatin1());
+            heads.append(CPdf::MultiSelectionHeader(group).mid(2).toLatin1().split('|'));
             units.append(0);
             for (const auto& column : group)
                 units.last() += column.Units();
@@ -158,7 +158,7 @@ struct Cells
     }
     qint64 steps = 0;
     int perRow = 0;
-    QList<QByteArray> heads;
+    QList<QList<QByteArray>> heads; // each group's, one a column
     QList<int> units;
     std::vector<QByteArray> cells;
 };
@@ -174,19 +174,26 @@ void ReportBare(benchmark::State& state)
     std::fill(std::begin(widths) + 2, std::end(widths), 35);
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-        HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
         HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
-        // The report's own three pages are a small part; the listing is what is compared.
+        // The report's own three pages are left out (ReportOwnPages times them); the listing is
+        // what is compared, each page with its number and each block with its grey band, frame,
+        // column separators and a head over each column, as the report draws them.
         HPDF_Page page = nullptr;
         int x = 0;
         int limit = 0;
         int top = 0;
+        int pageNumber = 0;
         const auto newPage = [&] {
             page = HPDF_AddPage(pdf);
             HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
             limit = int(HPDF_Page_GetWidth(page)) - 35;
             top = int(HPDF_Page_GetHeight(page)) - 40;
             x = 35;
+            const QByteArray number = "(p." + QByteArray::number(++pageNumber) + ")";
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, regular, 7);
+            HPDF_Page_TextOut(page, 735, 12, number.constData());
+            HPDF_Page_EndText(page);
         };
         newPage();
         for (qint64 first = 0; first < data.steps; first += BlockRows) {
@@ -199,12 +206,23 @@ void ReportBare(benchmark::State& state)
                     width += widths[c];
                 if (x + width > limit)
                     newPage();
+                HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+                HPDF_Page_Rectangle(page, x, top, width, -9);
+                HPDF_Page_Fill(page);
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 HPDF_Page_SetLineWidth(page, 0.1f);
                 HPDF_Page_Rectangle(page, x, top, width, -550);
                 HPDF_Page_Stroke(page);
+                for (int c = 0, stop = 0; c < columns; ++c) {
+                    stop += widths[c];
+                    HPDF_Page_MoveTo(page, x + stop, top - Pitch - 1);
+                    HPDF_Page_LineTo(page, x + stop, top - 550);
+                    HPDF_Page_Stroke(page);
+                }
                 HPDF_Page_BeginText(page);
-                HPDF_Page_SetFontAndSize(page, bold, 8);
-                HPDF_Page_TextOut(page, x + 4, top - 7, data.heads.at(g).constData());
+                HPDF_Page_SetFontAndSize(page, regular, 8);
+                for (int c = 0, stop = 0; c < columns && c < data.heads.at(g).size(); stop += widths[c++])
+                    HPDF_Page_TextOut(page, x + stop + 4, top - 7, data.heads.at(g).at(c).constData());
                 HPDF_Page_SetFontAndSize(page, regular, TextSize);
                 for (qint64 r = 0; r < count; ++r) {
                     const size_t row = size_t(first + r) * size_t(data.perRow);

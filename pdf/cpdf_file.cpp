@@ -13,6 +13,7 @@
 #include <hpdf_streams.h>
 
 #include <algorithm>
+#include <string>
 
 
 namespace {
@@ -32,14 +33,16 @@ public:
         : m_stage(stage)
         , m_patch(patch)
     {
+        m_pending.reserve(size_t(kPart) + 64 * 1024);
     }
 
     static HPDF_STATUS Write(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size)
     {
         auto* self = static_cast<SaveSink*>(stream->attr);
         self->m_size += size;
-        self->m_pending.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
-        if (self->m_pending.size() >= kPart && !self->Pass(false))
+        // Most pieces are a few bytes of an object's dictionary.
+        self->m_pending.append(reinterpret_cast<const char*>(bytes), size_t(size));
+        if (qsizetype(self->m_pending.size()) >= kPart && !self->Pass(false))
             return HPDF_FILE_IO_ERROR;
         return HPDF_OK;
     }
@@ -59,24 +62,24 @@ private:
     {
         if (m_failed)
             return false;
-        const qsizetype final
-            = m_patch ? PdfPatches::PatchPiece(m_pending.data(), m_pending.size(), last) : m_pending.size();
+        const qsizetype size = qsizetype(m_pending.size());
+        const qsizetype final = m_patch ? PdfPatches::PatchPiece(m_pending.data(), size, last) : size;
         if (final > 0) {
-            if (!m_stage.Write(QByteArray::fromRawData(m_pending.constData(), final))) {
+            if (!m_stage.Write(QByteArray::fromRawData(m_pending.data(), final))) {
                 m_failed = true;
                 return false;
             }
             m_stage.BeginWriteBack();
             const qsizetype from = std::max<qsizetype>(final - 16, 0);
-            m_tail = (m_tail + m_pending.mid(from, final - from)).right(16);
-            m_pending.remove(0, final);
+            m_tail = (m_tail + QByteArray(m_pending.data() + from, final - from)).right(16);
+            m_pending.erase(0, size_t(final));
         }
         return true;
     }
 
     CFileWriter::Staged& m_stage;
     const bool m_patch;
-    QByteArray m_pending;
+    std::string m_pending;
     QByteArray m_tail; // the last bytes written
     qint64 m_size = 0;
     bool m_failed = false;

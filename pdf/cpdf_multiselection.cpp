@@ -141,27 +141,35 @@ bool HasSpot(const QList<Spot>& spots, const QString& serial, double value)
                        [&](const Spot& s) { return s.serial == serial && SameValue(s.value, value); });
 }
 
-// A working copy of a record whose channel list holds the envelope values and whose time list
-// the cycle's steps; the record itself is not touched (the lists are copied on write).
-LoggerEntry EnvelopeCopy(const LoggerEntry& source, const Set& set, int channel, const QList<double>& values,
+// The cycle's step times, as the graph copies' time lists hold them.
+QList<double> StepTimes(const Set& set)
+{
+    QList<double> times(set.steps);
+    const double first = double(set.start.toSecsSinceEpoch());
+    double* time = times.data();
+    for (qint64 k = 0; k < set.steps; ++k)
+        time[k] = first + double(set.Offset(k));
+    return times;
+}
+
+// A working copy of a record whose channel list holds the envelope values (taken over, with the
+// missing-reading mark where they are no number) and whose time list the cycle's steps; the
+// record itself is not touched (the lists are copied on write). Each list is as long as the
+// cycle, hundreds of thousands of steps: none is made twice.
+LoggerEntry EnvelopeCopy(const LoggerEntry& source, int channel, QList<double> values, const QList<double>& times,
                          bool celsius)
 {
     LoggerEntry copy = source;
-    QList<double> list;
-    list.reserve(values.size());
     const double none = NoReading(source, channel, celsius);
-    for (const double v : values)
-        list.append(std::isnan(v) ? none : v);
-    QList<double> times;
-    times.reserve(values.size());
-    const double first = double(set.start.toSecsSinceEpoch());
-    for (qint64 k = 0; k < values.size(); ++k)
-        times.append(first + double(set.Offset(k)));
+    double* value = values.data();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (std::isnan(value[i]))
+            value[i] = none;
     while (copy.m_values.size() <= channel)
         copy.m_values.append(QList<double>());
     while (copy.m_times.size() <= channel)
         copy.m_times.append(QList<double>());
-    copy.m_values[channel] = list;
+    copy.m_values[channel] = std::move(values);
     copy.m_times[channel] = times;
     return copy;
 }
@@ -245,8 +253,10 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
         readings.emplace_back(*record, celsius);
         differences.push_back(MultiSelection::StartDifference(set, *record));
     }
-    low->reserve(set.steps);
-    high->reserve(set.steps);
+    low->resize(set.steps);
+    high->resize(set.steps);
+    double* lows = low->data();
+    double* highs = high->data();
     for (qint64 k = 0; k < set.steps; ++k) {
         double lo = kNaN;
         double hi = kNaN;
@@ -257,8 +267,8 @@ void Envelope(const Set& set, int channel, bool celsius, QList<double>* low, QLi
             lo = std::isnan(lo) ? v : std::min(lo, v);
             hi = std::isnan(hi) ? v : std::max(hi, v);
         }
-        low->append(lo);
-        high->append(hi);
+        lows[k] = lo;
+        highs[k] = hi;
     }
 }
 
@@ -575,14 +585,15 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
     const QString longDate = language == kJapanese ? QStringLiteral("yyyy-MMM-dd hh:mm:ss")
                                                    : QStringLiteral("dd-MMM-yyyy hh:mm:ss");
     // The two boxes and the envelope graph of a channel's page (0 temperature, 1 humidity).
+    const QList<double> stepTimes = StepTimes(set);
     const auto drawEnvelopePage = [&](int channel, const QString& dateFormat, const QString& spotsTitle,
                                       const Spots& spots, const QString& valueText) {
         QList<double> low;
         QList<double> high;
         Envelope(set, channel, s.modeCelsius, &low, &high);
         const LoggerEntry* second = set.records.size() > 1 ? set.records.at(1) : set.records.first();
-        const LoggerEntry lowCopy = EnvelopeCopy(reference, set, channel, low, s.modeCelsius);
-        const LoggerEntry highCopy = EnvelopeCopy(*second, set, channel, high, s.modeCelsius);
+        const LoggerEntry lowCopy = EnvelopeCopy(reference, channel, std::move(low), stepTimes, s.modeCelsius);
+        const LoggerEntry highCopy = EnvelopeCopy(*second, channel, std::move(high), stepTimes, s.modeCelsius);
         DrawTextTable(135, H - 40, 215, 90, tr("Specification & Configuration"), specificationRows(dateFormat), 100,
                       0, 0, 0, 18);
         DrawTextTable(W - 285, H - 40, 250, 90, spotsTitle, spotRows(spots, valueText), 50, 45, 50, 0, 18);
