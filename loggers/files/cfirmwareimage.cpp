@@ -1,6 +1,7 @@
 #include "loggers/files/cfirmwareimage.h"
 
 #include "app/parsereach.h"
+#include "loggers/headers/modelnames.h"
 #include "loggers/headers/p1riconfigblock.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilekind.h"
@@ -474,19 +475,6 @@ QString CFirmwareImage::ModelName(quint16 modelCode, const QString& deviceName)
     }
 }
 
-quint16 CFirmwareImage::ModelCodeOfName(const QString& model)
-{
-    if (model == QLatin1String("p1Lcd"))
-        return 17;
-    if (model == QLatin1String("p1LcdRi"))
-        return 18;
-    if (model == QLatin1String("p1Ri") || model == QLatin1String("p1HT"))
-        return 16;
-    if (model == QLatin1String("Tuvo"))
-        return 33;
-    return 0;
-}
-
 bool CFirmwareImage::VersionAgrees(const NameInfo& name, const FirmwareInfo& carried, const QString& path,
                                    QString* error)
 {
@@ -509,7 +497,7 @@ bool CFirmwareImage::CheckNamedImage(const QString& name, const QByteArray& imag
     NameInfo named;
     Layout layout {};
     if (!ParseName(name, &named) || named.hardware < 0
-        || !ForLogger(ModelCodeOfName(named.model), quint8(named.hardware), &layout)) {
+        || !ForLogger(ModelNames::ModelOfDeviceName(named.model), quint8(named.hardware), &layout)) {
         SetError(error, tr("%1 names no firmware image of a logger model and version").arg(name));
         return false;
     }

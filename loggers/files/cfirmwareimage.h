@@ -91,7 +91,6 @@ public:
     static bool ParseName(const QString& path, NameInfo* info);
     // The model a firmware file's name must give for a logger (p1Ri and p1HT share code 16).
     static QString ModelName(quint16 modelCode, const QString& deviceName);
-    static quint16 ModelCodeOfName(const QString& model);
 
     // A downloaded image under the name it came by: it must be a whole image of the form its
     // model and hardware version need, pass the image checks and carry the version its name gives.
