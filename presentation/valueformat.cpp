@@ -1,5 +1,6 @@
 #include "presentation/valueformat.h"
 
+#include "app/temperatureunit.h"
 #include "app/loggerentry.h"
 #include "loggers/recordtimes.h"
 #include "presentation/valuelookup.h"
@@ -50,11 +51,6 @@ QString UnitText(bool modeCelsius)
     return modeCelsius ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
 }
 
-double ToDisplayTemp(double celsius, bool modeCelsius)
-{
-    return modeCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
-}
-
 QString FormatElapsed(const QDateTime& duration)
 {
     if (!duration.isValid())
@@ -90,7 +86,7 @@ QString RangeText(const QString& low, const QString& high)
 
 QString TemperatureRangeText(int lowCelsius, int highCelsius, bool modeCelsius)
 {
-    const auto whole = [modeCelsius](int celsius) { return int(ToDisplayTemp(celsius, modeCelsius)); };
+    const auto whole = [modeCelsius](int celsius) { return int(TemperatureUnit::Shown(celsius, modeCelsius)); };
     return RangeText(QString::number(whole(lowCelsius)),
                      QStringLiteral("+%1").arg(whole(highCelsius)) + UnitText(modeCelsius));
 }
@@ -108,7 +104,7 @@ QString FormatDurationSeconds(qint64 seconds)
 
 QString FormatValue4Dec(double celsius, bool modeCelsius)
 {
-    QString text = Signed("+%7.4f", ToDisplayTemp(celsius, modeCelsius));
+    QString text = Signed("+%7.4f", TemperatureUnit::Shown(celsius, modeCelsius));
     text.remove(QLatin1Char(' '));
     return text;
 }
@@ -185,7 +181,7 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 
 QString FormatTemperatureCelsius(double celsius, bool modeCelsius)
 {
-    return FormatSigned(ToDisplayTemp(celsius, modeCelsius));
+    return FormatSigned(TemperatureUnit::Shown(celsius, modeCelsius));
 }
 
 double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)

@@ -15,8 +15,6 @@ namespace ValueFormat {
 
 // "°C" or "°F".
 QString UnitText(bool modeCelsius);
-// Degrees Celsius in the display unit (Fahrenheit is x * 9 / 5 + 32).
-double ToDisplayTemp(double celsius, bool modeCelsius);
 
 // Settings-type durations (sampling rate, start delay): "05d 03:00:00" with a day count (three
 // digits and more from 100 days), "00:01:30" below a day, "30 sec" below a minute. Empty for an
