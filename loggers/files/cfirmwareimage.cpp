@@ -326,32 +326,30 @@ bool CFirmwareImage::FromHex(Layout layout, const QByteArray& text, QByteArray* 
     return true;
 }
 
-bool CFirmwareImage::ReadAtMost(const QString& path, qint64 maxBytes, QByteArray* bytes,
-                                QString* error)
+bool CFirmwareImage::ReadAtMost(const QString& path, qint64 limit, QByteArray* bytes, QString* error,
+                                const QString& tooLarge)
 {
-    QFile file(path);
     QString reason;
-    if (!CFileKind::OpenForReading(file, &reason)) {
+    switch (CFileKind::ReadBounded(path, limit, bytes, &reason, CFileKind::Links::Follow)) {
+    case CFileKind::ReadProblem::None:
+        return true;
+    case CFileKind::ReadProblem::TooLarge:
+        SetError(error, tooLarge);
+        return false;
+    case CFileKind::ReadProblem::Unreadable:
+        SetError(error, tr("Cannot read the firmware file %1: %2").arg(path, reason));
+        return false;
+    default:
         SetError(error, tr("Cannot open the firmware file %1: %2").arg(path, reason));
         return false;
     }
-    *bytes = file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) {
-        SetError(error, tr("Cannot read the firmware file %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 bool CFirmwareImage::ReadHexFile(Layout layout, const QString& hexPath, QByteArray* image, QString* error)
 {
     QByteArray text;
-    if (!ReadAtMost(hexPath, kMaxHexFileSize + 1, &text, error))
+    if (!ReadAtMost(hexPath, kMaxHexFileSize, &text, error, tr("The firmware file %1 is too large").arg(hexPath)))
         return false;
-    if (text.size() > kMaxHexFileSize) {
-        SetError(error, tr("The firmware file %1 is too large").arg(hexPath));
-        return false;
-    }
     return FromHex(layout, text, image, error);
 }
 
@@ -396,9 +394,12 @@ bool CFirmwareImage::Check(Layout layout, const QByteArray& image, QString* erro
 bool CFirmwareImage::ReadImageFile(Layout layout, const QString& path, QByteArray* image,
                                    QString* error)
 {
-    // Never more than one byte beyond the image: enough to tell a file that is too long.
+    // Never more than the image: a longer file is refused before it is read.
     QByteArray bytes;
-    if (!ReadAtMost(path, Size(layout) + 1, &bytes, error))
+    const QString tooLong = tr("The firmware image has %1 bytes; this logger needs %2")
+                                .arg(QFileInfo(path).size())
+                                .arg(Size(layout));
+    if (!ReadAtMost(path, Size(layout), &bytes, error, tooLong))
         return false;
     if (!Check(layout, bytes, error))
         return false;

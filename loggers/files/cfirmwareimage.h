@@ -109,5 +109,8 @@ public:
 private:
     static bool VersionAgrees(const NameInfo& name, const FirmwareInfo& carried, const QString& path,
                               QString* error);
-    static bool ReadAtMost(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error);
+    // The whole file when it holds at most limit bytes; otherwise false with tooLarge, or with
+    // why it could not be read.
+    static bool ReadAtMost(const QString& path, qint64 limit, QByteArray* bytes, QString* error,
+                           const QString& tooLarge);
 };

@@ -6,7 +6,6 @@
 #include "loggers/models/cloggermodel.h"
 #include "platform/cfilekind.h"
 
-#include <QFile>
 
 #include <cstring>
 #include <type_traits>
@@ -146,32 +145,23 @@ quint16 P1RiValueCount(const P1RiConfigBlock& header, const QByteArray& bytes, b
 
 bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* tooLarge)
 {
-    QFile file(path);
     if (tooLarge)
         *tooLarge = false;
-    const auto large = [&] {
-        if (tooLarge)
-            *tooLarge = true;
-        if (error)
-            *error = QStringLiteral("larger than any data file");
-        return false;
-    };
     // Only a regular file is opened, and without waiting, so a named pipe put in its place
     // after the caller looked never hangs the window.
-    if (!CFileKind::OpenForReading(file, error))
-        return false;
-    if (file.size() > CLoggerModel::MaxDataFileSize)
-        return large();
-    // One byte more than allowed shows a file that grew since it was looked at.
-    *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    QString reason;
+    const CFileKind::ReadProblem problem
+        = CFileKind::ReadBounded(path, CLoggerModel::MaxDataFileSize, bytes, &reason, CFileKind::Links::Follow);
+    if (problem == CFileKind::ReadProblem::None)
+        return true;
+    if (problem == CFileKind::ReadProblem::TooLarge) {
+        if (tooLarge)
+            *tooLarge = true;
+        reason = QStringLiteral("larger than any data file");
     }
-    if (bytes->size() > CLoggerModel::MaxDataFileSize)
-        return large();
-    return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 Kind Identify(const QByteArray& bytes, Origin origin)
