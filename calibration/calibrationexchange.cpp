@@ -1,6 +1,5 @@
 #include "calibration/calibrationexchange.h"
 
-#include "app/cfilenamesanitizer.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"
 #include "loggers/headers/p1riconfigblock.h"
@@ -177,20 +176,6 @@ void ClearTuvo(TuvoConfigBlock& h)
         h.SetCalLogg(k, 0.0f);
         h.SetCalNewErr(k, 0.0f);
     }
-}
-
-QString SensorIdOfReply(const QString& text)
-{
-    const int key = text.indexOf(QLatin1String("sensorId="));
-    if (key < 0)
-        return {};
-    const int start = text.indexOf(QLatin1Char('='), key) + 1;
-    const int end = text.indexOf(QLatin1Char('\n'), start);
-    if (end < 0)
-        return {};
-    // A carriage return of a file written elsewhere is not part of the name.
-    const QString id = text.mid(start, end - start).trimmed();
-    return CFileNameSanitizer::IsSafeIdentifier(id) ? id : QString();
 }
 
 bool ParseDatesField(const QString& field, QDate* date, bool* isDue)

@@ -12,7 +12,6 @@
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
 #include "presentation/reportlogger.h"
-#include "presentation/valuelookup.h"
 #include "app/version.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,9 +1,6 @@
 #include "presentation/valueformat.h"
 
 #include "app/temperatureunit.h"
-#include "app/loggerentry.h"
-#include "loggers/recordtimes.h"
-#include "presentation/valuelookup.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -182,35 +179,6 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 QString FormatTemperatureCelsius(double celsius, bool modeCelsius)
 {
     return FormatSigned(TemperatureUnit::Shown(celsius, modeCelsius));
-}
-
-double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)
-{
-    const QDateTime first = RecordTimes::First(record);
-    if (!first.isValid() || !time.isValid())
-        return std::numeric_limits<double>::quiet_NaN();
-    return ChannelValueAtOffset(record, channel, first.secsTo(time));
-}
-
-double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 seconds)
-{
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    if (channel < 0 || channel >= record.m_values.size())
-        return none;
-    // The sample nearest to that time, at the times the decoding gave the samples.
-    const QList<double>& values = record.m_values.at(channel);
-    const qsizetype k = RecordTimes::SampleAt(record, double(seconds));
-    return k >= 0 && k < values.size() ? values.at(k) : none;
-}
-
-double ValueAtTime(const LoggerEntry& record, const QDateTime& time)
-{
-    return ChannelValueAtTime(record, 0, time);
-}
-
-double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time)
-{
-    return ChannelValueAtTime(record, 1, time);
 }
 
 } // namespace ValueFormat

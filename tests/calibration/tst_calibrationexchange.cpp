@@ -312,26 +312,6 @@ private slots:
         QCOMPARE(Cal::Round(x, decimals), rounded);
     }
 
-    void sensorIdOfAReply_data()
-    {
-        QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("id");
-        QTest::newRow("plain") << "[Settings]\nsensorId=A1\ncalNbPoint=3\n" << "A1";
-        QTest::newRow("CR LF") << "[Settings]\r\nsensorId=AB-12_3\r\n" << "AB-12_3";
-        QTest::newRow("no line feed after") << "[Settings]\nsensorId=A1" << "";
-        QTest::newRow("none") << "[Settings]\ncalNbPoint=3\n" << "";
-        QTest::newRow("empty") << "sensorId=\n" << "";
-        QTest::newRow("path") << "sensorId=../evil\n" << "";
-        QTest::newRow("blank") << "sensorId=AB 1\n" << "";
-    }
-
-    void sensorIdOfAReply()
-    {
-        QFETCH(QString, reply);
-        QFETCH(QString, id);
-        QCOMPARE(Cal::SensorIdOfReply(reply), id);
-    }
-
     void datesFields_data()
     {
         QTest::addColumn<QString>("field");
