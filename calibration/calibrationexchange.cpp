@@ -1,13 +1,11 @@
 #include "calibration/calibrationexchange.h"
 
-#include "app/cfilenamesanitizer.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"
 #include "loggers/headers/p1riconfigblock.h"
 #include "loggers/headers/tuvoconfigblock.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -113,14 +111,7 @@ void SetP1Ri(P1RiConfigBlock& h, const CalibrationData& cal, bool highTemperatur
         return;
     if (highTemperature) {
         EncodeChannel(h.Channel(), n, cal.temperatureHT.coeff, [&h](int i, float v) { h.SetCalibCoef(i, v); });
-        // The encoding first zeroes the seven slots, then writes the coefficients: only those
-        // are logged.
-        int calls = 0;
-        EncodeChannel(h.IntHum(), n, cal.ambient.coeff, [&h, &calls](int i, float v) {
-            h.SetIntHumCalibCoef(i, v);
-            if (calls++ >= kMaxCoefficients)
-                qDebug().noquote() << QString::asprintf("====> log->m_p1Ri->Pemto.intHum.calibCoef[%d]=%f", i, double(v));
-        });
+        EncodeChannel(h.IntHum(), n, cal.ambient.coeff, [&h](int i, float v) { h.SetIntHumCalibCoef(i, v); });
         return;
     }
     EncodeChannel(h.Channel(), n, cal.temperature.coeff, [&h](int i, float v) { h.SetCalibCoef(i, v); });
@@ -177,20 +168,6 @@ void ClearTuvo(TuvoConfigBlock& h)
         h.SetCalLogg(k, 0.0f);
         h.SetCalNewErr(k, 0.0f);
     }
-}
-
-QString SensorIdOfReply(const QString& text)
-{
-    const int key = text.indexOf(QLatin1String("sensorId="));
-    if (key < 0)
-        return {};
-    const int start = text.indexOf(QLatin1Char('='), key) + 1;
-    const int end = text.indexOf(QLatin1Char('\n'), start);
-    if (end < 0)
-        return {};
-    // A carriage return of a file written elsewhere is not part of the name.
-    const QString id = text.mid(start, end - start).trimmed();
-    return CFileNameSanitizer::IsSafeIdentifier(id) ? id : QString();
 }
 
 bool ParseDatesField(const QString& field, QDate* date, bool* isDue)

@@ -64,9 +64,6 @@ bool SetTuvo(TuvoConfigBlock& h, const CalibrationData& cal, QString* error);
 void ReadTuvo(const TuvoConfigBlock& h, CalibrationData& cal);
 void ClearTuvo(TuvoConfigBlock& h);
 
-// The identifier a calibration-file reply names ("sensorId=..." up to the line feed); empty
-// when there is none or it is not a plain identifier.
-QString SensorIdOfReply(const QString& text);
 
 // One field of a calibration-dates reply: "CalDate=d-m-y" or "CalDue=d-m-y". False when the
 // field is neither or does not give a real date.

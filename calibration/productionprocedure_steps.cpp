@@ -13,6 +13,7 @@
 #include "calibration/productionserials.h"
 #include "calibration/productionsteps.h"
 #include "app/programtitle.h"
+#include "loggers/files/cloggerclock.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
@@ -336,7 +337,7 @@ void ProductionProcedure::StepClock(LoggerEntry& record)
         return;
     }
     const QDateTime loggerTime = record.m_downloadTime;
-    const QDateTime now = Steps::ZoneNow(m_settings->timeZone, CClock::Now(), CClock::NowUtc());
+    const QDateTime now = CLoggerClock::WallClock(m_settings->timeZone);
     const qint64 difference = Steps::ClockDifference(loggerTime, now);
     const QString text = QStringLiteral("%1, %2s").arg(Steps::LoggerTimeText(loggerTime)).arg(difference);
     SetCheckTimeText(text);

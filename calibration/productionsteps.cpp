@@ -9,8 +9,6 @@
 #include "platform/cuncachedfile.h"
 #include "platform/cfilewriter.h"
 
-#include <QTimeZone>
-
 namespace ProductionSteps {
 
 bool Matches(int modelCode, const QString& deviceType)
@@ -88,16 +86,6 @@ bool CopyLoggerPdf(const QString& dataFilePath, const QString& target, QString* 
     if (error)
         *error = reason;
     return false;
-}
-
-QDateTime ZoneNow(const QString& zoneId, const QDateTime& localNow, const QDateTime& utcNow)
-{
-    const QTimeZone zone(zoneId.toLatin1());
-    if (zoneId.isEmpty() || !zone.isValid())
-        return localNow;
-    const QDateTime inZone = utcNow.toUTC().addSecs(zone.offsetFromUtc(utcNow));
-    // Only the wall-clock fields count: they are compared with the logger's fields.
-    return QDateTime(inZone.date(), inZone.time());
 }
 
 qint64 ClockDifference(const QDateTime& loggerTime, const QDateTime& zoneNow)

@@ -39,9 +39,6 @@ QString LoggerPdfCopyName(const QString& folder, const QString& serial, const QD
 // whole or not at all). False, with the reason, when there is none or it cannot be written.
 bool CopyLoggerPdf(const QString& dataFilePath, const QString& target, QString* error = nullptr);
 
-// The present time in the zone the setting names (read as a plain date and time), or the local
-// time when it names no known zone; localNow and utcNow are one instant.
-QDateTime ZoneNow(const QString& zoneId, const QDateTime& localNow, const QDateTime& utcNow);
 // Seconds from the logger's time to now, both read as plain dates and times.
 qint64 ClockDifference(const QDateTime& loggerTime, const QDateTime& zoneNow);
 // A logger clock this far away (either way) is wrong.

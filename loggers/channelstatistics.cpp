@@ -117,7 +117,7 @@ Unit TemperatureUnit(bool fahrenheit)
 
 double FromCelsius(double celsius, Unit unit)
 {
-    return unit == Unit::Fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
+    return unit == Unit::Fahrenheit ? TemperatureUnit::ToFahrenheit(celsius) : celsius;
 }
 
 qint16 Hundredths(double value)

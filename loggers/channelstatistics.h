@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/temperatureunit.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -48,7 +50,7 @@ Unit TemperatureUnit(bool fahrenheit);
 // A list value in degrees Celsius (counts as they are) and back.
 inline double ToCelsius(double value, Unit unit)
 {
-    return unit == Unit::Fahrenheit ? (value - 32.0) * 5.0 / 9.0 : value;
+    return unit == Unit::Fahrenheit ? TemperatureUnit::ToCelsius(value) : value;
 }
 double FromCelsius(double celsius, Unit unit);
 // A value of a list in that unit is a reading (not a missing-reading mark, not "no number").

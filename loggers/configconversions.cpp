@@ -1,7 +1,7 @@
 #include "loggers/configconversions.h"
 
 #include "app/codecs.h"
-#include "presentation/valueformat.h"
+#include "app/temperatureunit.h"
 
 #include <QCoreApplication>
 
@@ -82,7 +82,7 @@ qint16 ToHeader(double shown, Scale scale)
 double FromHeader(int hundredths, Scale scale)
 {
     const double value = hundredths / 100.0;
-    return scale == Scale::Plain ? value : ValueFormat::ToDisplayTemp(value, scale == Scale::Celsius);
+    return scale == Scale::Plain ? value : TemperatureUnit::Shown(value, scale == Scale::Celsius);
 }
 
 LevelRange TemperatureRange(int minimumCelsius, int maximumCelsius, bool celsius)

@@ -1,5 +1,7 @@
 #include "loggers/graphscaling.h"
 
+#include "app/temperatureunit.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -49,8 +51,8 @@ Axis TemperatureAxis(int minHundredths, int maxHundredths, bool rangeOn, double 
         max = int(rangeMax);
     }
     if (fahrenheit) {
-        min = int(min * 9.0 / 5.0 + 32.0);
-        max = int(max * 9.0 / 5.0 + 32.0);
+        min = int(TemperatureUnit::ToFahrenheit(min));
+        max = int(TemperatureUnit::ToFahrenheit(max));
     }
     const int diff = max - min;
     if (diff >= 59) {

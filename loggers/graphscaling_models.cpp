@@ -1,6 +1,7 @@
 // Report graph scaling of each logger model: the header's statistics and graph geometry fed to
 // the shared rules of graphscaling.h.
 #include "app/settings/appsettings.h"
+#include "app/temperatureunit.h"
 #include "app/loggerentry.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
@@ -113,7 +114,7 @@ void ColumnPoint(const CLoggerModel& m, const QList<double>& values, const Graph
 // An alarm level (hundredths of a degree Celsius) in the unit shown, as a graph height.
 qint32 TemperatureLevelY(const CLoggerModel& m, double hundredths, int height)
 {
-    const double x = m.Settings().modeCelsius ? hundredths : hundredths * 9 / 5 + 3200;
+    const double x = m.Settings().modeCelsius ? hundredths : TemperatureUnit::DifferenceToFahrenheit(hundredths) + 3200;
     return GraphScaling::LevelToY(x, AxisOf(m), height);
 }
 

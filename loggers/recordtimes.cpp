@@ -74,6 +74,11 @@ qint64 Spacing(const LoggerEntry& record)
     return record.m_sampleSpacing != 0 ? qint64(record.m_sampleSpacing) : qint64(record.m_interval);
 }
 
+QTimeZone ZoneOf(const QDateTime& first)
+{
+    return first.timeZone();
+}
+
 QDateTime OfRecordIndex(const LoggerEntry& record, qint64 index)
 {
     return record.m_startTime.addSecs(index * Spacing(record));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QtGlobal>
 
 struct LoggerEntry;
@@ -27,6 +28,10 @@ qint64 FirstToLast(const LoggerEntry& record);
 // The seconds one reading stands for: the spacing of the decoded samples (the interval where
 // the record was not decoded).
 qint64 Spacing(const LoggerEntry& record);
+// The zone a recording's times are shown in: the zone of its first sample's time (the computer's
+// local zone for the times the decoding gives), so that every listing steps through the same
+// daylight-saving changes.
+QTimeZone ZoneOf(const QDateTime& first);
 // The time of record index of the reassessment window, which counts records from the start a
 // spacing apart (also past the samples decoded, where the window may end).
 QDateTime OfRecordIndex(const LoggerEntry& record, qint64 index);

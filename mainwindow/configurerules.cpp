@@ -17,13 +17,6 @@ bool IsTimePast(const QDateTime& time, const QDateTime& now)
     return !(time > now.addSecs(-10));
 }
 
-namespace {
-QTimeZone LoggerZone(const QString& zoneId)
-{
-    const QTimeZone zone = CLoggerClock::ConfiguredZone(zoneId);
-    return zone.isValid() ? zone : CClock::LocalZone();
-}
-} // namespace
 
 QDateTime LoggerNow(const QString& zoneId)
 {
@@ -35,13 +28,13 @@ bool IsLoggerTimePast(const QDateTime& fields, const QString& zoneId, const QDat
 {
     // As an instant of the logger's zone, so a daylight-saving change between now and the
     // time counts as it does on the logger's clock.
-    const QDateTime instant = CLoggerClock::InZone(fields.date(), fields.time(), LoggerZone(zoneId));
+    const QDateTime instant = CLoggerClock::InZone(fields.date(), fields.time(), CLoggerClock::LoggerZone(zoneId));
     return !instant.isValid() || IsTimePast(instant, nowUtc);
 }
 
 quint8 LoggerZoneCode(const QString& zoneId, const QDateTime& atUtc)
 {
-    return quint8(SettingsRules::Gmt(LoggerZone(zoneId), atUtc).code & 0xFF);
+    return quint8(SettingsRules::Gmt(CLoggerClock::LoggerZone(zoneId), atUtc).code & 0xFF);
 }
 
 SliderOutcome OrderSlider(Level level, int x, const std::array<int, 4>& whole,

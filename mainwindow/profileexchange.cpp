@@ -5,7 +5,6 @@
 #include "platform/cfilewriter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -130,18 +129,14 @@ bool Parse(const QByteArray& document, QList<ProfileEntry>* profiles, QString* e
 
 bool ReadFile(const QString& path, QList<ProfileEntry>* profiles, QString* error)
 {
-    QFile file(path);
+    QByteArray bytes;
     QString reason;
-    if (!CFileKind::OpenForReading(file, &reason)) {
+    const CFileKind::ReadProblem problem
+        = CFileKind::ReadBounded(path, MaxFileSize, &bytes, &reason, CFileKind::Links::Follow);
+    if (problem != CFileKind::ReadProblem::None) {
         if (error)
-            *error = Texts::tr("The file cannot be read: %1").arg(reason);
-        return false;
-    }
-    // One byte past the limit tells an over-long file without reading all of it.
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = Texts::tr("The file cannot be read: %1").arg(file.errorString());
+            *error = problem == CFileKind::ReadProblem::TooLarge ? Texts::tr("The file is larger than 1 MiB.")
+                                                                 : Texts::tr("The file cannot be read: %1").arg(reason);
         return false;
     }
     return Parse(bytes, profiles, error);

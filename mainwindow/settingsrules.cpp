@@ -128,16 +128,6 @@ QString ActivationEnergyText(double energy)
     return QString::number(energy, 'g', 6);
 }
 
-double ToShownTemperature(double celsius, bool showCelsius)
-{
-    return showCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
-}
-
-double FromShownTemperature(double shown, bool showCelsius)
-{
-    return showCelsius ? shown : (shown - 32.0) * 5.0 / 9.0;
-}
-
 QString WithTemperatureUnit(QString label, bool showCelsius)
 {
     if (showCelsius)

@@ -96,10 +96,6 @@ bool ReadActivationEnergy(const QString& text, double* energy);
 // The energy as the dialog shows it: general format, six significant digits.
 QString ActivationEnergyText(double energy);
 
-// Temperatures of the PDF axis ranges are kept in degrees Celsius and shown in the unit of
-// the dialog's labels.
-double ToShownTemperature(double celsius, bool showCelsius);
-double FromShownTemperature(double shown, bool showCelsius);
 // Every "F" of a Y label becomes "C" when Celsius is shown, else every "C" an "F".
 QString WithTemperatureUnit(QString label, bool showCelsius);
 

@@ -159,8 +159,6 @@ public:
     ReportLogger::Figures Figures(const LoggerEntry& record, int channel) const;
     QString MktText(const ReportLogger::Figures& figures) const;
     static QString BookmarksText(const LoggerEntry& record);
-    double ValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
-    double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time) const;
 
     // A colour setting as a PDF colour component: (c * 100 / 255 in integers) / 100.
     static float ColorComponent(int component);

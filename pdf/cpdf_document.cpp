@@ -335,12 +335,3 @@ QString CPdf::FormatTemperature(qint16 hundredthsCelsius) const
     return ValueFormat::FormatTemperature(hundredthsCelsius, m_settings->modeCelsius);
 }
 
-double CPdf::ValueAtTime(const LoggerEntry& record, const QDateTime& time) const
-{
-    return ValueFormat::ValueAtTime(record, time);
-}
-
-double CPdf::SecondValueAtTime(const LoggerEntry& record, const QDateTime& time) const
-{
-    return ValueFormat::SecondValueAtTime(record, time);
-}

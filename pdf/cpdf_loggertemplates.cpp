@@ -5,6 +5,7 @@
 // post-processing finds the markers by their labels and records where they lie.
 #include "pdf/cpdf.h"
 
+#include "app/temperatureunit.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
@@ -146,8 +147,8 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
         double low = c.RangeMin();
         double high = c.RangeMax();
         if (!celsius) {
-            low = low * 9 / 5 + 32;
-            high = high * 9 / 5 + 32;
+            low = TemperatureUnit::ToFahrenheit(low);
+            high = TemperatureUnit::ToFahrenheit(high);
         }
         specification << Row(text(QT_TR_NOOP("Temp. Range:")), QStringLiteral("%1 to +%2\u00b0%3")
                                                                     .arg(int(low))
@@ -299,8 +300,8 @@ QString TemplateRangeText(int low, int high, bool celsius)
     double shownLow = low;
     double shownHigh = high;
     if (!celsius) {
-        shownLow = shownLow * 9 / 5 + 32;
-        shownHigh = shownHigh * 9 / 5 + 32;
+        shownLow = TemperatureUnit::ToFahrenheit(shownLow);
+        shownHigh = TemperatureUnit::ToFahrenheit(shownHigh);
     }
     return QStringLiteral("%1 to +%2\u00b0%3").arg(int(shownLow)).arg(int(shownHigh)).arg(QLatin1Char(celsius ? 'C' : 'F'));
 }

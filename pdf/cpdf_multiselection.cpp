@@ -3,6 +3,7 @@
 // the raw-data file beside it.
 #include "pdf/cpdf.h"
 
+#include "app/temperatureunit.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
@@ -11,7 +12,6 @@
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
 #include "presentation/reportlogger.h"
-#include "presentation/valuelookup.h"
 #include "app/version.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcdri.h"
@@ -329,7 +329,7 @@ void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& hi
     // header keeps them.
     const auto hundredths = [&](double v) {
         if (mode == 0 && !s.modeCelsius)
-            v = (v - 32.0) * 5.0 / 9.0;
+            v = TemperatureUnit::ToCelsius(v);
         return int(qBound(qint64(-2000000000), GraphScaling::Hundredths(v), qint64(2000000000)));
     };
     if (std::isfinite(lowest) && std::isfinite(highest) && lowest <= highest)

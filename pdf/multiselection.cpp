@@ -93,17 +93,7 @@ Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
     }
     if (set.start.isValid()) {
         set.startEpoch = set.start.toSecsSinceEpoch();
-        switch (set.start.timeSpec()) {
-        case Qt::LocalTime:
-            set.zone = QTimeZone::systemTimeZone();
-            break;
-        case Qt::TimeZone:
-            set.zone = set.start.timeZone();
-            break;
-        default:
-            set.zone = QTimeZone(set.start.offsetFromUtc());
-            break;
-        }
+        set.zone = RecordTimes::ZoneOf(set.start);
     }
     set.refusal = set.steps > kMaxSteps ? Refusal::TooManySteps : Refusal::None;
     return set;

@@ -308,12 +308,6 @@ char* PutBreak(char* p)
 
 } // namespace
 
-QString ReportRows::ListingElapsed(const QDateTime& elapsed)
-{
-    char buffer[40];
-    return QString::fromLatin1(buffer, int(PutElapsed(buffer, elapsed) - buffer));
-}
-
 QString ReportRows::ListingTime(const QDateTime& time, const QString& format)
 {
     if (!time.isValid())

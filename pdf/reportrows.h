@@ -90,10 +90,6 @@ public:
     // A statistic of the statistics box ("+21.37" and the unit), empty without a reading.
     static QString FigureText(bool present, double value, const QString& unit);
 
-    // "ddd hh:mm:ss" of an elapsed date-time counted from 2000-01-01 00:00 in its own clock
-    // (whole days and the seconds of the day, so neither daylight saving nor a UTC base shift
-    // it); at least three day digits.
-    static QString ListingElapsed(const QDateTime& elapsed);
     // A sample time in the listing's format ("dd/MM/yyyy hh:mm:ss" unless another is given).
     static QString ListingTime(const QDateTime& time, const QString& format = QString());
     // One listing line "%05d\t|\telapsed\t|\ttime\t|\tvalue\t|\tRRGGBB", with a second value

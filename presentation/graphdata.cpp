@@ -1,5 +1,6 @@
 #include "presentation/graphdata.h"
 
+#include "app/temperatureunit.h"
 #include "app/loggerentry.h"
 #include "presentation/valueformat.h"
 #include "loggers/models/cp1lcd.h"
@@ -57,7 +58,7 @@ void ReadSecondChannel(const Block& block, GraphHeader& header)
 
 double Celsius(double value, bool celsius)
 {
-    return ValueFormat::ToDisplayTemp(value, celsius);
+    return TemperatureUnit::Shown(value, celsius);
 }
 
 } // namespace

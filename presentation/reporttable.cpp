@@ -1,5 +1,6 @@
 #include "presentation/reporttable.h"
 
+#include "app/temperatureunit.h"
 #include "presentation/valueformat.h"
 
 
@@ -31,7 +32,7 @@ QString ReportTable::TempUnit() const
 
 double ReportTable::ToDisplayTemp(double celsius) const
 {
-    return ValueFormat::ToDisplayTemp(celsius, m_settings->modeCelsius);
+    return TemperatureUnit::Shown(celsius, m_settings->modeCelsius);
 }
 
 // A translated label whose "°C" follows the display unit.

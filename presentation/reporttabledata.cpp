@@ -128,26 +128,13 @@ public:
         : m_start(start)
         , m_startMs(start.toMSecsSinceEpoch())
     {
-        if (!start.isValid())
-            return;
-        switch (start.timeSpec()) {
-        case Qt::UTC:
-        case Qt::OffsetFromUTC:
-            m_fixed = true;
-            m_offset = start.offsetFromUtc();
-            break;
-        case Qt::LocalTime:
-        case Qt::TimeZone:
-            m_zone = start.timeZone();
-            break;
-        }
+        if (start.isValid())
+            m_zone = RecordTimes::ZoneOf(start);
     }
 
     QDateTime At(qint64 offsetSeconds)
     {
         const qint64 ms = m_startMs + offsetSeconds * 1000;
-        if (m_fixed)
-            return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
         if (!m_zone.isValid())
             return m_start.addSecs(offsetSeconds);
         if (ms < m_from || ms >= m_until) {
@@ -168,7 +155,6 @@ private:
     QDateTime m_start;
     qint64 m_startMs = 0;
     QTimeZone m_zone;
-    bool m_fixed = false;
     int m_offset = 0;
     qint64 m_from = 0;
     qint64 m_until = -1; // no offset taken yet

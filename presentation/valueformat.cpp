@@ -1,8 +1,6 @@
 #include "presentation/valueformat.h"
 
-#include "app/loggerentry.h"
-#include "loggers/recordtimes.h"
-#include "presentation/valuelookup.h"
+#include "app/temperatureunit.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -50,11 +48,6 @@ QString UnitText(bool modeCelsius)
     return modeCelsius ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
 }
 
-double ToDisplayTemp(double celsius, bool modeCelsius)
-{
-    return modeCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
-}
-
 QString FormatElapsed(const QDateTime& duration)
 {
     if (!duration.isValid())
@@ -90,7 +83,7 @@ QString RangeText(const QString& low, const QString& high)
 
 QString TemperatureRangeText(int lowCelsius, int highCelsius, bool modeCelsius)
 {
-    const auto whole = [modeCelsius](int celsius) { return int(ToDisplayTemp(celsius, modeCelsius)); };
+    const auto whole = [modeCelsius](int celsius) { return int(TemperatureUnit::Shown(celsius, modeCelsius)); };
     return RangeText(QString::number(whole(lowCelsius)),
                      QStringLiteral("+%1").arg(whole(highCelsius)) + UnitText(modeCelsius));
 }
@@ -108,7 +101,7 @@ QString FormatDurationSeconds(qint64 seconds)
 
 QString FormatValue4Dec(double celsius, bool modeCelsius)
 {
-    QString text = Signed("+%7.4f", ToDisplayTemp(celsius, modeCelsius));
+    QString text = Signed("+%7.4f", TemperatureUnit::Shown(celsius, modeCelsius));
     text.remove(QLatin1Char(' '));
     return text;
 }
@@ -185,36 +178,7 @@ QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius)
 
 QString FormatTemperatureCelsius(double celsius, bool modeCelsius)
 {
-    return FormatSigned(ToDisplayTemp(celsius, modeCelsius));
-}
-
-double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time)
-{
-    const QDateTime first = RecordTimes::First(record);
-    if (!first.isValid() || !time.isValid())
-        return std::numeric_limits<double>::quiet_NaN();
-    return ChannelValueAtOffset(record, channel, first.secsTo(time));
-}
-
-double ChannelValueAtOffset(const LoggerEntry& record, int channel, qint64 seconds)
-{
-    constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    if (channel < 0 || channel >= record.m_values.size())
-        return none;
-    // The sample nearest to that time, at the times the decoding gave the samples.
-    const QList<double>& values = record.m_values.at(channel);
-    const qsizetype k = RecordTimes::SampleAt(record, double(seconds));
-    return k >= 0 && k < values.size() ? values.at(k) : none;
-}
-
-double ValueAtTime(const LoggerEntry& record, const QDateTime& time)
-{
-    return ChannelValueAtTime(record, 0, time);
-}
-
-double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time)
-{
-    return ChannelValueAtTime(record, 1, time);
+    return FormatSigned(TemperatureUnit::Shown(celsius, modeCelsius));
 }
 
 } // namespace ValueFormat

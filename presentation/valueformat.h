@@ -3,11 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
-struct LoggerEntry;
-
-// Texts of logger quantities as the reports and the report table show them, and the look-ups
-// of a record's value at a given time. Widget-free, so the screen tables and the PDF writer
-// share one set. None of the formatters appends a unit; callers add UnitText where needed.
+// Texts of logger quantities as the reports and the report table show them. Widget-free, so
+// the screen tables and the PDF writer share one set. None of the formatters appends a unit; callers add UnitText where needed.
 //
 // Durations are date-times made by Sec2Duration: the year minus 2000 counts whole days, the
 // time of day is the rest.
@@ -15,8 +12,6 @@ namespace ValueFormat {
 
 // "°C" or "°F".
 QString UnitText(bool modeCelsius);
-// Degrees Celsius in the display unit (Fahrenheit is x * 9 / 5 + 32).
-double ToDisplayTemp(double celsius, bool modeCelsius);
 
 // Settings-type durations (sampling rate, start delay): "05d 03:00:00" with a day count (three
 // digits and more from 100 days), "00:01:30" below a day, "30 sec" below a minute. Empty for an
@@ -59,12 +54,5 @@ QString ShortDateText(quint8 day, quint8 month, quint8 year, bool century);
 QString FormatTemperature(qint16 hundredthsCelsius, bool modeCelsius);
 // The same of degrees Celsius not cut to hundredths (a figure the program works out).
 QString FormatTemperatureCelsius(double celsius, bool modeCelsius);
-
-// Value of channel list 0 (ValueAtTime) or 1 (SecondValueAtTime) of the record at the given time:
-// the sample nearest to it at the decoded times (halves round away from the start), or NaN when
-// the record has no such list or the time lies before the first or after the last sample.
-double ValueAtTime(const LoggerEntry& record, const QDateTime& time);
-double SecondValueAtTime(const LoggerEntry& record, const QDateTime& time);
-double ChannelValueAtTime(const LoggerEntry& record, int channel, const QDateTime& time);
 
 } // namespace ValueFormat

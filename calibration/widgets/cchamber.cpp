@@ -63,18 +63,18 @@ QString CChamber::HomeFilePath()
 
 void CChamber::LoadLookupTables(const QString& path)
 {
-    QFile file(path);
+    QByteArray content;
     QString reason;
-    if (!CFileKind::OpenForReading(file, &reason)) {
+    switch (CFileKind::ReadBounded(path, CChamberTables::MaxBytes, &content, &reason, CFileKind::Links::Follow)) {
+    case CFileKind::ReadProblem::None:
+        break;
+    case CFileKind::ReadProblem::TooLarge:
+        Refuse(path, QStringLiteral("Lookup table file too large (over %1 bytes)").arg(CChamberTables::MaxBytes));
+        return;
+    default:
         Refuse(path, QStringLiteral("Lookup table file cannot be read: ") + reason);
         return;
     }
-    const QByteArray content = file.read(CChamberTables::MaxBytes + 1);
-    if (content.size() > CChamberTables::MaxBytes) {
-        Refuse(path, QStringLiteral("Lookup table file too large (over %1 bytes)").arg(CChamberTables::MaxBytes));
-        return;
-    }
-    file.close();
 
     const CChamberTables::Result result = CChamberTables::Parse(content, m_size);
     if (!result.isJson) {

@@ -1,5 +1,6 @@
 #include "dialogs/widgets/csettings.h"
 
+#include "app/temperatureunit.h"
 #include "app/cdialogservice.h"
 
 #include "app/settings/appsettings.h"
@@ -298,8 +299,8 @@ void CSettings::PrepareRanges()
         *range.to = facts.recStop;
         ComputeAxis(model, channel - 1);
         // The axis is in the unit shown; the range keeps temperatures in degrees Celsius.
-        *range.max = temperature ? FromShownTemperature(model->m_graphMax, celsius) : model->m_graphMax;
-        *range.min = temperature ? FromShownTemperature(model->m_graphMin, celsius) : model->m_graphMin;
+        *range.max = temperature ? TemperatureUnit::FromShown(model->m_graphMax, celsius) : model->m_graphMax;
+        *range.min = temperature ? TemperatureUnit::FromShown(model->m_graphMin, celsius) : model->m_graphMin;
     };
     prepare(1, true);
     if (HasHumidity())
@@ -313,8 +314,8 @@ void CSettings::SetRangeBounds()
     // Both Y boxes of a channel take the channel's measuring range in the unit shown, so a
     // negative maximum or a Fahrenheit value above 99 can be set.
     const bool celsius = m_settings->modeCelsius;
-    const int low1 = TowardZero(ToShownTemperature(m_record.m_rangeLow, celsius));
-    const int high1 = TowardZero(ToShownTemperature(m_record.m_rangeHigh, celsius));
+    const int low1 = TowardZero(TemperatureUnit::Shown(m_record.m_rangeLow, celsius));
+    const int high1 = TowardZero(TemperatureUnit::Shown(m_record.m_rangeHigh, celsius));
     ui->m_spinBoxPdfRangeMaxY1->setRange(qMin(low1, high1), qMax(low1, high1));
     ui->m_spinBoxPdfRangeMinY1->setRange(qMin(low1, high1), qMax(low1, high1));
     if (HasHumidity()) {
@@ -345,8 +346,8 @@ void CSettings::ShowRanges()
         manual->setChecked(*range.on);
         start->setDateTime(*range.from);
         end->setDateTime(*range.to);
-        max->setValue(TowardZero(temperature ? ToShownTemperature(*range.max, celsius) : *range.max));
-        min->setValue(TowardZero(temperature ? ToShownTemperature(*range.min, celsius) : *range.min));
+        max->setValue(TowardZero(temperature ? TemperatureUnit::Shown(*range.max, celsius) : *range.max));
+        min->setValue(TowardZero(temperature ? TemperatureUnit::Shown(*range.min, celsius) : *range.min));
     };
     show(1, true, ui->m_checkBoxManualRange1, ui->m_dateTimeEditPdfRangeStartX1,
          ui->m_dateTimeEditPdfRangeEndX1, ui->m_spinBoxPdfRangeMaxY1, ui->m_spinBoxPdfRangeMinY1);
@@ -380,7 +381,7 @@ void CSettings::StoreRangeValue(int channel, bool maximum, int value)
     if (!range.on)
         return;
     *range.on = 1;
-    const double stored = channel == 1 ? FromShownTemperature(value, m_settings->modeCelsius) : value;
+    const double stored = channel == 1 ? TemperatureUnit::FromShown(value, m_settings->modeCelsius) : value;
     *(maximum ? range.max : range.min) = stored;
 }
 
@@ -395,8 +396,8 @@ void CSettings::GetRangeFromGraph(int channel)
         *range.on = 1;
         const bool temperature = channel == 1;
         const bool celsius = m_settings->modeCelsius;
-        *range.max = temperature ? FromShownTemperature(visible.bottom(), celsius) : visible.bottom();
-        *range.min = temperature ? FromShownTemperature(visible.top(), celsius) : visible.top();
+        *range.max = temperature ? TemperatureUnit::FromShown(visible.bottom(), celsius) : visible.bottom();
+        *range.min = temperature ? TemperatureUnit::FromShown(visible.top(), celsius) : visible.top();
         // The records shown lie a spacing apart (two intervals where a record carries a light
         // word), as the graph drew them.
         const QDateTime start = FactsOf(m_model.data()).recStart;

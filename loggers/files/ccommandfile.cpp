@@ -1,5 +1,6 @@
 #include "loggers/files/ccommandfile.h"
 
+#include "app/temperatureunit.h"
 #include "app/cclock.h"
 #include "app/cdelay.h"
 #include "app/loggerentry.h"
@@ -107,7 +108,7 @@ const FamilyRules& Rules(CCommandFile::Family family)
 
 QString TemperatureText(double celsiusValue, bool celsius)
 {
-    const double shown = celsius ? celsiusValue : celsiusValue * 9.0 / 5.0 + 32.0;
+    const double shown = TemperatureUnit::Shown(celsiusValue, celsius);
     QString text = QString::asprintf("+%3.2f", shown);
     text.replace(QStringLiteral("+-"), QStringLiteral("-"));
     return text + (celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
@@ -205,7 +206,7 @@ CCommandFile::Answer CCommandFile::ParseAnswer(const QByteArray& bytes, Family f
     if (!qIsFinite(reading) || !qIsFinite(humidityReading))
         return answer;
     answer.accepted = true;
-    answer.temperature = fahrenheit ? (reading - 32.0) * 5.0 / 9.0 : reading;
+    answer.temperature = TemperatureUnit::FromShown(reading, !fahrenheit);
     answer.temperatureText = TemperatureText(answer.temperature, celsius);
     if (humidity) {
         answer.hasHumidity = true;

@@ -1,6 +1,7 @@
 #include "loggers/files/cfirmwareimage.h"
 
 #include "app/parsereach.h"
+#include "loggers/headers/modelnames.h"
 #include "loggers/headers/p1riconfigblock.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilekind.h"
@@ -325,32 +326,30 @@ bool CFirmwareImage::FromHex(Layout layout, const QByteArray& text, QByteArray* 
     return true;
 }
 
-bool CFirmwareImage::ReadAtMost(const QString& path, qint64 maxBytes, QByteArray* bytes,
-                                QString* error)
+bool CFirmwareImage::ReadAtMost(const QString& path, qint64 limit, QByteArray* bytes, QString* error,
+                                const QString& tooLarge)
 {
-    QFile file(path);
     QString reason;
-    if (!CFileKind::OpenForReading(file, &reason)) {
+    switch (CFileKind::ReadBounded(path, limit, bytes, &reason, CFileKind::Links::Follow)) {
+    case CFileKind::ReadProblem::None:
+        return true;
+    case CFileKind::ReadProblem::TooLarge:
+        SetError(error, tooLarge);
+        return false;
+    case CFileKind::ReadProblem::Unreadable:
+        SetError(error, tr("Cannot read the firmware file %1: %2").arg(path, reason));
+        return false;
+    default:
         SetError(error, tr("Cannot open the firmware file %1: %2").arg(path, reason));
         return false;
     }
-    *bytes = file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) {
-        SetError(error, tr("Cannot read the firmware file %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 bool CFirmwareImage::ReadHexFile(Layout layout, const QString& hexPath, QByteArray* image, QString* error)
 {
     QByteArray text;
-    if (!ReadAtMost(hexPath, kMaxHexFileSize + 1, &text, error))
+    if (!ReadAtMost(hexPath, kMaxHexFileSize, &text, error, tr("The firmware file %1 is too large").arg(hexPath)))
         return false;
-    if (text.size() > kMaxHexFileSize) {
-        SetError(error, tr("The firmware file %1 is too large").arg(hexPath));
-        return false;
-    }
     return FromHex(layout, text, image, error);
 }
 
@@ -395,9 +394,12 @@ bool CFirmwareImage::Check(Layout layout, const QByteArray& image, QString* erro
 bool CFirmwareImage::ReadImageFile(Layout layout, const QString& path, QByteArray* image,
                                    QString* error)
 {
-    // Never more than one byte beyond the image: enough to tell a file that is too long.
+    // Never more than the image: a longer file is refused before it is read.
     QByteArray bytes;
-    if (!ReadAtMost(path, Size(layout) + 1, &bytes, error))
+    const QString tooLong = tr("The firmware image has %1 bytes; this logger needs %2")
+                                .arg(QFileInfo(path).size())
+                                .arg(Size(layout));
+    if (!ReadAtMost(path, Size(layout), &bytes, error, tooLong))
         return false;
     if (!Check(layout, bytes, error))
         return false;
@@ -430,11 +432,6 @@ FirmwareInfo CFirmwareImage::Info(Layout layout, const QByteArray& image)
     info.checkWord = StoredWord(image, l.checkWord);
     info.revisionLetter = image[l.revisionLetter];
     return info;
-}
-
-int CFirmwareImage::InfoBytePosition(Layout layout)
-{
-    return LayoutOf(layout).infoByte;
 }
 
 bool CFirmwareImage::ParseName(const QString& path, NameInfo* info)
@@ -474,19 +471,6 @@ QString CFirmwareImage::ModelName(quint16 modelCode, const QString& deviceName)
     }
 }
 
-quint16 CFirmwareImage::ModelCodeOfName(const QString& model)
-{
-    if (model == QLatin1String("p1Lcd"))
-        return 17;
-    if (model == QLatin1String("p1LcdRi"))
-        return 18;
-    if (model == QLatin1String("p1Ri") || model == QLatin1String("p1HT"))
-        return 16;
-    if (model == QLatin1String("Tuvo"))
-        return 33;
-    return 0;
-}
-
 bool CFirmwareImage::VersionAgrees(const NameInfo& name, const FirmwareInfo& carried, const QString& path,
                                    QString* error)
 {
@@ -509,7 +493,7 @@ bool CFirmwareImage::CheckNamedImage(const QString& name, const QByteArray& imag
     NameInfo named;
     Layout layout {};
     if (!ParseName(name, &named) || named.hardware < 0
-        || !ForLogger(ModelCodeOfName(named.model), quint8(named.hardware), &layout)) {
+        || !ForLogger(ModelNames::ModelOfDeviceName(named.model), quint8(named.hardware), &layout)) {
         SetError(error, tr("%1 names no firmware image of a logger model and version").arg(name));
         return false;
     }

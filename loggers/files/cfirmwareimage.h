@@ -74,8 +74,6 @@ public:
     static void StoreCheckWords(Layout layout, QByteArray* image);
     // The version bytes at the layout's positions; zero where the image is too short.
     static FirmwareInfo Info(Layout layout, const QByteArray& image);
-    // Where the informative byte of FirmwareInfo lies (for the debug line).
-    static int InfoBytePosition(Layout layout);
 
     // What a firmware file's name says. Images carry no model, so the name is the evidence of
     // the model an image is for: it begins with the model ("p1Lcd", "p1LcdRi", "p1Ri", "p1HT",
@@ -91,7 +89,6 @@ public:
     static bool ParseName(const QString& path, NameInfo* info);
     // The model a firmware file's name must give for a logger (p1Ri and p1HT share code 16).
     static QString ModelName(quint16 modelCode, const QString& deviceName);
-    static quint16 ModelCodeOfName(const QString& model);
 
     // A downloaded image under the name it came by: it must be a whole image of the form its
     // model and hardware version need, pass the image checks and carry the version its name gives.
@@ -110,5 +107,8 @@ public:
 private:
     static bool VersionAgrees(const NameInfo& name, const FirmwareInfo& carried, const QString& path,
                               QString* error);
-    static bool ReadAtMost(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* error);
+    // The whole file when it holds at most limit bytes; otherwise false with tooLarge, or with
+    // why it could not be read.
+    static bool ReadAtMost(const QString& path, qint64 limit, QByteArray* bytes, QString* error,
+                           const QString& tooLarge);
 };

@@ -10,10 +10,21 @@ QTimeZone CLoggerClock::ConfiguredZone(const QString& zoneId)
     return QTimeZone(zoneId.toLatin1());
 }
 
-QDateTime CLoggerClock::WallClock(const QString& zoneId)
+QTimeZone CLoggerClock::LoggerZone(const QString& zoneId)
 {
     const QTimeZone zone = ConfiguredZone(zoneId);
-    return zone.isValid() ? CClock::NowUtc().toTimeZone(zone) : CClock::Now();
+    return zone.isValid() ? zone : CClock::LocalZone();
+}
+
+QDateTime CLoggerClock::WallClock(const QString& zoneId)
+{
+    return WallClockAt(zoneId, CClock::NowUtc(), CClock::Now());
+}
+
+QDateTime CLoggerClock::WallClockAt(const QString& zoneId, const QDateTime& utcNow, const QDateTime& localNow)
+{
+    const QTimeZone zone = ConfiguredZone(zoneId);
+    return zone.isValid() ? utcNow.toTimeZone(zone) : localNow;
 }
 
 QString CLoggerClock::CommandLine(const QDateTime& wallClock)
@@ -36,11 +47,8 @@ bool CLoggerClock::OffsetSecs(const QDateTime& loggerClock, const QString& zoneI
 {
     if (!loggerClock.isValid())
         return false;
-    QTimeZone zone = ConfiguredZone(zoneId);
     // Without a known zone the logger was set to the local time, so it is checked against it.
-    if (!zone.isValid())
-        zone = CClock::LocalZone();
-    const QDateTime logger = InZone(loggerClock.date(), loggerClock.time(), zone);
+    const QDateTime logger = InZone(loggerClock.date(), loggerClock.time(), LoggerZone(zoneId));
     if (!logger.isValid())
         return false;
     *offset = CClock::NowUtc().secsTo(logger);

@@ -16,10 +16,14 @@ public:
 
     // The zone a timeZone setting names; invalid when the platform does not know it.
     static QTimeZone ConfiguredZone(const QString& zoneId);
+    // The zone a logger's clock runs in: the configured zone, or the computer's local zone when
+    // the setting names no known zone.
+    static QTimeZone LoggerZone(const QString& zoneId);
 
-    // The wall clock to give a p1 logger: now in the configured zone, or the computer's local
-    // time when the setting names no known zone.
+    // The wall clock of a p1 logger: now in the configured zone, or the computer's local time
+    // when the setting names no known zone. WallClockAt takes now as two readings of one instant.
     static QDateTime WallClock(const QString& zoneId);
+    static QDateTime WallClockAt(const QString& zoneId, const QDateTime& utcNow, const QDateTime& localNow);
 
     // ".31" with hour, minute, second, weekday (Monday 1 to Sunday 7), day, month and year -
     // 2000 as binary bytes, then CR LF.

@@ -2,10 +2,10 @@
 
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "loggers/headers/modelnames.h"
 #include "loggers/models/cloggermodel.h"
 #include "platform/cfilekind.h"
 
-#include <QFile>
 
 #include <cstring>
 #include <type_traits>
@@ -24,20 +24,6 @@ Block HeaderOf(const QByteArray& bytes)
     Block h {};
     std::memcpy(h.raw, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), sizeof(Block))));
     return h;
-}
-
-// The model a device name belongs to, or 0 for a name that says nothing of it.
-quint16 ModelOfName(const QString& name)
-{
-    if (name.startsWith(QLatin1String("p1LcdRi")))
-        return P1LcdRiConfigBlock::kModelCode;
-    if (name.startsWith(QLatin1String("p1Lcd")))
-        return P1LcdConfigBlock::kModelCode;
-    if (name.startsWith(QLatin1String("p1Ri")) || name == QLatin1String("p1"))
-        return P1RiConfigBlock::kModelCode;
-    if (name.startsWith(QLatin1String("Rilo")) || name.startsWith(QLatin1String("Tuvo")))
-        return TuvoConfigBlock::kModelCode;
-    return 0;
 }
 
 // After the samples: nothing, a trailer of ours that ends the file, or the logger's unused memory.
@@ -61,7 +47,7 @@ quint16 ModelNamedAt(const QByteArray& bytes, int offset)
         return 0;
     const QByteArray field = bytes.mid(offset, kNameSize);
     const qsizetype end = field.indexOf('\0');
-    return ModelOfName(QString::fromLatin1(end < 0 ? field : field.left(end)));
+    return ModelNames::ModelOfDeviceName(QString::fromLatin1(end < 0 ? field : field.left(end)));
 }
 
 // Every offset where one of the models keeps its device name: a file of one model read at
@@ -129,17 +115,12 @@ quint8 ModelCodeOfHead(const QByteArray& bytes)
     const QByteArray field = head.mid(code == 0 ? kLongNameOffset : kNameOffset, kNameSize);
     const qsizetype end = field.indexOf('\0');
     const QString name = QString::fromLatin1(end < 0 ? field : field.left(end));
-    quint8 result = code;
+    // A file named exactly "p1" is not opened (15 is no model); another name of a logger gives
+    // its model, any other name byte 1.
     if (name == QLatin1String("p1"))
-        result = 15;
-    if (name.startsWith(QLatin1String("p1Ri")))
-        result = P1RiConfigBlock::kModelCode;
-    if (name == QLatin1String("p1Lcd"))
-        result = P1LcdConfigBlock::kModelCode;
-    if (name.startsWith(QLatin1String("p1LcdRi")))
-        result = P1LcdRiConfigBlock::kModelCode;
-    if (name.startsWith(QLatin1String("Rilo")))
-        result = TuvoConfigBlock::kModelCode;
+        return 15;
+    const quint16 named = ModelNames::ModelOfDeviceName(name);
+    const quint8 result = named != 0 ? quint8(named) : code;
     return result;
 }
 
@@ -164,32 +145,23 @@ quint16 P1RiValueCount(const P1RiConfigBlock& header, const QByteArray& bytes, b
 
 bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* tooLarge)
 {
-    QFile file(path);
     if (tooLarge)
         *tooLarge = false;
-    const auto large = [&] {
-        if (tooLarge)
-            *tooLarge = true;
-        if (error)
-            *error = QStringLiteral("larger than any data file");
-        return false;
-    };
     // Only a regular file is opened, and without waiting, so a named pipe put in its place
     // after the caller looked never hangs the window.
-    if (!CFileKind::OpenForReading(file, error))
-        return false;
-    if (file.size() > CLoggerModel::MaxDataFileSize)
-        return large();
-    // One byte more than allowed shows a file that grew since it was looked at.
-    *bytes = file.read(CLoggerModel::MaxDataFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    QString reason;
+    const CFileKind::ReadProblem problem
+        = CFileKind::ReadBounded(path, CLoggerModel::MaxDataFileSize, bytes, &reason, CFileKind::Links::Follow);
+    if (problem == CFileKind::ReadProblem::None)
+        return true;
+    if (problem == CFileKind::ReadProblem::TooLarge) {
+        if (tooLarge)
+            *tooLarge = true;
+        reason = QStringLiteral("larger than any data file");
     }
-    if (bytes->size() > CLoggerModel::MaxDataFileSize)
-        return large();
-    return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 Kind Identify(const QByteArray& bytes, Origin origin)

@@ -40,8 +40,9 @@ struct Kind
 };
 
 // The model code a file's first bytes name: byte 1 after the marker 0xAA, 32 for the p2 block,
-// else by the model name at byte 4 (byte 164 when byte 1 is 0): 15 for "p1", 16, 17, 18, 33 for
-// the p1Ri, p1Lcd, p1LcdRi and Rilo names, byte 1 otherwise; 0 for nothing.
+// else by the model name at byte 4 (byte 164 when byte 1 is 0): 15 for exactly "p1", which is
+// not opened, the model of a logger's name (ModelNames::ModelOfDeviceName), byte 1 otherwise; 0
+// for nothing.
 quint8 ModelCodeOfHead(const QByteArray& head);
 // The bytes of a file's start that ModelCodeOfHead looks at.
 constexpr int kHeadSize = 180;

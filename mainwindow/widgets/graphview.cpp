@@ -3,6 +3,7 @@
 // timer runs once the plot widget has finished its own event handling.
 #include "mainwindow/widgets/mainwindow.h"
 
+#include "app/temperatureunit.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphdata.h"
@@ -402,8 +403,8 @@ void MainWindow::SetGraphRange2Pdf(bool humidity)
     const GraphData::GraphHeader header = GraphData::ReadGraphHeader(*record);
     const bool celsius = m_app->m_settings.modeCelsius;
     // The report keeps temperatures in degrees Celsius; the view shows the display unit.
-    const double upper = humidity ? r.upper : SettingsRules::FromShownTemperature(r.upper, celsius);
-    const double lower = humidity ? r.lower : SettingsRules::FromShownTemperature(r.lower, celsius);
+    const double upper = humidity ? r.upper : TemperatureUnit::FromShown(r.upper, celsius);
+    const double lower = humidity ? r.lower : TemperatureUnit::FromShown(r.lower, celsius);
     const double high = humidity ? header.secondRangeHigh : record->m_rangeHigh;
     const double low = humidity ? header.secondRangeLow : record->m_rangeLow;
     const qint64 spacing = RecordTimes::Spacing(*record);

@@ -1,10 +1,10 @@
 // Building the graph: curves, axes, title, legend, layers, trips, masks and graph notes.
 #include "presentation/widgets/cplot.h"
 
+#include "app/temperatureunit.h"
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
 #include "mainwindow/settingsrules.h"
-#include "presentation/valueformat.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/recordtimes.h"
 #include "presentation/reportlogger.h"
@@ -38,7 +38,7 @@ CPlot::~CPlot() = default;
 
 double CPlot::ToDisplayUnit(double x) const
 {
-    return ValueFormat::ToDisplayTemp(x, m_celsius);
+    return TemperatureUnit::Shown(x, m_celsius);
 }
 
 bool CPlot::CompareNumericField(int n, const QString& a, const QString& b)

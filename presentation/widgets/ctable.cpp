@@ -1,5 +1,6 @@
 #include "presentation/widgets/ctable.h"
 
+#include "app/temperatureunit.h"
 #include "app/widgets/cmainapp.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
@@ -245,7 +246,7 @@ CTable::~CTable() = default;
 
 double CTable::ToDisplayTemp(double celsius) const
 {
-    return ValueFormat::ToDisplayTemp(celsius, m_settings->modeCelsius);
+    return TemperatureUnit::Shown(celsius, m_settings->modeCelsius);
 }
 
 QString CTable::Sec2DurationText(qint32 seconds, qint32 factor)

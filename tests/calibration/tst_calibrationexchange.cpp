@@ -183,9 +183,6 @@ private slots:
         }
         cal.humidity.nbPoint = 2;
         cal.humidity.coeff[0] = 99;
-        QTest::ignoreMessage(QtDebugMsg, "====> log->m_p1Ri->Pemto.intHum.calibCoef[0]=22.000000");
-        QTest::ignoreMessage(QtDebugMsg, "====> log->m_p1Ri->Pemto.intHum.calibCoef[1]=21.000000");
-        QTest::ignoreMessage(QtDebugMsg, "====> log->m_p1Ri->Pemto.intHum.calibCoef[2]=20.000000");
         Cal::SetP1Ri(h, cal, true);
         QCOMPARE(h.CalibCoef(0), 12.0f);
         QCOMPARE(h.CalibCoef(2), 10.0f);
@@ -310,26 +307,6 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(double, rounded);
         QCOMPARE(Cal::Round(x, decimals), rounded);
-    }
-
-    void sensorIdOfAReply_data()
-    {
-        QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("id");
-        QTest::newRow("plain") << "[Settings]\nsensorId=A1\ncalNbPoint=3\n" << "A1";
-        QTest::newRow("CR LF") << "[Settings]\r\nsensorId=AB-12_3\r\n" << "AB-12_3";
-        QTest::newRow("no line feed after") << "[Settings]\nsensorId=A1" << "";
-        QTest::newRow("none") << "[Settings]\ncalNbPoint=3\n" << "";
-        QTest::newRow("empty") << "sensorId=\n" << "";
-        QTest::newRow("path") << "sensorId=../evil\n" << "";
-        QTest::newRow("blank") << "sensorId=AB 1\n" << "";
-    }
-
-    void sensorIdOfAReply()
-    {
-        QFETCH(QString, reply);
-        QFETCH(QString, id);
-        QCOMPARE(Cal::SensorIdOfReply(reply), id);
     }
 
     void datesFields_data()

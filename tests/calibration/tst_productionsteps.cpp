@@ -6,6 +6,7 @@
 #include "calibration/productionoptions.h"
 #include "calibration/productionprocedure.h"
 #include "calibration/productionsteps.h"
+#include "loggers/files/cloggerclock.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/fakedialogservice.h"
@@ -246,14 +247,15 @@ private slots:
         QCOMPARE(Steps::IsStressTest(description, serial, serialOnly), stress);
     }
 
+    // The run checks the logger's clock against the wall clock every logger runs on.
     void zoneNow()
     {
         const QDateTime utc = kNow.toUTC();
         // Tokyo is UTC+9 all year.
-        const QDateTime tokyo = Steps::ZoneNow(QStringLiteral("Asia/Tokyo"), kNow, utc);
+        const QDateTime tokyo = CLoggerClock::WallClockAt(QStringLiteral("Asia/Tokyo"), utc, kNow);
         QCOMPARE(tokyo.time(), utc.time().addSecs(9 * 3600));
-        QCOMPARE(Steps::ZoneNow(QStringLiteral("Nowhere/City"), kNow, utc), kNow);
-        QCOMPARE(Steps::ZoneNow(QString(), kNow, utc), kNow);
+        QCOMPARE(CLoggerClock::WallClockAt(QStringLiteral("Nowhere/City"), utc, kNow), kNow);
+        QCOMPARE(CLoggerClock::WallClockAt(QString(), utc, kNow), kNow);
     }
 
     // ---- the steps in a run

@@ -1,3 +1,4 @@
+#include "app/temperatureunit.h"
 #include "mainwindow/profileexchange.h"
 #include "mainwindow/settingsrules.h"
 #include "tests/fixtures/testenv.h"
@@ -155,10 +156,10 @@ private slots:
 
     void temperatureUnits()
     {
-        QCOMPARE(ToShownTemperature(85, false), 185.0);
-        QCOMPARE(ToShownTemperature(-40, false), -40.0);
-        QCOMPARE(FromShownTemperature(185, false), 85.0);
-        QCOMPARE(FromShownTemperature(25, true), 25.0);
+        QCOMPARE(TemperatureUnit::Shown(85, false), 185.0);
+        QCOMPARE(TemperatureUnit::Shown(-40, false), -40.0);
+        QCOMPARE(TemperatureUnit::FromShown(185, false), 85.0);
+        QCOMPARE(TemperatureUnit::FromShown(25, true), 25.0);
         QCOMPARE(WithTemperatureUnit(QStringLiteral("Y Max (°C)"), false), QStringLiteral("Y Max (°F)"));
         QCOMPARE(WithTemperatureUnit(QStringLiteral("Y Max (°F)"), true), QStringLiteral("Y Max (°C)"));
         QCOMPARE(WithTemperatureUnit(QStringLiteral("Y Min (%R.H.)"), false), QStringLiteral("Y Min (%R.H.)"));

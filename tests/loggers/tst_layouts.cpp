@@ -1,6 +1,7 @@
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/cp2configfile.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "loggers/headers/modelnames.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"
 #include "loggers/headers/p1riconfigblock.h"
@@ -206,6 +207,35 @@ class TestLayouts : public QObject
     Q_OBJECT
 
 private slots:
+    // --- the model of a device name: every name a logger of each model writes in its header,
+    // and names that come close to one without being it.
+    void modelOfDeviceName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("model");
+        const struct { const char* name; int model; } cases[] = {
+            { "p1Lcd", 17 }, { "p1LcdKi", 17 }, { "p1LcdC", 17 }, { "p1LcdE", 17 },
+            { "p1LcdRi", 18 }, { "p1LcdRiH", 18 }, { "p1LcdRiE", 18 }, { "p1LcdRiEL", 18 },
+            { "p1LcdRiC", 18 }, { "p1LcdRiL", 18 }, { "p1LcdRiT1", 18 },
+            { "p1", 16 }, { "p1Ri", 16 }, { "p1RiH", 16 }, { "p1RiV5", 16 }, { "p1RiHV5", 16 },
+            { "p1HT", 16 }, { "p1HTx", 16 },
+            { "Tuvo", 33 }, { "Rilo", 33 }, { "Rilo36", 33 },
+            // Near misses: another case, a prefix of a name, a name with a blank before it, the
+            // second brand's names that several families share, the p2 and nothing.
+            { "p1lcd", 0 }, { "P1Lcd", 0 }, { "p1ht", 0 }, { "p1X", 0 }, { "p1L", 0 }, { "p", 0 },
+            { " p1Ri", 0 }, { "p1 ", 0 }, { "Tuv", 0 }, { "rilo", 0 }, { "Vintor", 0 },
+            { "VintorRi", 0 }, { "nano K", 0 }, { "p2", 0 }, { "", 0 },
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.name[0] ? c.name : "(empty)") << QString::fromLatin1(c.name) << c.model;
+    }
+    void modelOfDeviceName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, model);
+        QCOMPARE(int(ModelNames::ModelOfDeviceName(name)), model);
+    }
+
     // --- clock and duration codecs
 
     void bcdEncode_data()

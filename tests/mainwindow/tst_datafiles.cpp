@@ -185,7 +185,11 @@ private slots:
         QTest::newRow("marker") << QByteArray("\xAA\x21", 2) << 33;
         QTest::newRow("p1LcdRi") << named(5, 4, "p1LcdRi") << 18;
         QTest::newRow("p1Lcd") << named(5, 4, "p1Lcd") << 17;
-        QTest::newRow("p1LcdX") << named(5, 4, "p1LcdX") << 5;
+        // Any name of a p1Lcd logger is a p1Lcd (it was taken by byte 1 unless exactly "p1Lcd").
+        QTest::newRow("p1LcdX") << named(5, 4, "p1LcdX") << 17;
+        QTest::newRow("p1LcdC") << named(5, 4, "p1LcdC") << 17;
+        QTest::newRow("Tuvo") << named(5, 4, "Tuvo") << 33;
+        QTest::newRow("p1HT") << named(5, 4, "p1HT") << 16;
         QTest::newRow("p1") << named(5, 4, "p1") << 15;
         QTest::newRow("p1X") << named(5, 4, "p1X") << 5;
         QTest::newRow("p1RiH") << named(5, 4, "p1RiH") << 16;

@@ -26,8 +26,6 @@ private slots:
     void withinSpecNeverNegative_data();
     void withinSpecNeverNegative();
     void smallTexts();
-    void listingElapsed_data();
-    void listingElapsed();
     void listingLine();
     void plainListingCells_data();
     void plainListingCells();
@@ -244,29 +242,6 @@ void TestReportRows::smallTexts()
     QVERIFY(ReportRows::ConfigDateText(12, -1, 24).isEmpty());
     QCOMPARE(ReportRows::ListingHeading(true), QStringLiteral(" #    Elapsed         Time      T\u00b0C"));
     QCOMPARE(ReportRows::ListingHeading(false), QStringLiteral(" #    Elapsed         Time      T\u00b0F"));
-}
-
-void TestReportRows::listingElapsed_data()
-{
-    QTest::addColumn<QDateTime>("elapsed");
-    QTest::addColumn<QString>("text");
-    const QDateTime base = ReportTime::ElapsedBase();
-    QTest::newRow("first sample") << base << "000 00:00:00";
-    QTest::newRow("1 d 2 h") << QDateTime(QDate(2000, 1, 2), QTime(2, 0), Qt::UTC) << "001 02:00:00";
-    // The test runs in a zone with daylight saving (summer time from the end of March 2000).
-    QTest::newRow("100 d, UTC base") << base.addSecs(100LL * 86400) << "100 00:00:00";
-    QTest::newRow("100 d, local clock") << QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addDays(100)
-                                        << "100 00:00:00";
-    QTest::newRow("1000 d") << base.addSecs(1000LL * 86400 + 59) << "1000 00:00:59";
-    QTest::newRow("before the base") << base.addSecs(-5) << "000 00:00:00";
-    QTest::newRow("invalid") << QDateTime() << "000 00:00:00";
-}
-
-void TestReportRows::listingElapsed()
-{
-    QFETCH(QDateTime, elapsed);
-    QFETCH(QString, text);
-    QCOMPARE(ReportRows::ListingElapsed(elapsed), text);
 }
 
 void TestReportRows::listingLine()

@@ -1,5 +1,4 @@
-// Value texts of the reports and the report table, and a record's value at a given time.
-#include "app/loggerentry.h"
+// Value texts of the reports and the report table.
 #include "presentation/valueformat.h"
 #include "loggers/headers/cbcddatetime.h"
 
@@ -24,9 +23,6 @@ private slots:
     void numbers();
     void unitText();
     void fixed2MatchesToChars();
-    void valueAtTime_data();
-    void valueAtTime();
-    void secondValueAtTime();
 };
 
 void TestValueFormat::durations_data()
@@ -125,72 +121,6 @@ void TestValueFormat::fixed2MatchesToChars()
         QVERIFY(r.ec == std::errc());
         QCOMPARE(QByteArray(fast, length), QByteArray(general, int(r.ptr - general)));
     }
-}
-
-namespace {
-const QDateTime Start(QDate(2024, 3, 1), QTime(12, 0, 0));
-
-LoggerEntry Record(quint32 interval, const QList<QList<double>>& values)
-{
-    LoggerEntry record;
-    record.m_startTime = Start;
-    record.m_interval = interval;
-    record.m_values = values;
-    return record;
-}
-} // namespace
-
-void TestValueFormat::valueAtTime_data()
-{
-    QTest::addColumn<quint32>("interval");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<qint64>("offset"); // seconds after the start
-    QTest::addColumn<double>("expected"); // NaN for none; values are 10 * (index + 1)
-
-    const double none = std::nan("");
-    QTest::newRow("before start") << 60u << 5 << qint64(-1) << none;
-    QTest::newRow("at start") << 60u << 5 << qint64(0) << 10.0;
-    QTest::newRow("just below half") << 60u << 5 << qint64(29) << 10.0;
-    QTest::newRow("half rounds up") << 60u << 5 << qint64(30) << 20.0;
-    QTest::newRow("last sample") << 60u << 5 << qint64(240) << 50.0;
-    QTest::newRow("after last") << 60u << 5 << qint64(241) << none;
-    QTest::newRow("interval 0") << 0u << 5 << qint64(0) << none;
-    QTest::newRow("empty list") << 60u << 0 << qint64(0) << none;
-    // interval * (n - 1) exceeds 32 bits: the last sample is still reachable.
-    QTest::newRow("long recording") << 86400u << 60000 << qint64(86400) * 59999 << 600000.0;
-}
-
-void TestValueFormat::valueAtTime()
-{
-    QFETCH(quint32, interval);
-    QFETCH(int, count);
-    QFETCH(qint64, offset);
-    QFETCH(double, expected);
-
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values.append(10.0 * (i + 1));
-    const LoggerEntry record = Record(interval, { values });
-    const double actual = ValueAtTime(record, Start.addSecs(offset));
-    if (std::isnan(expected))
-        QVERIFY2(std::isnan(actual), qPrintable(QString::number(actual)));
-    else
-        QCOMPARE(actual, expected);
-}
-
-void TestValueFormat::secondValueAtTime()
-{
-    const LoggerEntry one = Record(60, { { 1.0, 2.0 } });
-    QVERIFY(std::isnan(SecondValueAtTime(one, Start)));
-
-    const LoggerEntry two = Record(60, { { 1.0, 2.0 }, { 45.0, 46.0 } });
-    QCOMPARE(SecondValueAtTime(two, Start.addSecs(60)), 46.0);
-    QCOMPARE(ValueAtTime(two, Start.addSecs(60)), 2.0);
-
-    // A record whose start time was never set has no time to look up.
-    LoggerEntry noStart = two;
-    noStart.m_startTime = QDateTime();
-    QVERIFY(std::isnan(ValueAtTime(noStart, Start)));
 }
 
 QTEST_GUILESS_MAIN(TestValueFormat)
