@@ -1,7 +1,7 @@
 #include "calibration/firmwarelists.h"
 #include "app/parsereach.h"
 
-#include "app/server/cserverlink.h"
+#include "app/server/creportlink.h"
 #include "loggers/headers/p1riconfigblock.h"
 
 #include <QRegularExpression>
@@ -112,7 +112,7 @@ QString FirmwareLists::HistoryLink(const QString& historyPath)
 {
     if (historyPath.isEmpty())
         return QString();
-    const QUrl url = CServerLink::ServerUrl(historyPath);
+    const QUrl url = CReportLink::DocumentAt(historyPath);
     if (url.isEmpty())
         return QString();
     return QStringLiteral("<a href=\"%1\">History</a>").arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped());

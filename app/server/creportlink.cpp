@@ -12,6 +12,11 @@ QUrl CReportLink::Document(const QStringList& segments)
     return Document(CAppConfig::ServerBase(), segments);
 }
 
+QUrl CReportLink::DocumentAt(const QString& path)
+{
+    return Document(path.split(QLatin1Char('/'), Qt::SkipEmptyParts));
+}
+
 QUrl CReportLink::Document(const QUrl& base, const QStringList& segments)
 {
     QUrl url = base;

@@ -20,6 +20,8 @@ public:
     // The same below another configured https base (the document base of the configuration
     // tab's links); empty when base is empty.
     static QUrl Document(const QUrl& base, const QStringList& segments);
+    // The base address followed by the "/"-separated segments of path (empty ones skipped).
+    static QUrl DocumentAt(const QString& path);
 
     // The text shown under the maker's logo: the configured host name.
     static QString HostText();

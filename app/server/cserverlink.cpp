@@ -48,7 +48,7 @@ bool CServerLink::IsConfigured() const
 
 QUrl CServerLink::ServerUrl(const QString& path)
 {
-    return CReportLink::Document(path.split(QLatin1Char('/'), Qt::SkipEmptyParts));
+    return CReportLink::DocumentAt(path);
 }
 
 QUrl CServerLink::CalibrationFileUrl(const QString& serial)

@@ -6,7 +6,8 @@
 #include "app/loggerentry.h"
 #include "app/parsereach.h"
 #include "loggers/files/cloggerdrive.h"
-#include "loggers/models/cloggermodel.h"
+#include "loggers/files/loggerdatafile.h"
+#include "loggers/headers/tuvoconfigblock.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
 
@@ -151,6 +152,24 @@ QString CCommandFile::TuvoPath(const QString& dataFilePath)
     return folder.isEmpty() ? QString() : folder + QStringLiteral("SYSTEM/CMD.TXT");
 }
 
+bool CCommandFile::WriteP1(const QString& dataFilePath, const QString& line, quint16 modelCode)
+{
+    return Write(modelCode, P1Path(dataFilePath), line.toLatin1());
+}
+
+bool CCommandFile::WriteTuvo(const QString& commandPath, const QString& line)
+{
+    return Write(TuvoConfigBlock::kModelCode, commandPath, kTuvoPrefix + line.toLatin1());
+}
+
+QString CCommandFile::Beside(const QString& path, const QString& name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    return path.left(slash + 1) + name;
+}
+
 bool CCommandFile::Write(quint16 modelCode, const QString& commandPath, const QByteArray& content)
 {
     if (commandPath.isEmpty() || !QDir::isAbsolutePath(commandPath)) {
@@ -171,7 +190,7 @@ bool CCommandFile::Write(quint16 modelCode, const QString& commandPath, const QB
 
 bool CCommandFile::SendP1(const LoggerEntry& entry, quint16 modelCode, const QString& line)
 {
-    if (!CLoggerModel::IsExpectedDataFile(entry.m_filePath, modelCode)) {
+    if (!LoggerDataFile::IsExpected(entry.m_filePath, modelCode)) {
         qDebug() << "WriteCmd: not this logger's data file:" << entry.m_filePath;
         return false;
     }

@@ -36,6 +36,12 @@ public:
     // still in the file, the firmware has not taken it yet: waits (with the event loop running)
     // until it is gone or kTakeTimeoutMsecs after it was written.
     static bool Write(quint16 modelCode, const QString& commandPath, const QByteArray& content);
+    // One command line to a p1-series logger of the model beside the data file at dataFilePath,
+    // and to a box logger's command file at commandPath (behind the box's own prefix).
+    static bool WriteP1(const QString& dataFilePath, const QString& line, quint16 modelCode);
+    static bool WriteTuvo(const QString& commandPath, const QString& line);
+    // The folder part of path up to its last "/" + name; empty when path has no "/".
+    static QString Beside(const QString& path, const QString& name);
 
     // Sends one command to a p1 logger of the given model code: refused unless the record's
     // data file is that logger's.

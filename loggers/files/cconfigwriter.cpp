@@ -158,7 +158,7 @@ public:
     bool Step(bool done, const QString& what)
     {
         if (m_failed.isEmpty() && !done)
-            m_failed << CConfigWriter::DriveWriteFailure(what, &m_differs);
+            m_failed << CLoggerDrive::DriveWriteFailure(what, &m_differs);
         return m_failed.isEmpty();
     }
     bool Ok() const { return m_failed.isEmpty(); }
@@ -252,24 +252,6 @@ Result RunTuvo(CTuvo& model, const LoggerEntry& target, const CConfigWriter::Opt
 }
 } // namespace
 
-QString CConfigWriter::DriveWriteFailure(const QString& what, bool* differs)
-{
-    const CDriveWriter::Failure failure = CDriveWriter::LastFailure();
-    if (differs)
-        *differs = failure.differs;
-    if (failure.differs) {
-        const auto hex = [](int byte) { return QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')); };
-        if (failure.found < 0)
-            return tr("%1 ends before byte %2 of what was written").arg(failure.file).arg(failure.offset);
-        if (failure.written < 0)
-            return tr("%1 holds more bytes than were written, from byte %2 on").arg(failure.file).arg(failure.offset);
-        return tr("%1 reads back byte %2 as %3 where %4 was written")
-            .arg(failure.file)
-            .arg(failure.offset)
-            .arg(hex(failure.found), hex(failure.written));
-    }
-    return failure.failed && !failure.reason.isEmpty() ? QStringLiteral("%1: %2").arg(what, failure.reason) : what;
-}
 
 CLoggerModel* CConfigWriter::ModelOf(const LoggerEntry& record)
 {

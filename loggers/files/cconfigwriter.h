@@ -71,11 +71,6 @@ public:
     // from it, or the file there is not this model's; empty when it can be.
     static QString WhyNotWritable(const QString& dataFilePath, quint16 modelCode);
 
-    // What a step that writes onto a logger drive failed of, in words: what (the step, as "the
-    // data file could not be written") with the system's reason, or, for a file written whole
-    // that reads back otherwise, which byte differs. *differs tells the second kind.
-    static QString DriveWriteFailure(const QString& what, bool* differs = nullptr);
-
     // The model object of a record by its model code, null when it has none.
     static CLoggerModel* ModelOf(const LoggerEntry& record);
 };

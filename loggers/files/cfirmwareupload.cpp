@@ -3,9 +3,8 @@
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cfirmwareimage.h"
-#include "loggers/models/cloggermodel.h"
-#include "loggers/models/cp1lcd.h"
-#include "loggers/models/ctuvo.h"
+#include "loggers/files/loggerdatafile.h"
+#include "loggers/headers/tuvoconfigblock.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cuncachedfile.h"
 
@@ -26,7 +25,7 @@ bool Fail(QString* error, const QString& text)
 // false unless the file is this model's data file.
 bool LoggerHardware(const QString& dataFilePath, quint16 modelCode, quint8* hardwareVersion)
 {
-    if (!CLoggerModel::IsExpectedDataFile(dataFilePath, modelCode))
+    if (!LoggerDataFile::IsExpected(dataFilePath, modelCode))
         return false;
     QByteArray head;
     if (!CUncachedFile::Read(dataFilePath, &head, nullptr, CUncachedFile::BlockSize)
@@ -65,7 +64,7 @@ bool CFirmwareUpload::UploadP1(const QString& dataFilePath, quint16 modelCode,
                                const QString& imagePath, quint8 version, QString* error)
 {
     quint8 loggerHardware = 0;
-    if (modelCode == CTuvo::kModelCode || !LoggerHardware(dataFilePath, modelCode, &loggerHardware))
+    if (modelCode == TuvoConfigBlock::kModelCode || !LoggerHardware(dataFilePath, modelCode, &loggerHardware))
         return Fail(error, tr("%1 is not the data file of this logger").arg(dataFilePath));
     Layout layout {};
     if (!CFirmwareImage::ForLogger(modelCode, version, &layout)
@@ -86,7 +85,7 @@ bool CFirmwareUpload::UploadP1(const QString& dataFilePath, quint16 modelCode,
 
     const CLoggerDrive drive(dataFilePath, modelCode);
     CDriveWriter::ClearLastFailure();
-    if (!Cp1Lcd::WriteCmd(dataFilePath, CCommandFile::Line(0xFD), modelCode))
+    if (!CCommandFile::WriteP1(dataFilePath, CCommandFile::Line(0xFD), modelCode))
         return CommandFailed(drive, tr("The firmware upload could not be announced to the logger"), error);
 
     if (layout == Layout::Large) {
@@ -105,24 +104,24 @@ bool CFirmwareUpload::UploadTuvo(const QString& dataFilePath, const QString& ima
                                  QString* error)
 {
     quint8 loggerHardware = 0;
-    if (!LoggerHardware(dataFilePath, CTuvo::kModelCode, &loggerHardware))
+    if (!LoggerHardware(dataFilePath, TuvoConfigBlock::kModelCode, &loggerHardware))
         return Fail(error, tr("%1 is not the data file of this logger").arg(dataFilePath));
-    const QString commandPath = CTuvo::JoinPath(dataFilePath, QStringLiteral("SYSTEM/CMD.TXT"));
-    const QString target = CTuvo::JoinPath(dataFilePath, QStringLiteral("FIRMWARE.PMD"));
+    const QString commandPath = CCommandFile::Beside(dataFilePath, QStringLiteral("SYSTEM/CMD.TXT"));
+    const QString target = CCommandFile::Beside(dataFilePath, QStringLiteral("FIRMWARE.PMD"));
     QByteArray image;
     QString why;
     if (!CFirmwareImage::ReadImageFile(Layout::Tuvo, imagePath, &image, &why))
         return Fail(error, why);
 
-    const CLoggerDrive drive(dataFilePath, CTuvo::kModelCode);
+    const CLoggerDrive drive(dataFilePath, TuvoConfigBlock::kModelCode);
     CDriveWriter::ClearLastFailure();
-    if (!CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x0B, { 0x01 })))
+    if (!CCommandFile::WriteTuvo(commandPath, CCommandFile::Line(0x0B, { 0x01 })))
         return CommandFailed(drive, tr("The firmware upload could not be announced to the logger"), error);
-    if (!WriteImage(drive, CTuvo::kModelCode, target, image, error))
+    if (!WriteImage(drive, TuvoConfigBlock::kModelCode, target, image, error))
         return false;
     // Each command waits until the logger has taken the one before.
-    if (!CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x08))
-        || !CTuvo::WriteCmd(commandPath, CCommandFile::Line(0x26)))
+    if (!CCommandFile::WriteTuvo(commandPath, CCommandFile::Line(0x08))
+        || !CCommandFile::WriteTuvo(commandPath, CCommandFile::Line(0x26)))
         return CommandFailed(drive, tr("The logger was not told to take the new firmware"), error);
     return true;
 }

@@ -1,10 +1,6 @@
 #include "loggers/files/cloggerdrive.h"
 
-#include "loggers/files/cconfigwriter.h"
-#include "loggers/models/cp1lcd.h"
-#include "loggers/models/cp1lcdri.h"
-#include "loggers/models/cp1ri.h"
-#include "loggers/models/ctuvo.h"
+#include "loggers/headers/loggervolumes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,13 +9,12 @@
 
 CDriveWriter::Volume CLoggerDrive::VolumeOf(quint16 modelCode)
 {
-    switch (modelCode) {
-    case Cp1Lcd::kModelCode: return { Cp1Lcd::DriveLabels(), {} };
-    case Cp1LcdRi::kModelCode: return { Cp1LcdRi::DriveLabels(), {} };
-    case Cp1Ri::kModelCode: return { Cp1Ri::DriveLabels(), {} };
-    case CTuvo::kModelCode: return { CTuvo::DriveLabels(), { QStringLiteral("SYSTEM") } };
-    default: return {};
-    }
+    const QStringList labels = LoggerVolumes::Labels(modelCode);
+    if (labels.isEmpty())
+        return {};
+    if (modelCode == TuvoConfigBlock::kModelCode)
+        return { labels, { QStringLiteral("SYSTEM") } };
+    return { labels, {} };
 }
 
 CLoggerDrive::CLoggerDrive(const QString& dataFilePath, quint16 modelCode)
@@ -49,11 +44,35 @@ QString CLoggerDrive::GoneText() const
     return tr("its drive \"%1\" (%2) went away").arg(m_drive.label, QDir::toNativeSeparators(m_drive.rootPath));
 }
 
+QString CLoggerDrive::DriveWriteFailure(const QString& what, bool* differs)
+{
+    const CDriveWriter::Failure failure = CDriveWriter::LastFailure();
+    if (differs)
+        *differs = failure.differs;
+    if (failure.differs) {
+        const auto hex = [](int byte) { return QStringLiteral("0x%1").arg(byte, 2, 16, QLatin1Char('0')); };
+        if (failure.found < 0)
+            return QCoreApplication::translate("CConfigWriter", "%1 ends before byte %2 of what was written")
+                .arg(failure.file)
+                .arg(failure.offset);
+        if (failure.written < 0)
+            return QCoreApplication::translate("CConfigWriter",
+                                               "%1 holds more bytes than were written, from byte %2 on")
+                .arg(failure.file)
+                .arg(failure.offset);
+        return QCoreApplication::translate("CConfigWriter", "%1 reads back byte %2 as %3 where %4 was written")
+            .arg(failure.file)
+            .arg(failure.offset)
+            .arg(hex(failure.found), hex(failure.written));
+    }
+    return failure.failed && !failure.reason.isEmpty() ? QStringLiteral("%1: %2").arg(what, failure.reason) : what;
+}
+
 QString CLoggerDrive::WriteFailure(const QString& what) const
 {
     if (Gone())
         return what + QStringLiteral(": ") + GoneText();
     bool differs = false;
-    const QString failure = CConfigWriter::DriveWriteFailure(what, &differs);
+    const QString failure = DriveWriteFailure(what, &differs);
     return differs ? what + QStringLiteral(": ") + failure : failure;
 }

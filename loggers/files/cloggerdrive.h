@@ -17,6 +17,12 @@ public:
     // their command file in a folder of their own. Nothing for an unknown model.
     static CDriveWriter::Volume VolumeOf(quint16 modelCode);
 
+    // What a step that writes onto a logger drive failed of, in words: what (the step, as "the
+    // data file could not be written") with the system's reason, or, for a file written whole
+    // that reads back otherwise, which byte differs. *differs tells the second kind. (Its
+    // wording keeps the configuration writer's translations.)
+    static QString DriveWriteFailure(const QString& what, bool* differs = nullptr);
+
     // Remembers the drive a logger's data file lies on as a write path begins: the logger's own
     // volume, or none when the file lies on no drive of that model (it went away before).
     CLoggerDrive(const QString& dataFilePath, quint16 modelCode);

@@ -2,8 +2,8 @@
 
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "loggers/files/loggerdatafile.h"
 #include "loggers/headers/modelnames.h"
-#include "loggers/models/cloggermodel.h"
 #include "platform/cfilekind.h"
 
 
@@ -151,7 +151,7 @@ bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* too
     // after the caller looked never hangs the window.
     QString reason;
     const CFileKind::ReadProblem problem
-        = CFileKind::ReadBounded(path, CLoggerModel::MaxDataFileSize, bytes, &reason, CFileKind::Links::Follow);
+        = CFileKind::ReadBounded(path, LoggerDataFile::MaxSize, bytes, &reason, CFileKind::Links::Follow);
     if (problem == CFileKind::ReadProblem::None)
         return true;
     if (problem == CFileKind::ReadProblem::TooLarge) {
@@ -167,7 +167,7 @@ bool ReadWhole(const QString& path, QByteArray* bytes, QString* error, bool* too
 Kind Identify(const QByteArray& bytes, Origin origin)
 {
     Kind kind;
-    if (bytes.size() > CLoggerModel::MaxDataFileSize) {
+    if (bytes.size() > LoggerDataFile::MaxSize) {
         kind.refusal = Refusal::TooLarge;
         return kind;
     }

@@ -175,12 +175,7 @@ bool CLoggerModel::IsExpectedDataFile() const
 
 bool CLoggerModel::IsExpectedDataFile(const QString& path, quint16 modelCode)
 {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return false;
-    QByteArray head;
-    if (!CUncachedFile::Read(path, &head, nullptr, CUncachedFile::BlockSize))
-        return false;
-    return head.size() >= 2 && quint8(head[0]) == 0xAA && quint8(head[1]) == modelCode;
+    return LoggerDataFile::IsExpected(path, modelCode);
 }
 
 QString CLoggerModel::LoggerPdfPath(const QString& dataFilePath, bool rmdToo)

@@ -2,6 +2,8 @@
 
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/files/cfirmwareimage.h"
+#include "loggers/files/loggerdatafile.h"
+#include "loggers/headers/loggervolumes.h"
 #include "loggers/headers/loggerconfigblock.h"
 #include "loggers/decodedrecording.h"
 
@@ -31,19 +33,10 @@ class CLoggerModel : public QObject
 {
     Q_OBJECT
 public:
-    // One row of a model's volume-label table: the exact (case-sensitive) volume label, the file
-    // pattern looked for in the drive's root folder (matched ignoring case) and the upper-case
-    // ending that the chosen file must have.
-    struct LabelRule
-    {
-        const char* label;
-        const char* pattern;
-        const char* ending;
-    };
+    // One row of a model's volume-label table (loggers/headers/loggervolumes.h).
+    using LabelRule = LoggerVolumes::Rule;
 
-    // A file larger than this is no logger data file (the largest logger memory is far smaller);
-    // refusing it keeps a wrongly labelled drive from filling the memory.
-    static constexpr qint64 MaxDataFileSize = 8 * 1024 * 1024;
+    static constexpr qint64 MaxDataFileSize = LoggerDataFile::MaxSize;
     // A logger PDF is a few hundred kilobytes; anything far larger is not one.
     static constexpr qint64 MaxPdfReportSize = 16 * 1024 * 1024;
 
@@ -120,16 +113,6 @@ public:
                                 qint32& yMax) const;
     virtual qint32 Value2GraphY(double hundredths) const;
 
-    // The labels of a label table.
-    template <std::size_t Count>
-    static QStringList LabelsOf(const LabelRule (&rules)[Count])
-    {
-        QStringList labels;
-        for (const LabelRule& rule : rules)
-            labels << QString::fromLatin1(rule.label);
-        return labels;
-    }
-
     quint16 ModelCode() const { return m_modelCode; }
 
     // The settings record the model works with: the application's, or the one a test (or a
@@ -153,9 +136,7 @@ public:
     static void SetUserInitialsSource(InitialsSource source);
     static QString UserInitials();
 
-    // Whether the file at the data-file path starts with the marker 0xAA and this model's code.
-    // Read afresh from the drive: every operation that writes to a logger drive checks it first,
-    // so that nothing is ever written next to a file that is not this logger's data file.
+    // Whether the file at the data-file path is this model's data file (LoggerDataFile::IsExpected).
     bool IsExpectedDataFile() const;
     static bool IsExpectedDataFile(const QString& path, quint16 modelCode);
 

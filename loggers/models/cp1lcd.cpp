@@ -2,20 +2,11 @@
 
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
+#include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
 #include "loggers/models/loggerentryfill.h"
 
 #include <algorithm>
-
-namespace {
-const CLoggerModel::LabelRule kLabels[] = {
-    { "p1Lcd", "*.pmd", ".PMD" },
-    { "wd1Lcd", "*.rmd", ".RMD" },
-    { "Wd1Lcd", "*.rmd", ".RMD" },
-    { "Wd1LcdKi", "*.rmd", ".RMD" },
-    { "Vintor", "*.pmd", ".PMD" },
-};
-} // namespace
 
 Cp1Lcd::Cp1Lcd(CAppState* app)
     : CLoggerModel(app, kModelCode)
@@ -26,12 +17,12 @@ Cp1Lcd::~Cp1Lcd() = default;
 
 bool Cp1Lcd::FindLogger()
 {
-    return FindLoggerByLabel(kLabels);
+    return FindLoggerByLabel(LoggerVolumes::kP1Lcd);
 }
 
 QStringList Cp1Lcd::DriveLabels()
 {
-    return LabelsOf(kLabels);
+    return LoggerVolumes::Labels(kModelCode);
 }
 
 bool Cp1Lcd::ReadLoggerFile(const QString& path)

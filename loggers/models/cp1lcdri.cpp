@@ -2,6 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
+#include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
 #include "loggers/models/loggerentryfill.h"
 
@@ -10,13 +11,6 @@
 #include <cstring>
 
 namespace {
-const CLoggerModel::LabelRule kLabels[] = {
-    { "p1LcdRi", "*.pmd", ".PMD" },
-    { "duraZi", "*.pmd", ".PMD" },
-    { "wd1LcdRi", "*.rmd", ".RMD" },
-    { "Vintor-R", "*.pmd", ".PMD" },
-};
-
 using Block = P1LcdRiConfigBlock;
 } // namespace
 
@@ -29,12 +23,12 @@ Cp1LcdRi::~Cp1LcdRi() = default;
 
 bool Cp1LcdRi::FindLogger()
 {
-    return FindLoggerByLabel(kLabels);
+    return FindLoggerByLabel(LoggerVolumes::kP1LcdRi);
 }
 
 QStringList Cp1LcdRi::DriveLabels()
 {
-    return LabelsOf(kLabels);
+    return LoggerVolumes::Labels(kModelCode);
 }
 
 bool Cp1LcdRi::ReadLoggerFile(const QString& path)

@@ -2,23 +2,13 @@
 
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
+#include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
 #include "loggers/models/loggerentryfill.h"
 
 #include <algorithm>
 
 namespace {
-const CLoggerModel::LabelRule kLabels[] = {
-    { "p1Ri", "*.pmd", ".PMD" },
-    { "wd1Ri", "*.rmd", ".RMD" },
-    { "Wd1Ri", "*.rmd", ".RMD" },
-    { "VintorRi", "*.pmd", ".PMD" },
-    { "p1HT", "*.pmd", ".PMD" },
-    { "wd1HT", "*.rmd", ".RMD" },
-    { "Wd1HT", "*.rmd", ".RMD" },
-    { "VintorHT", "*.pmd", ".PMD" },
-};
-
 using Block = P1RiConfigBlock;
 } // namespace
 
@@ -31,12 +21,12 @@ Cp1Ri::~Cp1Ri() = default;
 
 bool Cp1Ri::FindLogger()
 {
-    return FindLoggerByLabel(kLabels);
+    return FindLoggerByLabel(LoggerVolumes::kP1Ri);
 }
 
 QStringList Cp1Ri::DriveLabels()
 {
-    return LabelsOf(kLabels);
+    return LoggerVolumes::Labels(kModelCode);
 }
 
 bool Cp1Ri::ReadLoggerFile(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/loggerentry.h"
+#include "loggers/headers/loggervolumes.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/configheader.h"
 #include "loggers/models/loggerentryfill.h"
@@ -11,11 +12,6 @@
 #include <algorithm>
 
 namespace {
-const CLoggerModel::LabelRule kLabels[] = {
-    { "Tuvo", "*.pmd", ".PMD" },
-    { "Rilo", "*.pmd", ".PMD" },
-};
-
 using Block = TuvoConfigBlock;
 } // namespace
 
@@ -28,12 +24,12 @@ CTuvo::~CTuvo() = default;
 
 bool CTuvo::FindLogger()
 {
-    return FindLoggerByLabel(kLabels);
+    return FindLoggerByLabel(LoggerVolumes::kTuvo);
 }
 
 QStringList CTuvo::DriveLabels()
 {
-    return LabelsOf(kLabels);
+    return LoggerVolumes::Labels(kModelCode);
 }
 
 bool CTuvo::ReadLoggerFile(const QString& path)

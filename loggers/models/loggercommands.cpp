@@ -65,7 +65,7 @@ bool CheckClock(Model& m, Family family, CLoggerClock::Reading* result)
 
 bool Cp1Lcd::WriteCmd(const QString& path, const QString& command, quint16 modelCode)
 {
-    return CCommandFile::Write(modelCode, CCommandFile::P1Path(path), command.toLatin1());
+    return CCommandFile::WriteP1(path, command, modelCode);
 }
 
 bool Cp1Lcd::SendCmd2000(const LoggerEntry& entry)
@@ -173,7 +173,7 @@ bool Cp1Ri::CheckLoggerRTC(CLoggerClock::Reading* result)
 
 bool CTuvo::WriteCmd(const QString& commandPath, const QString& command)
 {
-    return CCommandFile::Write(kModelCode, commandPath, CCommandFile::kTuvoPrefix + command.toLatin1());
+    return CCommandFile::WriteTuvo(commandPath, command);
 }
 
 bool CTuvo::SendCmd(const LoggerEntry& entry, const QString& command)

@@ -1,6 +1,7 @@
 // Firmware images and their upload for the four logger families. The work is done by
 // CFirmwareImage and CFirmwareUpload; each model only names its image forms and model code.
 
+#include "loggers/files/ccommandfile.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "loggers/files/cfirmwareupload.h"
 #include "loggers/models/cp1lcd.h"
@@ -120,8 +121,5 @@ bool CTuvo::UpgradeFirmware(const QString& path, QString* error)
 
 QString CTuvo::JoinPath(const QString& path, const QString& name)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QString();
-    return path.left(slash + 1) + name;
+    return CCommandFile::Beside(path, name);
 }
