@@ -6,6 +6,7 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/models/loggerentryfill.h"
+#include "loggers/models/recordmodel.h"
 
 namespace {
 LoggerView::Row ChannelRow(const char* name, bool hasRecords, int led, bool checked = true)
@@ -147,19 +148,12 @@ quint16 LoggerView::SecondAlarmWord(const LoggerEntry& entry)
 
 QString LoggerView::CurrentTemperatureText(const LoggerEntry& entry)
 {
-    switch (entry.m_modelCode) {
-    case Cp1Lcd::kModelCode: return entry.m_p1Lcd ? entry.m_p1Lcd->m_currentTText : QString();
-    case Cp1LcdRi::kModelCode: return entry.m_p1LcdRi ? entry.m_p1LcdRi->m_currentTText : QString();
-    case Cp1Ri::kModelCode: return entry.m_p1Ri ? entry.m_p1Ri->m_currentTText : QString();
-    default: return QString();
-    }
+    const CLoggerModel* model = RecordModel::ModelOf(entry);
+    return model ? model->CurrentTemperatureText() : QString();
 }
 
 QString LoggerView::CurrentHumidityText(const LoggerEntry& entry)
 {
-    switch (entry.m_modelCode) {
-    case Cp1LcdRi::kModelCode: return entry.m_p1LcdRi ? entry.m_p1LcdRi->m_currentHText : QString();
-    case Cp1Ri::kModelCode: return entry.m_p1Ri ? entry.m_p1Ri->m_currentHText : QString();
-    default: return QString();
-    }
+    const CLoggerModel* model = RecordModel::ModelOf(entry);
+    return model ? model->CurrentHumidityText() : QString();
 }

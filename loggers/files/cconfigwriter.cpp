@@ -20,7 +20,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 using Result = CConfigWriter::Result;
@@ -133,10 +132,8 @@ QStringList VerifyModel(Model& model, const QString& referencePdf)
         failed << CConfigWriter::tr("header byte %1 differs from what was written").arg(differing);
     bool pdf = false;
     bool pdfRead = false;
-    if constexpr (std::is_same_v<Model, Cp1LcdRi>)
-        pdf = Cp1LcdRi::ComparePdfFiles(model.m_dataFilePath, referencePdf, &pdfRead);
-    else
-        pdf = Cp1Lcd::ComparePdfFiles(model.m_dataFilePath, referencePdf, &pdfRead);
+    // Every p1 logger's PDF is compared alike.
+    pdf = Cp1Lcd::ComparePdfFiles(model.m_dataFilePath, referencePdf, &pdfRead);
     qDebug() << "ComparePdfFiles:" << pdf;
     if (!pdfRead)
         failed << CConfigWriter::tr("the logger PDF could not be read back");

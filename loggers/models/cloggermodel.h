@@ -68,6 +68,10 @@ public:
     // The device name and one line per fitted sensor; the longest recording an interval gives.
     virtual QString GetSensorText() const { return {}; }
     virtual QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The current readings the logger last answered in its command file, as shown; empty where
+    // the model has no such channel or no command file.
+    virtual QString CurrentTemperatureText() const { return {}; }
+    virtual QString CurrentHumidityText() const { return {}; }
 
     // Decoding and cutting: the samples into the record's lists and statistics (wholeRecording
     // ignores the reassessment window), a range of records shown, the alarms reassessed, and the

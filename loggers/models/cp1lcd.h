@@ -170,6 +170,7 @@ public:
     P1LcdConfigBlock PemtoMem {}; // snapshot of the header written, for the verification
     double m_currentT = 0;
     QString m_currentTText;
+    QString CurrentTemperatureText() const override { return m_currentTText; }
     QDateTime m_loggerDateTime;
     qint32 m_startStamp2020 = 0;
     QString m_tripDurationText;

@@ -158,6 +158,8 @@ public:
     double m_currentH = 0;
     QString m_currentTText;
     QString m_currentHText;
+    QString CurrentTemperatureText() const override { return m_currentTText; }
+    QString CurrentHumidityText() const override { return m_currentHText; }
     QDateTime m_loggerDateTime;
     qint32 m_startStamp2020 = 0;
     double m_f0Value = 0;

@@ -158,11 +158,8 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
     }
     if (!IsP1(code))
         return;
-    With(*record, [&](auto& model) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTuvo>)
-            ui->m_labelConfDurationMax->setText(
-                model.GetMaxDurationText(quint32(seconds), int(record->m_channelCount)));
-    });
+    if (const CLoggerModel* model = RecordModel::ModelOf(*record))
+        ui->m_labelConfDurationMax->setText(model->GetMaxDurationText(quint32(seconds), int(record->m_channelCount)));
     on_m_pushButtonConfMax_clicked();
     Ui2CurrentLogger();
 }

@@ -130,15 +130,8 @@ void MainWindow::UpdateWindow()
             ui->m_labelConfMaxTrip->show();
             ui->m_lineEditConfMaxTrip->show();
         }
-        const QString dataPath = [record]() -> QString {
-            if (record->m_p1Lcd)
-                return record->m_p1Lcd->m_dataFilePath;
-            if (record->m_p1LcdRi)
-                return record->m_p1LcdRi->m_dataFilePath;
-            if (record->m_p1Ri)
-                return record->m_p1Ri->m_dataFilePath;
-            return QString();
-        }();
+        const CLoggerModel* model = RecordModel::ModelOf(*record);
+        const QString dataPath = model ? model->m_dataFilePath : QString();
         switch (record->m_modelCode) {
         case Cp1Lcd::kModelCode:
         case Cp1LcdRi::kModelCode:
