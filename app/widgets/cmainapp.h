@@ -34,6 +34,9 @@ class CTable;
 class CUserAdmin;
 class MainWindow;
 class QTimer;
+namespace SavedFile {
+enum class Refusal;
+}
 
 // The application object: owns the settings record, the open loggers, the service objects and
 // the timers. It never draws; it reaches the window through CAppWindow and CLoopHost.
@@ -128,6 +131,9 @@ public:
     // Reads a record's data file again from where it was read and decodes it in the present
     // settings, keeping what was typed for it; false when it could not be read (or is busy).
     bool ReadRecordAgain(int index);
+    // Why a data file is not read, as the user reads it, whichever way it came: found on a
+    // logger's drive or opened as a file.
+    static QString RefusalText(SavedFile::Refusal refusal);
     // Waits that long with the events processed meanwhile.
     static void Delay(int msecs);
     // Durations travel as a date-time: (2000 + days)-01-01 and the rest as the time of day.
