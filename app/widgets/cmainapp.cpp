@@ -1,6 +1,7 @@
 #include "app/widgets/cmainapp.h"
 
 #include "calibration/calibrationmerge.h"
+#include "app/cappwindow.h"
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
@@ -13,11 +14,7 @@
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
 #include "mainwindow/settingsrules.h"
-#include "calibration/widgets/ccalreport.h"
-#include "calibration/widgets/cproduction.h"
 #include "loggers/models/cloggermodel.h"
-#include "mainwindow/widgets/mainwindow.h"
-#include "presentation/widgets/ctable.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/widgets/cuseradmin.h"
 
@@ -51,40 +48,40 @@ public:
     // received calibration is only kept in the flags.
     void EndCalUiUpdate() override
     {
-        if (m_app.m_mainWindow)
-            m_app.m_mainWindow->EndCalUiUpdate();
+        if (m_app.m_window)
+            m_app.m_window->EndCalUiUpdate();
     }
     void CloudSetCalibration() override
     {
-        if (m_app.m_mainWindow)
-            m_app.m_mainWindow->CloudSetCalibration();
+        if (m_app.m_window)
+            m_app.m_window->CloudSetCalibration();
     }
     void OnCalibrationDatesReply(const QString& part) override
     {
-        if (m_app.m_mainWindow)
-            m_app.m_mainWindow->OnCalibrationDatesReply(part);
+        if (m_app.m_window)
+            m_app.m_window->OnCalibrationDatesReply(part);
     }
     void OnSensorCalibrationReply(const CalibrationData& received) override
     {
-        if (m_app.m_mainWindow)
-            m_app.m_mainWindow->OnSensorCalibrationReply(received);
+        if (m_app.m_window)
+            m_app.m_window->OnSensorCalibrationReply(received);
         else
             m_app.m_settings.calibrationData = received;
     }
     // A calibration that arrived may change what the graph of the current record shows.
     void RebuildGraphIfRequested() override
     {
-        if (m_app.m_mainWindow)
-            m_app.m_mainWindow->RebuildGraph();
+        if (m_app.m_window)
+            m_app.m_window->RebuildGraph();
     }
 
 private:
     CMainApp& m_app;
 };
 
-CMainApp::CMainApp(MainWindow* parent)
+CMainApp::CMainApp(std::unique_ptr<CAppWindow> window, QObject* parent)
     : CAppState(parent)
-    , m_mainWindow(parent)
+    , m_window(std::move(window))
 {
     // The settings record starts with its own initial values (Celsius, start delay 12, the
     // default legend rectangle, 30 empty template buttons, every module switched off) until the
@@ -106,9 +103,8 @@ CMainApp::CMainApp(MainWindow* parent)
     // An upgrade program left from an earlier version is removed; none is ever started.
     QFile::remove(PrivateDownloadFolder() + QLatin1Char('/') + QLatin1String(UpgradeProgramName));
 
-    m_table = new CTable(this);
-    m_production = new CProduction(this, &m_settings);
-    m_calReport = new CCalReport(this);
+    if (m_window)
+        m_window->MakeWindowParts(*this);
     bool keyPresent = false;
     const quint64 key = CAppConfig::CipherKey(&keyPresent);
     m_cipher = keyPresent ? new CStringCipher(key) : new CStringCipher();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cappstate.h"
+#include "app/cappwindow.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
@@ -19,6 +20,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class CCalReport;
 class CDownloader;
 class CLoggerModel;
@@ -31,16 +34,22 @@ class CTable;
 class CUserAdmin;
 class MainWindow;
 class QTimer;
+namespace SavedFile {
+enum class Refusal;
+}
 
 // The application object: owns the settings record, the open loggers, the service objects and
-// the timers. It never draws; it reaches the window through MainWindow's operations.
+// the timers. It never draws; it reaches the window through CAppWindow and CLoopHost.
 // It carries the server link's state (m_serverFlags, m_downloadKind, m_fileName, ...), on
 // which its CServerLink works.
 class CMainApp : public CAppState, public ServerLinkState
 {
     Q_OBJECT
 public:
-    explicit CMainApp(MainWindow* parent);
+    // Without a window (null) the application runs on its own: the loop, the server link and
+    // the user administration, but not the window's parts (table, production, calibration
+    // report).
+    explicit CMainApp(std::unique_ptr<CAppWindow> window, QObject* parent = nullptr);
     ~CMainApp() override;
 
     // One network interface as the identity choice sees it.
@@ -122,6 +131,9 @@ public:
     // Reads a record's data file again from where it was read and decodes it in the present
     // settings, keeping what was typed for it; false when it could not be read (or is busy).
     bool ReadRecordAgain(int index);
+    // Why a data file is not read, as the user reads it, whichever way it came: found on a
+    // logger's drive or opened as a file.
+    static QString RefusalText(SavedFile::Refusal refusal);
     // Waits that long with the events processed meanwhile.
     static void Delay(int msecs);
     // Durations travel as a date-time: (2000 + days)-01-01 and the rest as the time of day.
@@ -158,6 +170,8 @@ public:
     // busy with a configuration stays (with the application object) for the work that holds it.
     void ReleaseModels(const QList<QObject*>& models);
 
+    // Set by the window's adapter for the window's parts that still call it by name (the
+    // production procedure, the chamber); the application object itself asks m_window.
     MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;
     QTimer* m_timer1Sec = nullptr;
@@ -196,6 +210,7 @@ signals:
 private:
     class ServerHost;
     ServerHost* m_serverHost = nullptr;
+    std::unique_ptr<CAppWindow> m_window;
     CLoopHost* m_loopHost = nullptr;
     // A data file found on a logger drive and refused (unreadable, too large, not a file): it
     // is said once and not read again until it changes (its size or time) or its drive goes.

@@ -2,17 +2,16 @@
 // release of model objects that no record uses any more.
 #include "app/widgets/cmainapp.h"
 
+#include "app/cappwindow.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
+#include "app/cloophost.h"
 #include "app/programtitle.h"
-#include "app/settings/cfile.h"
 #include "mainwindow/datafilenames.h"
 #include "mainwindow/settingsrules.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
-#include "mainwindow/widgets/mainwindow.h"
 #include "platform/curlopener.h"
-#include "presentation/widgets/ctable.h"
 #include "useradmin/widgets/cuseradmin.h"
 
 #include <QDebug>
@@ -23,6 +22,11 @@
 #include <algorithm>
 
 using namespace SettingsRules;
+
+namespace {
+// How long the saved copy is named in the status bar, as the window's own messages are.
+constexpr int SavedMessageSeconds = 10;
+} // namespace
 
 QString CMainApp::GetDataFolder(QString* error) const
 {
@@ -84,9 +88,9 @@ void CMainApp::ReleaseModels(const QList<QObject*>& models)
 
 void CMainApp::AutoSave()
 {
-    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size() || !m_mainWindow)
+    if (m_currentIndex < 0 || m_currentIndex >= m_loggers.size() || !m_window)
         return;
-    MainWindow& window = *m_mainWindow;
+    CAppWindow& window = *m_window;
     const quint16 bits = m_settings.automtion;
     // Each step finds the record again by its model object: a step may let other work run.
     const QPointer<QObject> model = RecordModel::ObjectOf(m_loggers.at(m_currentIndex));
@@ -120,23 +124,21 @@ void CMainApp::AutoSave()
         QString reason;
         if (LoggerEntry* r = record(); r && !path.isEmpty())
             saved = RecordModel::SaveCopy(*r, path, &reason);
-        if (saved)
-            window.ShowStatusMessage(tr("Files have successfully been saved:") + QLatin1Char(' ') + path, MainWindow::MessageSeconds);
-        else
+        if (saved) {
+            if (m_loopHost)
+                m_loopHost->ShowStatusMessage(tr("Files have successfully been saved:") + QLatin1Char(' ') + path,
+                                              SavedMessageSeconds);
+        } else {
             fail((path.isEmpty() ? QStringLiteral(".pmd") : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+        }
     }
     const bool mayExport = window.IsAllowed(Op::Export);
     for (const auto& [bit, extension] : { std::pair { AutoSaveTxt, ".txt" }, std::pair { AutoSaveCsv, ".csv" } }) {
         if (!(bits & bit) || !mayExport || !record())
             continue;
         const QString path = pathFor(QLatin1String(extension));
-        // The header lines must come from this very fill.
-        m_table->m_summaryEntries.clear();
-        window.FillDataTable();
         QString reason;
-        if (path.isEmpty()
-            || !CFile::ExportText(path, m_selection, m_table->m_series, m_table->m_dataRows, m_table->m_summaryEntries,
-                                  m_settings.csvSepIndex, m_settings.csvDecIndex, &reason))
+        if (path.isEmpty() || !window.ExportSummaryTable(path, &reason))
             fail((path.isEmpty() ? QLatin1String(extension) : path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
     }
     if ((bits & AutoSavePdf) && mayExport && record()) {
@@ -160,8 +162,8 @@ void CMainApp::AutoSave()
         return;
     // A copy the lab counts on is missing: said in a box that stays until it is read, and kept
     // in the audit trail where one is kept.
-    if (m_userAdmin && m_userAdmin->m_enabled)
-        window.AuditTrailAdd(QStringLiteral("Automatic save failed: ") + failed.join(QStringLiteral("; ")));
+    if (m_userAdmin && m_userAdmin->m_enabled && m_loopHost)
+        m_loopHost->AuditTrailAdd(QStringLiteral("Automatic save failed: ") + failed.join(QStringLiteral("; ")));
     CDialogService::WarningBox(ProgramTitle(), tr("The automatic save could not write these files:") + QLatin1Char('\n')
                                                    + failed.join(QLatin1Char('\n')));
 }

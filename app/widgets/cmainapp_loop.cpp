@@ -7,6 +7,7 @@
 #include "app/cloophost.h"
 #include "app/server/cserverlink.h"
 #include "loggers/durationrounding.h"
+#include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/files/savedfilecheck.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
@@ -14,10 +15,10 @@
 #include "loggers/models/ctuvo.h"
 #include "loggers/models/loggermodelfactory.h"
 #include "loggers/models/recordmodel.h"
-#include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "useradmin/widgets/cuseradmin.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -164,7 +165,7 @@ CLoggerModel* CMainApp::DetectLogger(int modelCode)
     m_refusedFiles.insert(modelCode, seen);
     QString reason = !read             ? model->m_readError
         : !HasMarker(*model) ? tr("It does not begin as this logger's data files do.")
-                             : MainWindow::RefusalText(kind.refusal);
+                             : RefusalText(kind.refusal);
     if (reason.isEmpty())
         reason = tr("Its contents are damaged or incomplete.");
     if (m_loopHost)
@@ -381,6 +382,29 @@ bool CMainApp::ReadRecordAgain(int index)
     if (m_loopHost)
         m_loopHost->LoggerReadAgain(model);
     return true;
+}
+
+// The texts were first written for the window and keep its translations.
+QString CMainApp::RefusalText(SavedFile::Refusal refusal)
+{
+    switch (refusal) {
+    case SavedFile::Refusal::None:
+    case SavedFile::Refusal::DoesNotEnd:
+        break;
+    case SavedFile::Refusal::NotALoggerFile:
+        return QCoreApplication::translate("MainWindow", "It is not the data file of a logger model that this program reads.");
+    case SavedFile::Refusal::OtherModelsName:
+        return QCoreApplication::translate("MainWindow", "Its header names a logger of another model than its model byte: it is not read as either.");
+    case SavedFile::Refusal::OtherFamilysMarker:
+        return QCoreApplication::translate("MainWindow", "Its marker belongs to another logger family than its model byte: it is not read as either.");
+    case SavedFile::Refusal::NoTimeAxis:
+        return QCoreApplication::translate("MainWindow", "Its header gives its readings no valid time: the start is no date, or the interval is 0.");
+    case SavedFile::Refusal::ShortBlock:
+        return QCoreApplication::translate("MainWindow", "It is shorter than a p2 configuration (%1 bytes).").arg(LoggerInternalStruct::kSize);
+    case SavedFile::Refusal::TooLarge:
+        return CLoggerModel::TooLargeText();
+    }
+    return QCoreApplication::translate("MainWindow", "Its contents are damaged or incomplete.");
 }
 
 void CMainApp::Delay(int msecs)

@@ -11,6 +11,7 @@
 #include "app/programtitle.h"
 #include "dialogs/widgets/csettings.h"
 #include "loggers/headers/loggerinternalstruct.h"
+#include "mainwindow/widgets/cappwindowadapter.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/productionhost.h"
 #include "presentation/widgets/cplot.h"
@@ -300,7 +301,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
     SetupLongWork();
 
-    m_app = new CMainApp(this);
+    m_app = new CMainApp(std::make_unique<CAppWindowAdapter>(*this), this);
     // Preferences that cannot be saved are said once, in a message that stays until read; it
     // comes once the step that saved is done.
     connect(m_app->m_file, &CFile::SettingsNotSaved, this, [](const QString& path, const QString& reason) {

@@ -68,9 +68,6 @@ public:
     // failures, when given, with the reason ("path" line, reason line); a name that does not end
     // in ".pmd" only with namesToo (openclose.cpp).
     void LoadFiles(const QStringList& paths, QStringList* failures = nullptr, bool namesToo = false);
-    // Why a data file is not read, in the window's words, whichever way it came: opened as a
-    // file or found on a logger's drive.
-    static QString RefusalText(SavedFile::Refusal refusal);
     // The program's start once the window is built, as main() runs it: the window shown once,
     // in its final state, then the data file named on the command line (none when empty).
     void ShowAtStart(const QString& fileArgument);

@@ -99,28 +99,6 @@ void MainWindow::ReportOpenFailures(const QStringList& failures)
                                                    + QLatin1Char('\n') + failures.join(QStringLiteral("\n\n")));
 }
 
-QString MainWindow::RefusalText(SavedFile::Refusal refusal)
-{
-    switch (refusal) {
-    case SavedFile::Refusal::None:
-    case SavedFile::Refusal::DoesNotEnd:
-        break;
-    case SavedFile::Refusal::NotALoggerFile:
-        return MainWindow::tr("It is not the data file of a logger model that this program reads.");
-    case SavedFile::Refusal::OtherModelsName:
-        return MainWindow::tr("Its header names a logger of another model than its model byte: it is not read as either.");
-    case SavedFile::Refusal::OtherFamilysMarker:
-        return MainWindow::tr("Its marker belongs to another logger family than its model byte: it is not read as either.");
-    case SavedFile::Refusal::NoTimeAxis:
-        return MainWindow::tr("Its header gives its readings no valid time: the start is no date, or the interval is 0.");
-    case SavedFile::Refusal::ShortBlock:
-        return MainWindow::tr("It is shorter than a p2 configuration (%1 bytes).").arg(LoggerInternalStruct::kSize);
-    case SavedFile::Refusal::TooLarge:
-        return CLoggerModel::TooLargeText();
-    }
-    return MainWindow::tr("Its contents are damaged or incomplete.");
-}
-
 void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
 {
     // The callers ask the user's right; this holds whatever else reaches here.
@@ -151,7 +129,7 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
         QString error;
         bool tooLarge = false;
         if (!SavedFile::ReadWhole(path, &bytes, &error, &tooLarge)) {
-            fail(path, tooLarge ? RefusalText(SavedFile::Refusal::TooLarge) : tr("It cannot be read: %1.").arg(error));
+            fail(path, tooLarge ? CMainApp::RefusalText(SavedFile::Refusal::TooLarge) : tr("It cannot be read: %1.").arg(error));
             continue;
         }
         const SavedFile::Kind kind = SavedFile::Identify(bytes);
@@ -162,11 +140,11 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
         } else if (CLoggerModel* model = LoggerModelFactory::Create(kind.modelCode, m_app)) {
             opened = OpenModelFile(model, path, bytes, whole);
         } else { // refused, or not a file the program opens (15 is the plain "p1")
-            fail(path, RefusalText(kind.refusal));
+            fail(path, CMainApp::RefusalText(kind.refusal));
             continue;
         }
         if (!opened)
-            fail(path, RefusalText(SavedFile::Refusal::DoesNotEnd));
+            fail(path, CMainApp::RefusalText(SavedFile::Refusal::DoesNotEnd));
     }
 }
 
