@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cjklabeltable.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/settings/appsettings.h"
 
 #include <QList>

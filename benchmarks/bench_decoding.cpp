@@ -3,7 +3,7 @@
 // reassessing the alarms, as the periodic reload does it into the same record. Reported in
 // values (16-bit sample words) per second.
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

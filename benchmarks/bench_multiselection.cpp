@@ -5,7 +5,7 @@
 // written per second). The report at the cycle's step limit gives the largest report's time and
 // peak memory.
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcdri.h"

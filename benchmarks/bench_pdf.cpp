@@ -7,7 +7,7 @@
 // loggers' listing of both sensors (65,535 rows of five cells, no colours). Users' own texts in
 // several scripts, drawn in the faces that hold them, against the same pieces drawn ready-made.
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

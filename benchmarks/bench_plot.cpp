@@ -3,7 +3,7 @@
 // A mouse move over the graph of the largest file of each model in the window, with the paint
 // it causes, beside a bare plot widget moving its tracer.
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
 #include "benchmarks/windowdesk.h"
 #include "mainwindow/widgets/ui_mainwindow.h"

@@ -3,7 +3,7 @@
 // table prepared and filled into a QTableWidget, beside a bare loop that puts the same texts
 // into one.
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reporttable.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1ri.h"

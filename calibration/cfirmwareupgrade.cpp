@@ -3,7 +3,7 @@
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "mainwindow/datafilenames.h"
 #include "loggers/files/cconfigwriter.h"
 #include "loggers/files/cloggerdrive.h"

@@ -3,7 +3,7 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionserials.h"

@@ -8,7 +8,7 @@
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "app/settings/cfile.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionserials.h"
 #include "calibration/productionsteps.h"

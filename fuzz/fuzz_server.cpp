@@ -10,7 +10,7 @@
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
 #include "calibration/firmwarelists.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "fuzz/fuzztarget.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"

@@ -5,7 +5,7 @@
 // decoding must pass.
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "fuzz/fuzztarget.h"
 #include "loggers/files/savedfilecheck.h"
 #include "loggers/models/cp1lcd.h"

@@ -3,7 +3,7 @@
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "useradmin/cuserstore.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "mainwindow/profileexchange.h"
 #include "presentation/reportlogger.h"
 #include "useradmin/usersfile.h"

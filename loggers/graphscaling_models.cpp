@@ -2,7 +2,7 @@
 // the shared rules of graphscaling.h.
 #include "app/settings/appsettings.h"
 #include "app/temperatureunit.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

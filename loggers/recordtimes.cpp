@@ -1,6 +1,6 @@
 #include "loggers/recordtimes.h"
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 
 #include <algorithm>
 #include <cmath>

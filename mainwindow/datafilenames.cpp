@@ -2,7 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "mainwindow/settingsrules.h"
 
 #include <QStringList>

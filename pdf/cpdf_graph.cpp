@@ -2,7 +2,7 @@
 #include "pdf/cpdf.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/files/pdffieldrecord.h"
 #include "pdf/pdftextobject.h"

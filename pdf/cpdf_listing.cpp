@@ -3,7 +3,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/models/cp1lcd.h"
 #include "pdf/datalistinglayout.h"

@@ -9,7 +9,7 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/pdfproducer.h"
 #include "presentation/valueformat.h"
 #include "app/version.h"

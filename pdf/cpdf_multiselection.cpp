@@ -7,7 +7,7 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"

@@ -6,7 +6,7 @@
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"
 #include "loggers/headers/p1riconfigblock.h"

@@ -5,7 +5,7 @@
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reporttable.h"
 #include "presentation/reporttablerecords.h"
 #include "presentation/valueformat.h"

@@ -3,7 +3,7 @@
 #include "pdf/cpdf.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcdri.h"
 #include "pdf/reportgraphframe.h"
 #include "pdf/templateplaceholders.h"

@@ -1,6 +1,6 @@
 #include "pdf/multiselection.h"
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/recordtimes.h"
 

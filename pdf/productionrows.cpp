@@ -1,6 +1,6 @@
 #include "pdf/productionrows.h"
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
 #include "app/version.h"

@@ -1,7 +1,7 @@
 #include "presentation/graphdata.h"
 
 #include "app/temperatureunit.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/valueformat.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/channelstatistics.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"

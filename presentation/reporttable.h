@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reportlogger.h"
 #include "presentation/reportsheet.h"
 #include "presentation/reporttablerecords.h"

@@ -15,7 +15,7 @@
 #include "calibration/firmwarelists.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "platform/cfilewriter.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/programtitle.h"
 #include "platform/cprivatefolder.h"
 #include "platform/curlopener.h"

@@ -7,7 +7,7 @@
 #include "app/codecs.h"
 #include "mainwindow/configurerules.h"
 #include "presentation/ledpicture.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/server/serverlinkstate.h"
 
 #include <QDate>

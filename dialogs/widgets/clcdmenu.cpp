@@ -1,6 +1,6 @@
 #include "dialogs/widgets/clcdmenu.h"
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/programtitle.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -3,7 +3,7 @@
 #include "app/temperatureunit.h"
 #include "app/cclock.h"
 #include "app/cdelay.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/parsereach.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/files/loggerdatafile.h"

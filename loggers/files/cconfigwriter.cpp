@@ -2,7 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cdelay.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/models/cp1lcd.h"

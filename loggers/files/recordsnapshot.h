@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 
 #include <QList>
 

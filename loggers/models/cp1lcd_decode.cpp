@@ -2,7 +2,7 @@
 
 #include "app/parsereach.h"
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/alarmreassessment.h"
 #include "loggers/models/sampledecoding.h"
 

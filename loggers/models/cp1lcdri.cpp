@@ -1,7 +1,7 @@
 #include "loggers/models/cp1lcdri.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
 #include "loggers/models/loggerentryfill.h"

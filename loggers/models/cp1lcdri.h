@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/files/cloggerclock.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/configconversions.h"

@@ -1,7 +1,7 @@
 #include "loggers/models/ctuvo.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/configheader.h"

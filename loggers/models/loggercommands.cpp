@@ -3,7 +3,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerclock.h"
 #include "loggers/models/cp1lcd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/codecs.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/headers/channelconfigblock.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/channelstatistics.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cloggermodel.h"

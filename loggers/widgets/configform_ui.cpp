@@ -2,7 +2,7 @@
 
 #include "app/cclock.h"
 #include "app/codecs.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "mainwindow/configurerules.h"
 #include "loggers/documentlinks.h"
 #include "loggers/recordtimes.h"

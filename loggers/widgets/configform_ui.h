@@ -4,7 +4,7 @@
 // models' *_ui.cpp halves). Conversions and texts come from the widget-free ConfigConversions;
 // these functions only move values between the form and a header.
 
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/channelconfigblock.h"
 #include "loggers/configconversions.h"

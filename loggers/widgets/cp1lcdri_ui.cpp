@@ -3,7 +3,7 @@
 
 #include "app/settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/configheader.h"
 #include "ui_mainwindow.h"

@@ -2,7 +2,7 @@
 #include "loggers/models/cp2.h"
 
 #include "app/cappstate.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "ui_mainwindow.h"

@@ -3,7 +3,7 @@
 
 #include "app/temperatureunit.h"
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "mainwindow/settingsrules.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/recordtimes.h"

@@ -2,7 +2,7 @@
 #include "presentation/widgets/cplot.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/loggerentryfill.h"
 
 using namespace GraphData;

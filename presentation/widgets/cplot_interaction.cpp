@@ -3,7 +3,7 @@
 #include "presentation/widgets/cplot.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reportlogger.h"
 #include "loggers/recordtimes.h"
 #include "mainwindow/settingsrules.h"

@@ -2,7 +2,7 @@
 #include "presentation/widgets/cplot.h"
 
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 
 #include <QDebug>
 #include <QFontMetricsF>

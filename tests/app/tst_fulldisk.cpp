@@ -1,7 +1,7 @@
 // Every writer of our own files on a disk that is full: each one says that it failed and why,
 // and the file that stood before is there byte for byte, with no stage file beside it.
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "app/settings/appsettings.h"
 #include "app/settings/cfile.h"
 #include "calibration/calibrationmerge.h"

@@ -7,7 +7,7 @@
 #include "app/server/cserverlink.h"
 #include "app/server/cserverlinkhost.h"
 #include "app/cstringcipher.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "platform/curlopener.h"
 #include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/fakedialogservice.h"

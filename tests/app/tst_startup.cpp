@@ -5,7 +5,7 @@
 #include "app/settings/language.h"
 #include "app/settings/timezones.h"
 #include "dialogs/widgets/csettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "useradmin/usersfile.h"
 #include "app/programtitle.h"
 #include "mainwindow/widgets/mainwindow.h"

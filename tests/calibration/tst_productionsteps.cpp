@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionprocedure.h"

@@ -1,6 +1,6 @@
 #include "app/programtitle.h"
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "useradmin/passwordhash.h"
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/citaliantimezone.h"

@@ -3,7 +3,7 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "mainwindow/profileexchange.h"
 #include "dialogs/widgets/csettings.h"
 #include "loggers/headers/cbcddatetime.h"

@@ -5,7 +5,7 @@
 #include "app/settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/codecs.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/configconversions.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

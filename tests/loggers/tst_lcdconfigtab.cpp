@@ -4,7 +4,7 @@
 #include "app/settings/appsettings.h"
 #include "app/settings/cappconfig.h"
 #include "app/codecs.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "platform/curlopener.h"

@@ -2,7 +2,7 @@
 // calibration clearing, trip durations, ranges, texts and the choice of document links.
 #include "app/settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/documentlinks.h"

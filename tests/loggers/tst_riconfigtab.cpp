@@ -2,7 +2,7 @@
 // and back, the stored values, the variants' pages, the status panel and the document links.
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"

@@ -2,7 +2,7 @@
 #include "app/cclock.h"
 #include "app/settings/cfile.h"
 #include "mainwindow/datafilenames.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "tests/fixtures/testenv.h"
 

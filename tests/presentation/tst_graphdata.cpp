@@ -1,7 +1,7 @@
 // What the graph is made of, without a plot widget: value range, gaps, common time base,
 // header fields, bookmark places, statistics texts and the tracer's sort predicate.
 #include "presentation/graphdata.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "tests/fixtures/loggermodels.h"
 
 #include <QtTest>

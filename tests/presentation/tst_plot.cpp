@@ -1,7 +1,7 @@
 // The graph on a real plot widget: what BuildPlot leaves on it is read back from the widget
 // (graphs, items, layers, ranges, labels, ticker, legend, title).
 #include "app/settings/appsettings.h"
-#include "app/loggerentry.h"
+#include "loggers/headers/loggerentry.h"
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/loggermodels.h"
 
