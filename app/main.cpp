@@ -1,4 +1,4 @@
-#include "app/cinstancelock.h"
+#include "settings/cinstancelock.h"
 #include "app/settings/cfile.h"
 #include "dialogs/widgets/cmessage.h"
 #include "app/settings/language.h"

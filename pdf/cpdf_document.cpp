@@ -1,7 +1,7 @@
 // CPdf: construction, document set-up and finishing, formatters.
 #include "pdf/cpdf.h"
 
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "presentation/reportlogger.h"

@@ -10,7 +10,7 @@
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
 #include "loggers/headers/loggerentry.h"
-#include "app/pdfproducer.h"
+#include "settings/pdfproducer.h"
 #include "presentation/valueformat.h"
 #include "app/version.h"
 #include "loggers/models/cp1lcd.h"

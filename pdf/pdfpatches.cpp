@@ -1,6 +1,6 @@
 #include "pdf/pdfpatches.h"
 
-#include "app/pdfproducer.h"
+#include "settings/pdfproducer.h"
 
 #include <QFileDevice>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 #include "app/cappwindow.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"

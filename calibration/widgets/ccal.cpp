@@ -1,6 +1,6 @@
 #include "calibration/widgets/ccal.h"
 
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 
 CCal::CCal(CAppState* parent)
     : QObject(parent)

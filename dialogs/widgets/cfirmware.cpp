@@ -1,7 +1,7 @@
 #include "dialogs/widgets/cfirmware.h"
 
 #include "app/cdialogservice.h"
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 #include "app/server/cserverlink.h"
 #include "calibration/firmwarelists.h"
 #include "app/programtitle.h"

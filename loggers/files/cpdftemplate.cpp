@@ -2,7 +2,7 @@
 
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
-#include "app/pdfproducer.h"
+#include "settings/pdfproducer.h"
 
 #include <QCoreApplication>
 #include <QStringEncoder>

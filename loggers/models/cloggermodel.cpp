@@ -1,6 +1,6 @@
 #include "loggers/models/cloggermodel.h"
 
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 #include "app/cfilenamesanitizer.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cfilekind.h"

@@ -1,6 +1,6 @@
 #include "loggers/models/cp2.h"
 
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 
 CP2::CP2(CAppState* app)
     : CLoggerModel(app, kModelCode)

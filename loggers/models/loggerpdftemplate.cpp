@@ -2,7 +2,7 @@
 // fields, the graph fields, and reading and writing the template file.
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -1,7 +1,7 @@
 // The p2 configuration tab: the form's side of CP2, on the record's configuration block.
 #include "loggers/models/cp2.h"
 
-#include "app/cappstate.h"
+#include "settings/cappstate.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/headers/loggerinternalstruct.h"

@@ -1,5 +1,5 @@
 #include "app/cclock.h"
-#include "app/cinstancelock.h"
+#include "settings/cinstancelock.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/settings/language.h"

@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "app/pdfproducer.h"
+#include "settings/pdfproducer.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -4,7 +4,7 @@
 #include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "app/cjklabeltable.h"
-#include "app/pdfproducer.h"
+#include "settings/pdfproducer.h"
 #include "pdf/cp1258.h"
 #include "pdf/cpdf.h"
 #include "pdf/pdfpatches.h"

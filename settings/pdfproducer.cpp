@@ -1,4 +1,4 @@
-#include "app/pdfproducer.h"
+#include "settings/pdfproducer.h"
 
 #include "app/settings/appsettings.h"
 
