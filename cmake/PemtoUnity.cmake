@@ -39,7 +39,7 @@ set(PEMTO_UNITY_APART
     presentation/reporttabledata.cpp
     useradmin/auditchain.cpp
     useradmin/cuserstorebackup.cpp
-    useradmin/passwordhash.cpp
+    base/passwordhash.cpp
 )
 
 function(pemto_unity_build)

@@ -8,7 +8,7 @@
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
 #include "useradmin/auditdays.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/usersfile.h"

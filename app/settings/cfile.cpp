@@ -3,7 +3,7 @@
 #include "app/settings/appsettings.h"
 #include "app/settings/language.h"
 #include "app/parsereach.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "mainwindow/settingsrules.h"
 #include "app/settings/settingsvalue.h"
 #include "platform/cfilekind.h"

@@ -6,7 +6,7 @@
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/configurerules.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "app/programtitle.h"
 #include "mainwindow/templaterules.h"
 #include "dialogs/widgets/cpass.h"

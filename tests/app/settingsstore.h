@@ -8,7 +8,7 @@
 #include "app/settings/cappconfig.h"
 #include "app/settings/cfile.h"
 #include "app/settings/language.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "app/settings/settingsvalue.h"
 #include "dialogs/widgets/csettings.h"
 #include "platform/cfilekind.h"

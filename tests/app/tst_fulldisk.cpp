@@ -23,7 +23,7 @@
 #include "tests/fixtures/testenv.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/userentry.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

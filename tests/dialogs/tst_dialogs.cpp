@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
 #include "app/settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/clcdmenu.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/settings/cfile.h"
 #include "app/widgets/cmainapp.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "calibration/productionoptions.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/ctemplatebutton.h"

@@ -3,7 +3,7 @@
 #include "app/settings/cappconfig.h"
 #include "app/settings/cfile.h"
 #include "app/cclock.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "useradmin/usersfile.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/filesizelimit.h"

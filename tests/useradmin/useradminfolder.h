@@ -13,7 +13,7 @@
 #include "tests/fixtures/userentries.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/usersfile.h"
 

@@ -1,4 +1,4 @@
-#include "useradmin/passwordhash.h"
+#include "base/passwordhash.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
