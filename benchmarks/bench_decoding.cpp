@@ -2,7 +2,7 @@
 // memory, then filling the record, decoding the samples with their statistics (MKT, F0) and
 // reassessing the alarms, as the periodic reload does it into the same record. Reported in
 // values (16-bit sample words) per second.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
 #include "loggers/models/cp1lcd.h"

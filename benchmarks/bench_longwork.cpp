@@ -6,7 +6,7 @@
 // with about a second, the longest the window may stand still.
 #include "calibration/calibrationmerge.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "pdf/cpdf.h"

@@ -4,7 +4,7 @@
 // the same frames and heads on numbered pages, and saving; the report's own pages alone; and the raw-data file of the same loggers (values
 // written per second). The report at the cycle's step limit gives the largest report's time and
 // peak memory.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
 #include "loggers/headers/cbcddatetime.h"

@@ -6,7 +6,7 @@
 // the two-channel loggers (32,767 rows of seven cells, two of them colours), and for the box
 // loggers' listing of both sensors (65,535 rows of five cells, no colours). Users' own texts in
 // several scripts, drawn in the faces that hold them, against the same pieces drawn ready-made.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/models/cp1lcd.h"

@@ -2,7 +2,7 @@
 // its replot, and a replot alone, each beside a bare plot widget given the same graphs and data.
 // A mouse move over the graph of the largest file of each model in the window, with the paint
 // it causes, beside a bare plot widget moving its tracer.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "benchmarks/benchmarkmain.h"
 #include "benchmarks/windowdesk.h"

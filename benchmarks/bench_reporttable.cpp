@@ -2,7 +2,7 @@
 // values: 32,700 rows of 5 cells): (a) collecting the cells and lining up the rows; (b) the
 // table prepared and filled into a QTableWidget, beside a bare loop that puts the same texts
 // into one.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttable.h"
 #include "loggers/headers/cbcddatetime.h"

@@ -1,7 +1,7 @@
 #include "calibration/calibrationfile.h"
 
 #include "app/parsereach.h"
-#include "app/settings/settingsvalue.h"
+#include "settings/settingsvalue.h"
 #include "calibration/calibrationexchange.h"
 #include "platform/settingsformat.h"
 

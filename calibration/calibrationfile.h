@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibration/calibrationdata.h"
+#include "settings/calibrationdata.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // CFile: reading and writing calibration files.
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
 #include "calibration/calibrationfile.h"

@@ -2,7 +2,7 @@
 
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "mainwindow/datafilenames.h"
 #include "loggers/files/cconfigwriter.h"

@@ -1,6 +1,6 @@
 #include "calibration/productionlog.h"
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 
 #include <QFileInfo>
 

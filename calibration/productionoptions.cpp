@@ -1,6 +1,6 @@
 #include "calibration/productionoptions.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 
 const QList<ProductionOptions::Option>& ProductionOptions::Options()
 {

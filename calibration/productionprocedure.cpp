@@ -1,8 +1,8 @@
 #include "calibration/productionprocedure.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"
 #include "calibration/productionoptions.h"

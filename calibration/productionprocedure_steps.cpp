@@ -4,10 +4,10 @@
 // double check and turning the logger off.
 #include "calibration/productionprocedure.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "loggers/headers/loggerentry.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionserials.h"

@@ -1,6 +1,6 @@
 #include "calibration/productionserials.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

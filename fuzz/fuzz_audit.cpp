@@ -4,7 +4,7 @@
 // file's entries first, so that the checks reach what an intact day must keep; a share of the
 // inputs is also appended to by the store in its folder.
 #include "useradmin/auditchain.h"
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
 #include "useradmin/cuserstore.h"
 #include "fuzz/fuzztarget.h"

@@ -11,7 +11,7 @@
 // is written outside the folder, the working folder included.
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"
 #include "useradmin/usersfile.h"

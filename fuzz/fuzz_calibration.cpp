@@ -2,10 +2,10 @@
 // temperature run and the humidity run (data file or text export), separated by the separator
 // line; the last byte picks the reader (ordinary or high-temperature). A share of the files read
 // is saved into the calibration folder and read back. The runs are merged in memory.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "calibration/calibrationfile.h"
 #include "calibration/calibrationmerge.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
 #include "fuzz/fuzztarget.h"
 #include "loggers/models/cloggermodel.h"

@@ -3,7 +3,7 @@
 // Input: the text reply, then (after the separator line) a downloaded file, then one byte that picks
 // the request that was pending (its value modulo 6). Nothing is ever sent: no server is
 // configured.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "calibration/calibrationexchange.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/server/cserverlink.h"

@@ -3,8 +3,8 @@
 // loader reads them, compared with the settings class's reading of the same file, then, for a
 // share of the inputs, written and read back. The rules of the reader hold whatever the file says, and a record written and
 // read back writes the same file again.
-#include "app/settings/appsettings.h"
-#include "app/settings/cfile.h"
+#include "settings/appsettings.h"
+#include "settings/cfile.h"
 #include "fuzz/fuzztarget.h"
 #include "platform/settingsformat.h"
 

@@ -4,7 +4,7 @@
 // the report graph scaled, the trips selected and the alarms reassessed, with the checks every
 // decoding must pass.
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "fuzz/fuzztarget.h"
 #include "loggers/files/savedfilecheck.h"

@@ -1,7 +1,7 @@
 #include "fuzz/fuzzseeds.h"
 
-#include "app/settings/appsettings.h"
-#include "app/settings/cfile.h"
+#include "settings/appsettings.h"
+#include "settings/cfile.h"
 #include "useradmin/cuserstore.h"
 #include "loggers/headers/loggerentry.h"
 #include "mainwindow/profileexchange.h"

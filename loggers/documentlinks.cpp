@@ -1,6 +1,6 @@
 #include "loggers/documentlinks.h"
 
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "app/server/creportlink.h"
 #include "platform/curlopener.h"
 

@@ -1,6 +1,6 @@
 // Report graph scaling of each logger model: the header's statistics and graph geometry fed to
 // the shared rules of graphscaling.h.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/temperatureunit.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/cbcddatetime.h"

@@ -1,10 +1,10 @@
 #include "mainwindow/configurerules.h"
 
 #include "app/cclock.h"
-#include "calibration/calibrationdata.h"
+#include "settings/calibrationdata.h"
 #include "loggers/files/cloggerclock.h"
 #include "loggers/headers/headertext.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "platform/cfilekind.h"
 
 #include <QDataStream>

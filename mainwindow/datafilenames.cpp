@@ -1,9 +1,9 @@
 #include "mainwindow/datafilenames.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cfilenamesanitizer.h"
 #include "loggers/headers/loggerentry.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "mainwindow/homepage.h"
 
-#include "app/settings/cappconfig.h"
-#include "app/settings/cfile.h"
+#include "settings/cappconfig.h"
+#include "settings/cfile.h"
 #include "app/server/creportlink.h"
 
 #include <QFileInfo>

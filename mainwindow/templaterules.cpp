@@ -1,6 +1,6 @@
 #include "mainwindow/templaterules.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "calibration/productionoptions.h"
 
 #include <QCoreApplication>

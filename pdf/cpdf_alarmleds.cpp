@@ -1,7 +1,7 @@
 // CPdf: the alarm LED row of the summary reports and of the logger templates.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "pdf/pdfcodepage.h"
 #include "pdf/pdftextobject.h"
 #include "pdf/templateplaceholders.h"

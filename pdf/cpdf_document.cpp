@@ -2,7 +2,7 @@
 #include "pdf/cpdf.h"
 
 #include "settings/cappstate.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "presentation/reportlogger.h"
 #include "presentation/valueformat.h"

@@ -1,7 +1,7 @@
 // CPdf: the report graph frame and the graph of the p1Lcd family.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/files/pdffieldrecord.h"

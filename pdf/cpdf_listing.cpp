@@ -1,7 +1,7 @@
 // CPdf: data listing pages and their two listing tables.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"

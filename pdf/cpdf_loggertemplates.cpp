@@ -6,7 +6,7 @@
 #include "pdf/cpdf.h"
 
 #include "app/temperatureunit.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
 #include "loggers/headers/loggerentry.h"

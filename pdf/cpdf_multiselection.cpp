@@ -4,7 +4,7 @@
 #include "pdf/cpdf.h"
 
 #include "app/temperatureunit.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cfilenamesanitizer.h"
 #include "loggers/headers/loggerentry.h"

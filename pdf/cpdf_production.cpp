@@ -2,8 +2,8 @@
 // report and the statements of accuracy of one logger or a series.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
 #include "loggers/headers/loggerentry.h"

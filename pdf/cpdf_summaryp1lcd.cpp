@@ -1,7 +1,7 @@
 // CPdf: the summary report of the p1Lcd family.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
 #include "loggers/headers/loggerentry.h"

@@ -2,7 +2,7 @@
 // high-temperature loggers), its min-max graph and its data listing of one or two values.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
 #include "loggers/headers/loggerentry.h"

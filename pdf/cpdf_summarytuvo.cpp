@@ -2,7 +2,7 @@
 // of both sensors.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/server/creportlink.h"
 #include "loggers/headers/loggerentry.h"

@@ -1,7 +1,7 @@
 // CPdf: the framed text table and its cell markup.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "pdf/pdfmarkup.h"
 #include "pdf/pdftextobject.h"
 

@@ -2,7 +2,7 @@
 // to fill in.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcdri.h"
 #include "pdf/reportgraphframe.h"

@@ -1,7 +1,7 @@
 // CPdf: text on the page, each text in a face of the document that can draw it.
 #include "pdf/cpdf.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "pdf/pdfcodepage.h"
 #include "pdf/pdfmarkup.h"
 

@@ -1,7 +1,7 @@
 // The report table's TXT and CSV export, the model code of a data file and the text-file
 // helpers of CFile.
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/files/savedfilecheck.h"
 #include "platform/cfilekind.h"

@@ -1,7 +1,7 @@
 #include "presentation/graphinteraction.h"
 
 #include "presentation/graphdata.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "presentation/valueformat.h"
 
 #include <QDateTime>

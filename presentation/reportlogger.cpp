@@ -1,6 +1,6 @@
 #include "presentation/reportlogger.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reportlogger.h"
 #include "presentation/reportsheet.h"
 #include "presentation/reporttablerecords.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "app/cjklabeltable.h"
 #include "loggers/headers/loggerentry.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 
 #include <QList>
 #include <QObject>

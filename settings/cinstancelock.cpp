@@ -1,6 +1,6 @@
 #include "settings/cinstancelock.h"
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

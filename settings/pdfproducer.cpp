@@ -1,6 +1,6 @@
 #include "settings/pdfproducer.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 
 #include <hpdf_version.h>
 

@@ -1,9 +1,9 @@
 #include "useradmin/cuserstore.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
-#include "app/settings/cappconfig.h"
+#include "settings/cfile.h"
+#include "settings/cappconfig.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"

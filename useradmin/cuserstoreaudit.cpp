@@ -1,8 +1,8 @@
 #include "useradmin/cuserstore.h"
 
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"
 #include "platform/cfilekind.h"

@@ -8,7 +8,7 @@
 #include "useradmin/usersfile.h"
 #include "platform/cfilekind.h"
 #include "platform/cfolderlock.h"
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 
 #include <QDir>
 #include <QFile>

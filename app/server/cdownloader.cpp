@@ -1,6 +1,6 @@
 #include "app/server/cdownloader.h"
 
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

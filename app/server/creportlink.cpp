@@ -1,6 +1,6 @@
 #include "app/server/creportlink.h"
 
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 
 QUrl CReportLink::Home()
 {

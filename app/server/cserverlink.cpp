@@ -1,9 +1,9 @@
 #include "app/server/cserverlink.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "calibration/calibrationexchange.h"
 #include "calibration/calibrationfile.h"
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "app/server/cdownloader.h"

@@ -2,7 +2,7 @@
 
 #include "settings/cappstate.h"
 #include "app/cappwindow.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
 #include "mainwindow/configurerules.h"

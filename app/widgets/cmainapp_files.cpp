@@ -8,7 +8,7 @@
 #include "app/cloophost.h"
 #include "app/programtitle.h"
 #include "mainwindow/datafilenames.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
 #include "platform/curlopener.h"

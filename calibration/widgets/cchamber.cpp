@@ -1,7 +1,7 @@
 #include "calibration/widgets/cchamber.h"
 
 #include "app/cdialogservice.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "calibration/chamberhost.h"
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"

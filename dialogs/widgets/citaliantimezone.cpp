@@ -1,6 +1,6 @@
 #include "dialogs/widgets/citaliantimezone.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 
 #include "ui_citaliantimezone.h"
 

@@ -1,6 +1,6 @@
 #include "loggers/files/cconfigwriter.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cdelay.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/files/ccommandfile.h"

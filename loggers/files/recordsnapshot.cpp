@@ -1,6 +1,6 @@
 #include "loggers/files/recordsnapshot.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "loggers/models/recordmodel.h"
 

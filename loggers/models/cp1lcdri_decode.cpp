@@ -1,7 +1,7 @@
 #include "loggers/models/cp1lcdri.h"
 
 #include "app/parsereach.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/alarmreassessment.h"
 #include "loggers/models/sampledecoding.h"

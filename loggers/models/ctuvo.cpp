@@ -1,6 +1,6 @@
 #include "loggers/models/ctuvo.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/headers/cbcddatetime.h"

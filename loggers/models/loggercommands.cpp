@@ -1,7 +1,7 @@
 // Command file and logger clock of the four logger families. The work is done by CCommandFile
 // and CLoggerClock; each model only names its family, its members and its model code.
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/files/ccommandfile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/channelstatistics.h"

@@ -1,7 +1,7 @@
 // The p1Lcd configuration tab: the form's side of Cp1Lcd.
 #include "loggers/models/cp1lcd.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"

@@ -1,7 +1,7 @@
 // The p1Ri configuration tab: the form's side of Cp1Ri.
 #include "loggers/models/cp1ri.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"

@@ -1,7 +1,7 @@
 // The Tuvo and Rilo configuration tab: the form's side of CTuvo.
 #include "loggers/models/ctuvo.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"

@@ -6,7 +6,7 @@
 #include "calibration/calibrationexchange.h"
 #include "calibration/calibrationmerge.h"
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
 #include "app/widgets/cmainapp.h"
 #include "app/server/cserverlink.h"

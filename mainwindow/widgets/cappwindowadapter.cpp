@@ -1,7 +1,7 @@
 // The main window's half of what the application object asks of the window.
 #include "mainwindow/widgets/cappwindowadapter.h"
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/widgets/ccalreport.h"
 #include "calibration/widgets/cproduction.h"

@@ -1,7 +1,7 @@
 // The application half of the chamber's lookup tables.
 #include "mainwindow/widgets/chamberhost.h"
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/widgets/cchamber.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/widgets/screenfit.h"
 #include "app/programtitle.h"

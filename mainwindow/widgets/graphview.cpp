@@ -4,10 +4,10 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/temperatureunit.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphdata.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "loggers/loggerview.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/recordmodel.h"

@@ -1,9 +1,9 @@
 // The Home page, the help documents on the server and the launchers of the program's dialogs.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/homepage.h"
 #include "app/programtitle.h"

@@ -3,7 +3,7 @@
 #include "app/cbackgroundwork.h"
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/widgets/screenfit.h"
 #include "calibration/productionoptions.h"

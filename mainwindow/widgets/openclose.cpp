@@ -2,11 +2,11 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/datafilenames.h"
 #include "app/programtitle.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -11,7 +11,7 @@
 #include "mainwindow/pdfreportnames.h"
 #include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "app/workprogress.h"
 #include "loggers/models/recordmodel.h"
 #include "loggers/files/recordsnapshot.h"

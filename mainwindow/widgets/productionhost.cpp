@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/productionhost.h"
 
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "dialogs/widgets/cfirmware.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -5,7 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionprocedure.h"

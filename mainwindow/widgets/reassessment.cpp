@@ -4,7 +4,7 @@
 
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphinteraction.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "loggers/files/savedfilecheck.h"
 #include "loggers/recordtimes.h"
 #include "loggers/models/recordmodel.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "mainwindow/configurerules.h"
 #include "base/passwordhash.h"

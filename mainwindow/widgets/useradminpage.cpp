@@ -5,7 +5,7 @@
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
 #include "app/version.h"

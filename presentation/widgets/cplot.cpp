@@ -2,9 +2,9 @@
 #include "presentation/widgets/cplot.h"
 
 #include "app/temperatureunit.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/recordtimes.h"
 #include "presentation/reportlogger.h"

@@ -1,7 +1,7 @@
 // Alarm lines and zones and the bookmark lines of the graph.
 #include "presentation/widgets/cplot.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/loggerentryfill.h"
 

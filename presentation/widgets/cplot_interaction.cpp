@@ -2,11 +2,11 @@
 // the record indices under the mouse or the visible range.
 #include "presentation/widgets/cplot.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reportlogger.h"
 #include "loggers/recordtimes.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "platform/cfilewriter.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The Min, Avg and Max texts along the top of the graph, their arrows and the average line.
 #include "presentation/widgets/cplot.h"
 
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 
 #include <QDebug>

@@ -4,12 +4,12 @@
 // and read as the program does, and a record whose every stored member differs from its default.
 // Included by one test source each.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
-#include "app/settings/cfile.h"
-#include "app/settings/language.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
+#include "settings/cfile.h"
+#include "settings/language.h"
 #include "base/passwordhash.h"
-#include "app/settings/settingsvalue.h"
+#include "settings/settingsvalue.h"
 #include "dialogs/widgets/csettings.h"
 #include "platform/cfilekind.h"
 #include "platform/csecretstore.h"

@@ -2,8 +2,8 @@
 // and the file that stood before is there byte for byte, with no stage file beside it.
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/cfile.h"
+#include "settings/appsettings.h"
+#include "settings/cfile.h"
 #include "calibration/calibrationmerge.h"
 #include "calibration/productionlog.h"
 #include "calibration/productionsteps.h"

@@ -1,6 +1,6 @@
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/server/cdownloader.h"
 #include "app/cfilenamesanitizer.h"

@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "calibration/calibrationfile.h"
 #include "tests/fixtures/testenv.h"
 

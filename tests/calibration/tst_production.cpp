@@ -1,5 +1,5 @@
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"

@@ -1,6 +1,6 @@
 #include "app/temperatureunit.h"
 #include "mainwindow/profileexchange.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>

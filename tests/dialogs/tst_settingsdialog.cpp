@@ -1,6 +1,6 @@
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/cfile.h"
+#include "settings/appsettings.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"

@@ -1,8 +1,8 @@
 // Widget-free rules of the configuration tab: units, durations, status-panel texts, document
 // links, and the header work of the LCD models (new records, preparation, calibration clearing,
 // trip durations, ranges, link choice) without any window.
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
 #include "app/codecs.h"
 #include "loggers/headers/loggerentry.h"

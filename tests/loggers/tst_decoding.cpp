@@ -1,4 +1,4 @@
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "app/cf0calculator.h"
 #include "app/cmkt.h"

@@ -1,8 +1,8 @@
 // The configuration tab of the p1Lcd and p1LcdRi loggers on the real form: header onto the tab
 // and back, the status panel, the password rule, the alarm pages and the document links.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "app/codecs.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"

@@ -1,6 +1,6 @@
 // What the one model interface answers for a real data file of every logger model, the p2
 // included: each row asks the same questions through CLoggerModel alone.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,5 +1,5 @@
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "settings/pdfproducer.h"
 #include "loggers/models/cp1lcd.h"

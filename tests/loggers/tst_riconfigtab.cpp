@@ -1,7 +1,7 @@
 // The configuration tab of the p1Ri, Tuvo and p2 loggers on the real form: header onto the tab
 // and back, the stored values, the variants' pages, the status panel and the document links.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/cp2.h"

@@ -1,4 +1,4 @@
-#include "calibration/calibrationdata.h"
+#include "settings/calibrationdata.h"
 #include "mainwindow/configurerules.h"
 #include "mainwindow/loggerstate.h"
 

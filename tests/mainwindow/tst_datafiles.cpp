@@ -1,6 +1,6 @@
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "mainwindow/datafilenames.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"

@@ -2,7 +2,7 @@
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
 #include "app/codecs.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/models/cp1lcd.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -2,8 +2,8 @@
 // exports, the tracer, annotations and the record's note, and the reassessment window.
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
-#include "app/settings/language.h"
+#include "settings/cfile.h"
+#include "settings/language.h"
 #include "app/widgets/cmainapp.h"
 #include "app/server/serverlinkstate.h"
 #include "loggers/models/cp1lcd.h"

@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/productionoptions.h"
 #include "app/server/serverlinkstate.h"

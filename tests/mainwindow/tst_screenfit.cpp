@@ -3,7 +3,7 @@
 // bar) and 1366 columns, lies within the screen, shows its status line, and no two of its
 // widgets lie on one another, on every page, with a record shown or not. The window never grows
 // past the screen by itself, after a long progress text or a message box either.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
 #include "app/widgets/screenfit.h"
 #include "tests/fixtures/laptopscreen.h"

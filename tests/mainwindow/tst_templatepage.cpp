@@ -1,5 +1,5 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "base/passwordhash.h"
 #include "calibration/productionoptions.h"

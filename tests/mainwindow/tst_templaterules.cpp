@@ -1,5 +1,5 @@
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "mainwindow/homepage.h"
 #include "mainwindow/templaterules.h"
 #include "tests/fixtures/testenv.h"

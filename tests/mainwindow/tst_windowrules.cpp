@@ -1,4 +1,4 @@
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cdeferredactions.h"
 #include "mainwindow/loggerstate.h"
 #include "calibration/productionoptions.h"

@@ -2,7 +2,7 @@
 // template written by the PDF engine, read back with the poppler tools and from its uncompressed
 // contents, then post-processed by the model and checked field by field.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/models/cp1lcd.h"
 #include "pdf/cpdf.h"

@@ -2,7 +2,7 @@
 // their model, the template written by the PDF engine, read back with the poppler tools and from
 // its uncompressed contents, then post-processed by the model and checked field by field.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/files/pdftemplatelookups.h"

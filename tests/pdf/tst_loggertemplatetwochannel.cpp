@@ -2,7 +2,7 @@
 // builder files through their models, templates written by the PDF engine, read back with the
 // poppler tools and from their uncompressed contents, then post-processed by the model and
 // checked page by page.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -2,7 +2,7 @@
 // take part and the cycle they share, the report's pages read back from the saved PDF, the merged
 // data pages, and the raw-data file beside it read back byte for byte. Records are opened from
 // builder files through their model, with a pinned clock.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/graphscaling.h"

@@ -1,4 +1,4 @@
-#include "app/settings/language.h"
+#include "settings/language.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -2,7 +2,7 @@
 // (Chinese, Japanese, Vietnamese), logos and links, saving and post-processing. Every document is
 // read back with the poppler tools or from its uncompressed page contents.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "settings/pdfproducer.h"
 #include "pdf/cp1258.h"

@@ -3,8 +3,8 @@
 // quality report, statements) read back with the poppler tools, from their inflated contents and
 // as pixels.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
-#include "app/settings/cappconfig.h"
+#include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "app/cclock.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "pdf/cpdf.h"

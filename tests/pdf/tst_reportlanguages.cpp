@@ -3,9 +3,9 @@
 // pdftotext. No label comes out as "?", and chosen labels read as the translation says. A user's
 // own texts (names, serials, descriptions, file names) in any script read back whole in every
 // report, template and production document, whatever the language.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/settings/language.h"
+#include "settings/language.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

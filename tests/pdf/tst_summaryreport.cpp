@@ -2,7 +2,7 @@
 // builder files through their model, rows from the report table, the saved PDF read back with
 // the poppler tools, from its uncompressed contents and as pixels.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1lcd.h"

@@ -2,7 +2,7 @@
 // chamber-calibrated or not), the second channel's page, the min-max graph and the listing of one
 // or two values. Records are opened from builder files through their model, rows come from the
 // report table, and the saved PDF is read back with the poppler tools and from its contents.
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1ri.h"

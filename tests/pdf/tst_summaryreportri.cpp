@@ -3,7 +3,7 @@
 // are opened from builder files through their model, rows come from the report table, and the saved
 // PDF is read back with the poppler tools, from its uncompressed contents and as pixels.
 #include "app/programtitle.h"
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,6 +1,6 @@
 // The graph on a real plot widget: what BuildPlot leaves on it is read back from the widget
 // (graphs, items, layers, ranges, labels, ticker, legend, title).
-#include "app/settings/appsettings.h"
+#include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/loggermodels.h"

@@ -1,9 +1,9 @@
 // A logout ends the session whole: whatever an administrator had open when the automatic or the
 // manual logout came is closed, and nothing of it is completed by the user who logs in next.
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "loggers/models/cp1lcd.h"
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/userlogindesk.h"

@@ -1,6 +1,6 @@
 #include "dialogs/widgets/ui_csettings.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "dialogs/widgets/csettings.h"
 #include "loggers/models/cp1lcd.h"

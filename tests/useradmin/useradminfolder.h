@@ -5,7 +5,7 @@
 // the key, can no longer forge or roll back. What the tests of that folder share; included by one
 // test source each.
 #include "app/cclock.h"
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 #include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"
 #include "tests/fixtures/filesizelimit.h"

@@ -1,4 +1,4 @@
-#include "app/settings/settingsvalue.h"
+#include "settings/settingsvalue.h"
 
 #include <QStringList>
 

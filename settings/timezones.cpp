@@ -1,4 +1,4 @@
-#include "app/settings/timezones.h"
+#include "settings/timezones.h"
 
 #include "app/cclock.h"
 

@@ -1,6 +1,6 @@
-#include "app/settings/language.h"
+#include "settings/language.h"
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 #include "platform/settingsformat.h"
 
 #include <QCoreApplication>

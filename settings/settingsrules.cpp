@@ -1,6 +1,6 @@
-#include "mainwindow/settingsrules.h"
+#include "settings/settingsrules.h"
 
-#include "app/settings/language.h"
+#include "settings/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

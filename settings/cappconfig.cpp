@@ -1,6 +1,6 @@
-#include "app/settings/cappconfig.h"
+#include "settings/cappconfig.h"
 
-#include "app/settings/cfile.h"
+#include "settings/cfile.h"
 
 #include "platform/settingsformat.h"
 
