@@ -1,7 +1,7 @@
 // What a user waits for when the update check answers with a page: the text made for the box
 // from the largest answer an update text may be, and the box laid out and painted with it.
-#include "app/server/cdownloader.h"
-#include "app/server/cserverlink.h"
+#include "server/cdownloader.h"
+#include "server/cserverlink.h"
 
 #include "benchmarkmain.h"
 

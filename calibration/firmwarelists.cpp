@@ -1,7 +1,7 @@
 #include "calibration/firmwarelists.h"
 #include "app/parsereach.h"
 
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "loggers/headers/p1riconfigblock.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/server/cserverlink.h"
+#include "server/cserverlink.h"
 
 #include <QString>
 

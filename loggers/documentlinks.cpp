@@ -1,7 +1,7 @@
 #include "loggers/documentlinks.h"
 
 #include "settings/cappconfig.h"
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "platform/curlopener.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "settings/cappconfig.h"
 #include "settings/cfile.h"
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 
 #include <QFileInfo>
 

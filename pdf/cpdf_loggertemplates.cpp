@@ -8,7 +8,7 @@
 #include "app/temperatureunit.h"
 #include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "settings/pdfproducer.h"
 #include "presentation/valueformat.h"

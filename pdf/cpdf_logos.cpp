@@ -1,7 +1,7 @@
 // CPdf: page-number footer, the maker's logo and the customer's logo.
 #include "pdf/cpdf.h"
 
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "pdf/pdftextobject.h"
 
 #include <QFile>

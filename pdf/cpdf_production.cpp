@@ -5,7 +5,7 @@
 #include "settings/appsettings.h"
 #include "settings/cappconfig.h"
 #include "app/cclock.h"
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/p1lcdconfigblock.h"
 #include "loggers/headers/p1lcdriconfigblock.h"

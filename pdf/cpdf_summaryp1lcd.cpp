@@ -3,7 +3,7 @@
 
 #include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttable.h"
 #include "presentation/reporttablerecords.h"

@@ -4,7 +4,7 @@
 
 #include "settings/appsettings.h"
 #include "app/cclock.h"
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/models/cp1ri.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/configurerules.h"
 #include "presentation/ledpicture.h"
 #include "loggers/headers/loggerentry.h"
-#include "app/server/serverlinkstate.h"
+#include "server/serverlinkstate.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "app/cdeferredactions.h"
 #include "app/cdelay.h"
 #include "app/cloophost.h"
-#include "app/server/cserverlink.h"
+#include "server/cserverlink.h"
 #include "loggers/durationrounding.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/files/savedfilecheck.h"

@@ -1,6 +1,6 @@
 #include "dialogs/widgets/cabout.h"
 
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "app/programtitle.h"
 #include "platform/curlopener.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/cdialogservice.h"
 #include "settings/cappstate.h"
-#include "app/server/cserverlink.h"
+#include "server/cserverlink.h"
 #include "calibration/firmwarelists.h"
 #include "app/programtitle.h"
 #include "app/version.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/configurerules.h"
 #include "mainwindow/loggerstate.h"
 #include "app/programtitle.h"
-#include "app/server/serverlinkstate.h"
+#include "server/serverlinkstate.h"
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cpass.h"
 #include "loggers/configconversions.h"

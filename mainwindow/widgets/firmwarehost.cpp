@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/firmwarehost.h"
 
 #include "app/widgets/cmainapp.h"
-#include "app/server/cserverlink.h"
+#include "server/cserverlink.h"
 #include "dialogs/widgets/cfirmware.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "useradmin/widgets/cuseradmin.h"

@@ -1,7 +1,7 @@
 #include "app/cdeferredactions.h"
 #include "app/cloophost.h"
 #include "app/widgets/cmainapp.h"
-#include "app/server/cserverlink.h"
+#include "server/cserverlink.h"
 #include "loggers/models/cp1lcd.h"
 #include "mainwindow/widgets/soundplayer.h"
 #include "loggers/models/cp1lcdri.h"

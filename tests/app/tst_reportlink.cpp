@@ -1,5 +1,5 @@
 // Links to documents on the maker's server.
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "settings/cfile.h"
 #include "settings/language.h"
 #include "app/widgets/cmainapp.h"
-#include "app/server/serverlinkstate.h"
+#include "server/serverlinkstate.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "mainwindow/widgets/mainwindow.h"

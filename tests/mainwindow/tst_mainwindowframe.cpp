@@ -4,7 +4,7 @@
 #include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/productionoptions.h"
-#include "app/server/serverlinkstate.h"
+#include "server/serverlinkstate.h"
 #include "dialogs/widgets/cpassask.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/widgets/cmainapp.h"
-#include "app/server/cserverlink.h"
+#include "server/cserverlink.h"
 #include "mainwindow/widgets/cguidialogservice.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/curlopener.h"

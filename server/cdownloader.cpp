@@ -1,4 +1,4 @@
-#include "app/server/cdownloader.h"
+#include "server/cdownloader.h"
 
 #include "settings/cappconfig.h"
 

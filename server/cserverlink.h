@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/server/serverlinkstate.h"
+#include "server/serverlinkstate.h"
 
 #include <QDate>
 #include <QElapsedTimer>

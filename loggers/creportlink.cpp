@@ -1,4 +1,4 @@
-#include "app/server/creportlink.h"
+#include "loggers/creportlink.h"
 
 #include "settings/cappconfig.h"
 
