@@ -7,7 +7,7 @@
 #include "app/cclock.h"
 #include "settings/cfile.h"
 #include "settings/timezones.h"
-#include "app/widgets/screenfit.h"
+#include "base/widgets/screenfit.h"
 #include "mainwindow/profileexchange.h"
 #include "app/programtitle.h"
 #include "dialogs/settingshost.h"

@@ -7,7 +7,7 @@
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
-#include "app/widgets/screenfit.h"
+#include "base/widgets/screenfit.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/cpassask.h"

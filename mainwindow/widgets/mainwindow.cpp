@@ -5,7 +5,7 @@
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
-#include "app/widgets/screenfit.h"
+#include "base/widgets/screenfit.h"
 #include "calibration/productionoptions.h"
 #include "calibration/widgets/cproduction.h"
 #include "app/programtitle.h"

@@ -5,7 +5,7 @@
 // past the screen by itself, after a long progress text or a message box either.
 #include "settings/appsettings.h"
 #include "app/widgets/cmainapp.h"
-#include "app/widgets/screenfit.h"
+#include "base/widgets/screenfit.h"
 #include "tests/fixtures/laptopscreen.h"
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/citaliantimezone.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/screenfit.h"
+#include "base/widgets/screenfit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
