@@ -4,7 +4,7 @@
 #include "app/cfilenamesanitizer.h"
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 #include "loggers/files/cconfigwriter.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cfirmwareimage.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/pdfreportnames.h"
 
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 
 QString CPdfReportNames::MultiSelectionName(const QString& deviceName, const QDateTime& now, bool folderGiven)
 {

@@ -149,7 +149,7 @@ public:
     void SetLoopHost(CLoopHost* host) { m_loopHost = host; }
     CLoopHost* LoopHost() const { return m_loopHost; }
 
-    // The data folder of the current record (mainwindow/datafilenames.h), created when missing; a
+    // The data folder of the current record (loggers/files/datafilenames.h), created when missing; a
     // folder that could not be created is returned all the same, with the reason in error.
     QString GetDataFolder(QString* error = nullptr) const;
     // Writes the copies of the current logger that the automation bits ask for into its data

@@ -7,7 +7,7 @@
 #include "app/cdialogservice.h"
 #include "app/cloophost.h"
 #include "app/programtitle.h"
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 #include "settings/settingsrules.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"

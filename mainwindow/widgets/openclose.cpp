@@ -4,7 +4,7 @@
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 #include "app/programtitle.h"
 #include "settings/settingsrules.h"
 #include "loggers/models/cp1lcd.h"

@@ -7,7 +7,7 @@
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 #include "mainwindow/pdfreportnames.h"
 #include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"

@@ -6,7 +6,7 @@
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 #include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"
 #include "settings/settingsrules.h"

@@ -1,7 +1,7 @@
 #include "settings/appsettings.h"
 #include "app/cclock.h"
 #include "settings/cfile.h"
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "tests/fixtures/testenv.h"

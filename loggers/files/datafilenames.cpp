@@ -1,4 +1,4 @@
-#include "mainwindow/datafilenames.h"
+#include "loggers/files/datafilenames.h"
 
 #include "settings/appsettings.h"
 #include "app/cfilenamesanitizer.h"
