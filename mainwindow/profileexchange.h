@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/appsettings.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 
 #include <QByteArray>
 #include <QJsonObject>

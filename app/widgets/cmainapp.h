@@ -5,7 +5,7 @@
 #include "settings/appsettings.h"
 #include "app/cjklabeltable.h"
 #include "app/codecs.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "presentation/ledpicture.h"
 #include "loggers/headers/loggerentry.h"
 #include "server/serverlinkstate.h"

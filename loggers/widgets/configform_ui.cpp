@@ -3,7 +3,7 @@
 #include "app/cclock.h"
 #include "app/codecs.h"
 #include "loggers/headers/loggerentry.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "loggers/documentlinks.h"
 #include "loggers/recordtimes.h"
 #include "ui_mainwindow.h"

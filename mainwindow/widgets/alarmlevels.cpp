@@ -2,7 +2,7 @@
 // switched-on levels in order, the typed values and the durations rounded to the interval.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "loggers/widgets/configform_ui.h"
 #include "ui_mainwindow.h"
 

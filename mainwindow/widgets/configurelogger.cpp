@@ -5,7 +5,7 @@
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "mainwindow/loggerstate.h"
 #include "app/programtitle.h"
 #include "loggers/files/ccommandfile.h"

@@ -2,7 +2,7 @@
 
 #include "useradmin/auditchain.h"
 #include "app/cdeferredactions.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"
 #include "mainwindow/widgets/statusprogressbar.h"

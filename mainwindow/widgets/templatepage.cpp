@@ -5,7 +5,7 @@
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "base/passwordhash.h"
 #include "app/programtitle.h"
 #include "mainwindow/templaterules.h"

@@ -1,5 +1,5 @@
 #include "settings/calibrationdata.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "mainwindow/loggerstate.h"
 
 #include <QTemporaryDir>

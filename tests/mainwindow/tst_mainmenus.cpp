@@ -3,7 +3,7 @@
 #include "settings/cfile.h"
 #include "settings/language.h"
 #include "app/widgets/cmainapp.h"
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 #include "mainwindow/homepage.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/cp1lcd.h"

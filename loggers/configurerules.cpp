@@ -1,4 +1,4 @@
-#include "mainwindow/configurerules.h"
+#include "loggers/configurerules.h"
 
 #include "app/cclock.h"
 #include "settings/calibrationdata.h"
