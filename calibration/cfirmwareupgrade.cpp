@@ -5,7 +5,7 @@
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/files/datafilenames.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cfirmwareimage.h"
 #include "loggers/models/cp1lcd.h"

@@ -10,7 +10,7 @@ option(PEMTO_UNITY_BUILD "Compile each library's sources in batches" ON)
 # "redefinition of '{anonymous}::...'" in a batch: rename the helper, or add its file here.
 set(PEMTO_UNITY_APART
     calibration/productionprocedure_steps.cpp
-    loggers/files/cconfigwriter.cpp
+    loggers/operations/cconfigwriter.cpp
     loggers/files/cfirmwareupload.cpp
     loggers/models/cp1lcdri.cpp
     loggers/models/cp1lcdri_decode.cpp

@@ -13,7 +13,7 @@
 #include "dialogs/settingshost.h"
 #include "settings/settingsrules.h"
 #include "useradmin/cuserstore.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -10,7 +10,7 @@
 #include "app/programtitle.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerdrive.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
 #include "pdf/cpdf.h"

@@ -8,7 +8,7 @@
 #include "app/widgets/cmainapp.h"
 #include "presentation/graphdata.h"
 #include "settings/settingsrules.h"
-#include "loggers/loggerview.h"
+#include "loggers/operations/loggerview.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/recordmodel.h"
 #include "loggers/recordtimes.h"

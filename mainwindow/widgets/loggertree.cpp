@@ -7,7 +7,7 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
-#include "loggers/loggerview.h"
+#include "loggers/operations/loggerview.h"
 #include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
 

@@ -14,7 +14,7 @@
 #include "settings/settingsrules.h"
 #include "app/workprogress.h"
 #include "loggers/models/recordmodel.h"
-#include "loggers/files/recordsnapshot.h"
+#include "loggers/operations/recordsnapshot.h"
 #include "pdf/cpdf.h"
 
 #include <QDir>

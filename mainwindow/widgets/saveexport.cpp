@@ -12,7 +12,7 @@
 #include "settings/settingsrules.h"
 #include "loggers/models/recordmodel.h"
 #include "app/workprogress.h"
-#include "loggers/files/recordsnapshot.h"
+#include "loggers/operations/recordsnapshot.h"
 #include "presentation/reporttable.h"
 #include "presentation/widgets/ctable.h"
 #include "useradmin/widgets/cuseradmin.h"

@@ -7,7 +7,7 @@
 #include "app/widgets/cmainapp.h"
 #include "app/programtitle.h"
 #include "app/version.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"

@@ -13,7 +13,7 @@
 #include "loggers/models/cp2.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/ctuvo.h"
-#include "loggers/loggerview.h"
+#include "loggers/operations/loggerview.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 #include "useradmin/widgets/cuseradmin.h"

@@ -1,5 +1,5 @@
 #include "app/cclock.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/files/cfirmwareupload.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/filesizelimit.h"

@@ -1,7 +1,7 @@
 #include "app/cclock.h"
 #include "app/widgets/cmainapp.h"
 #include "calibration/cfirmwareupgrade.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/files/cfirmwareupload.h"
 #include "mainwindow/widgets/mainwindow.h"

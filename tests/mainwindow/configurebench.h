@@ -10,7 +10,7 @@
 #include "mainwindow/loggerstate.h"
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cpass.h"
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 #include "loggers/configconversions.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

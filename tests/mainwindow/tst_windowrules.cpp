@@ -4,7 +4,7 @@
 #include "calibration/productionoptions.h"
 #include "mainwindow/startstoparrow.h"
 #include "useradmin/userrights.h"
-#include "loggers/loggerview.h"
+#include "loggers/operations/loggerview.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/loggermodels.h"
 

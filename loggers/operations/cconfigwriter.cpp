@@ -1,4 +1,4 @@
-#include "loggers/files/cconfigwriter.h"
+#include "loggers/operations/cconfigwriter.h"
 
 #include "settings/appsettings.h"
 #include "app/cdelay.h"

@@ -1,4 +1,4 @@
-#include "loggers/files/recordsnapshot.h"
+#include "loggers/operations/recordsnapshot.h"
 
 #include "settings/appsettings.h"
 #include "app/cjklabeltable.h"

@@ -1,4 +1,4 @@
-#include "loggers/loggerview.h"
+#include "loggers/operations/loggerview.h"
 
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"
