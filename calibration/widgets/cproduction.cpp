@@ -1,6 +1,6 @@
 #include "calibration/widgets/cproduction.h"
 
-#include "calibration/productionhost.h"
+#include "calibration/widgets/productionhost.h"
 #include "calibration/productionoptions.h"
 
 #include <QTimer>

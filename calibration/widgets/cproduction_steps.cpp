@@ -2,7 +2,7 @@
 // firmware dialog, the calibration from the server and "Configure Logger", all through the host.
 #include "calibration/widgets/cproduction.h"
 
-#include "calibration/productionhost.h"
+#include "calibration/widgets/productionhost.h"
 
 void CProduction::Ui2Config(LoggerEntry&)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calibration/productionhost.h"
+#include "calibration/widgets/productionhost.h"
 
 class MainWindow;
 
