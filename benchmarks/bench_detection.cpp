@@ -1,6 +1,6 @@
 // The idle cost of the program: one tick of the application's one-second loop with nothing
 // plugged in, while 20 volumes are mounted (simulated, the machine's own volumes left out).
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "platform/cdriveprovider.h"
 
 #include "benchmarkmain.h"

@@ -5,7 +5,7 @@
 // of a full temperature run with a full humidity run. The closing figure of each is compared
 // with about a second, the longest the window may stand still.
 #include "calibration/calibrationmerge.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "settings/settingsrules.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "mainwindow/widgets/ui_mainwindow.h"

@@ -3,7 +3,7 @@
 // What the benchmarks of the window share: full recordings of each model written as files, a
 // window that opened them, and a process whose settings and files stay in a folder of the run's
 // own.
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"

@@ -2,7 +2,7 @@
 #include "loggers/models/cp1ri.h"
 
 #include "settings/appsettings.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/widgets/configform_ui.h"
 #include "loggers/models/configheader.h"

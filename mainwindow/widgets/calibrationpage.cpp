@@ -8,7 +8,7 @@
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cfilenamesanitizer.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "app/programtitle.h"
 #include "server/serverlinkstate.h"

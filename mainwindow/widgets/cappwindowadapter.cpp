@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/cappwindowadapter.h"
 
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/widgets/ccalreport.h"
 #include "calibration/widgets/cproduction.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/chamberhost.h"
 
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/widgets/cchamber.h"
 #include "mainwindow/widgets/mainwindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/configurerules.h"
 #include "mainwindow/loggerstate.h"
 #include "app/programtitle.h"
@@ -16,7 +16,7 @@
 #include "pdf/cpdf.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cprivatefolder.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QScopedValueRollback>

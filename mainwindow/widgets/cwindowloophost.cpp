@@ -2,11 +2,11 @@
 #include "mainwindow/widgets/cwindowloophost.h"
 
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/widgets/cproduction.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
 #include "mainwindow/pdfreportnames.h"
 #include "calibration/productionprocedure.h"

@@ -6,7 +6,7 @@
 
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/citaliantimezone.h"

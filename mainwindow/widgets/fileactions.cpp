@@ -1,7 +1,7 @@
 // Decoding an open file record again.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 

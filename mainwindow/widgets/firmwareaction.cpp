@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/cfirmware.h"
 

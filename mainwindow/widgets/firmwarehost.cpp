@@ -1,11 +1,11 @@
 // The application and window half of the firmware dialog.
 #include "mainwindow/widgets/firmwarehost.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "dialogs/widgets/cfirmware.h"
 #include "mainwindow/widgets/mainwindow.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 CFirmware::CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile)
     : CFirmware(std::make_unique<CWindowFirmwareHost>(*mainWindow), record, firmwareFile)

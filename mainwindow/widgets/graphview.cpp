@@ -5,7 +5,7 @@
 
 #include "app/temperatureunit.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "presentation/graphdata.h"
 #include "settings/settingsrules.h"
 #include "loggers/operations/loggerview.h"

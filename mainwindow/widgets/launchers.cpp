@@ -4,7 +4,7 @@
 #include "settings/cappconfig.h"
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/homepage.h"
 #include "app/programtitle.h"
 #include "dialogs/widgets/cabout.h"

@@ -2,7 +2,7 @@
 // of the current record.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/loggerstate.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -4,7 +4,7 @@
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
 #include "calibration/productionoptions.h"
 #include "calibration/widgets/cproduction.h"

@@ -2,7 +2,7 @@
 // and templates without a logger.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/models/recordmodel.h"
 
 void MainWindow::AddNewRecord(CLoggerModel* model, const QString& modelName)

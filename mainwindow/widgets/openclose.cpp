@@ -3,7 +3,7 @@
 
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
 #include "app/programtitle.h"
 #include "settings/settingsrules.h"
@@ -18,7 +18,7 @@
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QDragEnterEvent>

@@ -6,7 +6,7 @@
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
 #include "mainwindow/pdfreportnames.h"
 #include "mainwindow/widgets/batchoutcome.h"

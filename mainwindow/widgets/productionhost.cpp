@@ -3,7 +3,7 @@
 
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "dialogs/widgets/cfirmware.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"

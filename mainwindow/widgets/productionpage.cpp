@@ -6,7 +6,7 @@
 
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionprocedure.h"
 #include "calibration/productionserials.h"

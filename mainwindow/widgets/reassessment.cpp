@@ -2,7 +2,7 @@
 // them cut and reassessed, and the recover-mode "Reassess".
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "presentation/graphinteraction.h"
 #include "settings/settingsrules.h"
 #include "loggers/files/savedfilecheck.h"

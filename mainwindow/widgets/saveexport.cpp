@@ -5,7 +5,7 @@
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
 #include "mainwindow/widgets/batchoutcome.h"
 #include "app/programtitle.h"
@@ -15,7 +15,7 @@
 #include "loggers/operations/recordsnapshot.h"
 #include "presentation/reporttable.h"
 #include "presentation/widgets/ctable.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 // The window's actions that ask the maker's server: the update check and the calibration dates.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 
 void MainWindow::on_m_actionCheckForUpdates_triggered()
 {

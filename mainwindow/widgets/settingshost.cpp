@@ -1,7 +1,7 @@
 // The window half of the preferences dialog.
 #include "mainwindow/widgets/settingshost.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "dialogs/widgets/csettings.h"
 #include "mainwindow/widgets/mainwindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/configurerules.h"
 #include "base/passwordhash.h"
 #include "app/programtitle.h"

@@ -4,14 +4,14 @@
 
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "app/programtitle.h"
 #include "app/version.h"
 #include "loggers/operations/cconfigwriter.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
 #include "useradmin/widgets/cuseradminpass.h"
 

@@ -6,11 +6,11 @@
 #include "app/cclock.h"
 #include "app/cdialogservice.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "app/programtitle.h"
 #include "app/version.h"
 #include "ui_mainwindow.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <algorithm>
 

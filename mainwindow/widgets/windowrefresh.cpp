@@ -3,7 +3,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cdialogservice.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "app/programtitle.h"
 #include "calibration/productionoptions.h"
 #include "mainwindow/startstoparrow.h"
@@ -16,7 +16,7 @@
 #include "loggers/operations/loggerview.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QDir>
 #include <QScopedValueRollback>

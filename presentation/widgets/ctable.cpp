@@ -1,7 +1,7 @@
 #include "presentation/widgets/ctable.h"
 
 #include "app/temperatureunit.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
 

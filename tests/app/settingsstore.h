@@ -16,12 +16,12 @@
 #include "platform/settingsformat.h"
 #include "mainwindow/profileexchange.h"
 #include "mainwindow/widgets/mainwindow.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/settingsfilebuilder.h"
 #include "tests/fixtures/testenv.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "app/programtitle.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "app/cstringcipher.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "pdf/cpdf.h"

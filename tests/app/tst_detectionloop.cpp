@@ -1,6 +1,6 @@
 #include "app/cdeferredactions.h"
 #include "app/cloophost.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "loggers/models/cp1lcd.h"
 #include "mainwindow/widgets/soundplayer.h"
@@ -14,7 +14,7 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testhttpsserver.h"
 #include "tests/fixtures/testenv.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QSignalSpy>
 #include <QFileInfo>

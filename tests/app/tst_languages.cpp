@@ -7,7 +7,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "settings/appsettings.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "settings/language.h"
 #include "mainwindow/loggerstate.h"
 #include "settings/settingsrules.h"

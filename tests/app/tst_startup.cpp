@@ -1,7 +1,7 @@
 #include "app/cclock.h"
 #include "settings/cinstancelock.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "settings/language.h"
 #include "settings/timezones.h"
 #include "dialogs/widgets/csettings.h"

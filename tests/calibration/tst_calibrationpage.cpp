@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "server/cdownloader.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "calibration/widgets/ccalreport.h"
 #include "loggers/models/cp1lcd.h"

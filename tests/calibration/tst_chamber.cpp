@@ -1,5 +1,5 @@
 #include "calibration/cchambertables.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/widgets/ccal.h"
 #include "calibration/widgets/ccalreport.h"
 #include "calibration/widgets/cchamber.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/productionoptions.h"
 #include "calibration/widgets/cproduction.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "server/cdownloader.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "calibration/productionlog.h"
 #include "calibration/productionoptions.h"

@@ -1,7 +1,7 @@
 #include "app/programtitle.h"
 #include "settings/appsettings.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "app/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "mainwindow/profileexchange.h"

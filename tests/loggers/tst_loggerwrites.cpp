@@ -1,5 +1,5 @@
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/cfirmwareupgrade.h"
 #include "loggers/operations/cconfigwriter.h"
 #include "loggers/files/cloggerdrive.h"

@@ -6,7 +6,7 @@
 #include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/loggerstate.h"
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cpass.h"
@@ -32,7 +32,7 @@
 #include "tests/fixtures/templatechecker.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/smalltemplate.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "loggers/files/savedfilecheck.h"

@@ -2,7 +2,7 @@
 // frame, the logger dock and the Home, Configure, Graph and Data pages.
 #include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"
 

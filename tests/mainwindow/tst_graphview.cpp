@@ -4,7 +4,7 @@
 #include "app/cclock.h"
 #include "settings/cfile.h"
 #include "settings/language.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/serverlinkstate.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
@@ -19,7 +19,7 @@
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/windowlogin.h"
 #include "tests/fixtures/handfile.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 // out by hand in tests/fixtures/handfile.h.
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "presentation/widgets/cplot.h"

@@ -2,7 +2,7 @@
 #include "settings/cappconfig.h"
 #include "settings/cfile.h"
 #include "settings/language.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/configurerules.h"
 #include "mainwindow/homepage.h"
 #include "loggers/widgets/configform_ui.h"

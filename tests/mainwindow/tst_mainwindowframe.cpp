@@ -2,7 +2,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "calibration/productionoptions.h"
 #include "server/serverlinkstate.h"
 #include "dialogs/widgets/cpassask.h"
@@ -18,7 +18,7 @@
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/userentry.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

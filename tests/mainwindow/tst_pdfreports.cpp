@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "platform/curlopener.h"
@@ -9,7 +9,7 @@
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -7,7 +7,7 @@
 // and a saved copy reopened show is compared with figures worked out by hand below.
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"
 #include "presentation/widgets/cplot.h"

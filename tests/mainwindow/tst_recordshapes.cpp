@@ -9,7 +9,7 @@
 // probe read above the range its name gives, and raw-data mode on every model that has it.
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cclock.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/recordmodel.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -4,7 +4,7 @@
 // widgets lie on one another, on every page, with a record shown or not. The window never grows
 // past the screen by itself, after a long progress text or a message box either.
 #include "settings/appsettings.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
 #include "tests/fixtures/laptopscreen.h"
 #include "dialogs/widgets/cabout.h"

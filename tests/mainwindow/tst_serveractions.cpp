@@ -1,6 +1,6 @@
 #include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "mainwindow/widgets/cguidialogservice.h"
 #include "mainwindow/widgets/mainwindow.h"

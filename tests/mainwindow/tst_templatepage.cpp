@@ -1,6 +1,6 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "base/passwordhash.h"
 #include "calibration/productionoptions.h"
 #include "app/programtitle.h"

@@ -1,5 +1,5 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "presentation/reporttable.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"

@@ -1,13 +1,13 @@
 // A logout ends the session whole: whatever an administrator had open when the automatic or the
 // manual logout came is closed, and nothing of it is completed by the user who logs in next.
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/models/cp1lcd.h"
 #include "settings/settingsrules.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/userlogindesk.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>

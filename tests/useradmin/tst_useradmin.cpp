@@ -9,7 +9,7 @@
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/testenv.h"
 #include "tests/fixtures/userentries.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QComboBox>
 #include <QDir>

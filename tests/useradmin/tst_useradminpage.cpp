@@ -1,13 +1,13 @@
 #include "dialogs/widgets/ui_csettings.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "settings/cfile.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "dialogs/widgets/csettings.h"
 #include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/userlogindesk.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QTemporaryDir>
 

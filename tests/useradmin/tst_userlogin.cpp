@@ -1,13 +1,13 @@
 #include "app/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 #include "loggers/models/cp1lcd.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/userlogindesk.h"
 #include "useradmin/usersfile.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

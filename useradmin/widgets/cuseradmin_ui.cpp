@@ -1,5 +1,5 @@
 // The user administration's one widget helper, kept with the widgets.
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

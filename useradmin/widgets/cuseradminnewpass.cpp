@@ -1,7 +1,7 @@
 #include "useradmin/widgets/cuseradminnewpass.h"
 
 #include "app/programtitle.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include "ui_cuseradminnewpass.h"
 

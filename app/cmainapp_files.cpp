@@ -1,6 +1,6 @@
 // The data folder of the current logger, the automatic saving after a download and the
 // release of model objects that no record uses any more.
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 
 #include "app/cappwindow.h"
 #include "app/cclock.h"
@@ -12,7 +12,7 @@
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
 #include "platform/curlopener.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QDebug>
 #include <QDir>

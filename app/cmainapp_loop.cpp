@@ -1,6 +1,6 @@
 // The application's one-second loop: the update and logout countdowns, detection of newly
 // plugged-in loggers, removal of unplugged ones and the periodic reload of the current logger.
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 
 #include "app/cdeferredactions.h"
 #include "app/cdelay.h"
@@ -16,7 +16,7 @@
 #include "loggers/models/loggermodelfactory.h"
 #include "loggers/models/recordmodel.h"
 #include "platform/cdriveprovider.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 
 #include "calibration/calibrationmerge.h"
 #include "app/cappwindow.h"
@@ -16,7 +16,7 @@
 #include "settings/settingsrules.h"
 #include "loggers/models/cloggermodel.h"
 #include "useradmin/useradminrules.h"
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
 #include <QDebug>
 #include <QDir>

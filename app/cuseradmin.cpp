@@ -1,6 +1,6 @@
-#include "useradmin/widgets/cuseradmin.h"
+#include "app/cuseradmin.h"
 
-#include "app/widgets/cmainapp.h"
+#include "app/cmainapp.h"
 
 CUserAdmin::CUserAdmin(CMainApp* app)
     : CUserStore(app)
