@@ -2,9 +2,9 @@
 // plugged-in loggers, removal of unplugged ones and the periodic reload of the current logger.
 #include "app/cmainapp.h"
 
-#include "app/cdeferredactions.h"
-#include "app/cdelay.h"
-#include "app/cloophost.h"
+#include "base/cdeferredactions.h"
+#include "base/cdelay.h"
+#include "base/cloophost.h"
 #include "server/cserverlink.h"
 #include "loggers/durationrounding.h"
 #include "loggers/headers/loggerinternalstruct.h"

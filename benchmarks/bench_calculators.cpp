@@ -1,6 +1,6 @@
 // Throughput of the statistics calculators over a recording of one million samples.
-#include "app/cf0calculator.h"
-#include "app/cmkt.h"
+#include "base/cf0calculator.h"
+#include "base/cmkt.h"
 
 #include "benchmarks/benchmarkmain.h"
 

@@ -6,7 +6,7 @@
 // the growth exponent from the size before it (1: linear; 2: the square of the days).
 #include "benchmarks/benchmarkmain.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "tests/fixtures/trailyears.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"

@@ -1,6 +1,6 @@
 #include "calibration/calibrationfile.h"
 
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "settings/settingsvalue.h"
 #include "calibration/calibrationexchange.h"
 #include "platform/settingsformat.h"

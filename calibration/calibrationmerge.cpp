@@ -1,5 +1,5 @@
 #include "calibration/calibrationmerge.h"
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "platform/cfilekind.h"
 
 #include "platform/cfilewriter.h"

@@ -1,6 +1,6 @@
 #include "calibration/cchambertables.h"
 
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,8 +3,8 @@
 #include "settings/cfile.h"
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cclock.h"
+#include "base/cfilenamesanitizer.h"
 #include "calibration/calibrationfile.h"
 #include "platform/cfilewriter.h"
 #include "platform/settingsformat.h"

@@ -1,7 +1,7 @@
 #include "calibration/cfirmwareupgrade.h"
 
-#include "app/cclock.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cclock.h"
+#include "base/cfilenamesanitizer.h"
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/files/datafilenames.h"

@@ -1,5 +1,5 @@
 #include "calibration/firmwarelists.h"
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 
 #include "loggers/creportlink.h"
 #include "loggers/headers/p1riconfigblock.h"

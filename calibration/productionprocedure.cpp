@@ -1,7 +1,7 @@
 #include "calibration/productionprocedure.h"
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"
@@ -9,7 +9,7 @@
 #include "calibration/productionserials.h"
 #include "calibration/productionsteps.h"
 #include "presentation/valueformat.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -1,6 +1,6 @@
 #include "calibration/productionsteps.h"
 
-#include "app/cfilenamesanitizer.h"
+#include "base/cfilenamesanitizer.h"
 #include "calibration/productionoptions.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"

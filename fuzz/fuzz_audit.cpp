@@ -5,7 +5,7 @@
 // inputs is also appended to by the store in its folder.
 #include "useradmin/auditchain.h"
 #include "settings/cappconfig.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "useradmin/cuserstore.h"
 #include "fuzz/fuzztarget.h"
 

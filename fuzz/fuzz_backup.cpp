@@ -9,8 +9,8 @@
 // day the folder has only when it was broken, which then stays beside under a ".broken-"
 // name), records the users file it put back in today's audit day, and removes nothing; nothing
 // is written outside the folder, the working folder included.
-#include "app/cclock.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cclock.h"
+#include "base/cfilenamesanitizer.h"
 #include "settings/cappconfig.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"

@@ -6,7 +6,7 @@
 #include "calibration/calibrationfile.h"
 #include "calibration/calibrationmerge.h"
 #include "settings/cfile.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cfilenamesanitizer.h"
 #include "fuzz/fuzztarget.h"
 #include "loggers/models/cloggermodel.h"
 #include "platform/settingsformat.h"

@@ -5,10 +5,10 @@
 // configured.
 #include "settings/appsettings.h"
 #include "calibration/calibrationexchange.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cfilenamesanitizer.h"
 #include "server/cserverlink.h"
 #include "server/cserverlinkhost.h"
-#include "app/cstringcipher.h"
+#include "base/cstringcipher.h"
 #include "calibration/firmwarelists.h"
 #include "loggers/headers/loggerentry.h"
 #include "fuzz/fuzztarget.h"

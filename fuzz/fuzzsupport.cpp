@@ -1,5 +1,5 @@
 #include "fuzz/fuzztarget.h"
-#include "app/untracedloop.h"
+#include "base/untracedloop.h"
 
 #include "platform/settingsformat.h"
 

@@ -6,7 +6,7 @@
 // to the list that tst_fuzzcorpus replays in the normal and sanitizer test builds, and that
 // bench_fuzztargets measures.
 
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "loggers/channelstatistics.h"
 
-#include "app/cf0calculator.h"
-#include "app/cmkt.h"
+#include "base/cf0calculator.h"
+#include "base/cmkt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "loggers/configconversions.h"
 
-#include "app/codecs.h"
-#include "app/temperatureunit.h"
+#include "base/codecs.h"
+#include "base/temperatureunit.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "loggers/configurerules.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/calibrationdata.h"
 #include "loggers/files/cloggerclock.h"
 #include "loggers/headers/headertext.h"

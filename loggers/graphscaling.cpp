@@ -1,6 +1,6 @@
 #include "loggers/graphscaling.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 #include "mainwindow/profileexchange.h"
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "platform/cfilekind.h"
 
 #include "platform/cfilewriter.h"

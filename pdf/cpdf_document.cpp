@@ -3,7 +3,7 @@
 
 #include "settings/cappstate.h"
 #include "settings/appsettings.h"
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 #include "presentation/reportlogger.h"
 #include "presentation/valueformat.h"
 

@@ -2,7 +2,7 @@
 #include "pdf/cpdf.h"
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/models/cp1lcd.h"

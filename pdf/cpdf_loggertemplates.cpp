@@ -5,14 +5,14 @@
 // post-processing finds the markers by their labels and records where they lie.
 #include "pdf/cpdf.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "settings/pdfproducer.h"
 #include "presentation/valueformat.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"

@@ -4,7 +4,7 @@
 
 #include "settings/appsettings.h"
 #include "settings/cappconfig.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/p1lcdconfigblock.h"

@@ -3,7 +3,7 @@
 #include "pdf/cpdf.h"
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/creportlink.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"

@@ -2,7 +2,7 @@
 
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/headers/channelconfigblock.h"
 #include "pdf/pdfmarkup.h"

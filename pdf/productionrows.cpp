@@ -3,7 +3,7 @@
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

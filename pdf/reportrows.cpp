@@ -1,10 +1,10 @@
 #include "pdf/reportrows.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "presentation/reporttable.h"
 #include "presentation/reporttablerecords.h"
 #include "presentation/valueformat.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "loggers/documentlinks.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 // The report table's TXT and CSV export, the model code of a data file and the text-file
 // helpers of CFile.
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "presentation/reporttablerecords.h"
 #include "loggers/files/savedfilecheck.h"

@@ -1,6 +1,6 @@
 #include "presentation/graphdata.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/valueformat.h"
 #include "loggers/models/cp1lcd.h"

@@ -1,6 +1,6 @@
 #include "presentation/reporttable.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "presentation/valueformat.h"
 
 

@@ -1,6 +1,6 @@
 #include "presentation/valueformat.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

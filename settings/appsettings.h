@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/calibrationdata.h"
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QColor>
 #include <QList>

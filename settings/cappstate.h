@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 #include "loggers/headers/loggerentry.h"
 #include "settings/appsettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "settings/appsettings.h"
 #include "settings/language.h"
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "base/passwordhash.h"
 #include "settings/settingsrules.h"
 #include "settings/settingsvalue.h"

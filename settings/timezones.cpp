@@ -1,6 +1,6 @@
 #include "settings/timezones.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "useradmin/auditchain.h"
 
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 
 #include <QList>
 #include <QMessageAuthenticationCode>

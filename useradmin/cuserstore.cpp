@@ -1,7 +1,7 @@
 #include "useradmin/cuserstore.h"
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "settings/cappconfig.h"
 #include "platform/cfilekind.h"

@@ -1,7 +1,7 @@
 #include "useradmin/cuserstore.h"
 
 #include "settings/cappconfig.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"

@@ -1,9 +1,9 @@
 #include "useradmin/cuserstore.h"
 
-#include "app/cfilenamesanitizer.h"
-#include "app/parsereach.h"
+#include "base/cfilenamesanitizer.h"
+#include "base/parsereach.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "useradmin/auditchain.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminanchors.h"

@@ -1,7 +1,7 @@
 #include "useradmin/usersfile.h"
 
 #include "useradmin/auditchain.h"
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "useradmin/userentry.h"
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,7 +20,7 @@
 // versions before them, read with no folder and as generation 0.
 namespace UsersFile {
 
-// The program's name and version as app/version.h holds them.
+// The program's name and version as base/version.h holds them.
 inline const QString ProgramName = QLatin1String(PemtoProgramName);
 inline const QString ProgramVersion = QLatin1String(PemtoVersion);
 inline const QString VersionDate = QStringLiteral("03/12/2026"); // month/day/year

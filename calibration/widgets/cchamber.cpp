@@ -1,6 +1,6 @@
 #include "calibration/widgets/cchamber.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/appsettings.h"
 #include "calibration/chamberhost.h"
 #include "platform/cfilekind.h"

@@ -1,7 +1,7 @@
 #include "dialogs/widgets/cabout.h"
 
 #include "loggers/creportlink.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "platform/curlopener.h"
 
 #include "ui_cabout.h"

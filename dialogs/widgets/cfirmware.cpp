@@ -1,11 +1,11 @@
 #include "dialogs/widgets/cfirmware.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cappstate.h"
 #include "server/cserverlink.h"
 #include "calibration/firmwarelists.h"
-#include "app/programtitle.h"
-#include "app/version.h"
+#include "base/programtitle.h"
+#include "base/version.h"
 #include "dialogs/firmwarehost.h"
 #include "platform/curlopener.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/widgets/clcdmenu.h"
 
 #include "loggers/headers/loggerentry.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 

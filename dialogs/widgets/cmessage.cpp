@@ -1,6 +1,6 @@
 #include "dialogs/widgets/cmessage.h"
 
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 
 #include "ui_cmessage.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/widgets/cpass.h"
 
-#include "app/cdialogservice.h"
-#include "app/codecs.h"
-#include "app/programtitle.h"
+#include "base/cdialogservice.h"
+#include "base/codecs.h"
+#include "base/programtitle.h"
 
 #include "ui_cpass.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/widgets/cpassask.h"
 
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 
 #include "ui_cpassask.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/widgets/ctemplatebutton.h"
 
-#include "app/cdialogservice.h"
-#include "app/programtitle.h"
+#include "base/cdialogservice.h"
+#include "base/programtitle.h"
 
 #include "ui_ctemplatebutton.h"
 

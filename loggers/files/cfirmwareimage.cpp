@@ -1,6 +1,6 @@
 #include "loggers/files/cfirmwareimage.h"
 
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "loggers/headers/modelnames.h"
 #include "loggers/headers/p1riconfigblock.h"
 #include "platform/cdrivewriter.h"

@@ -1,6 +1,6 @@
 #include "loggers/files/cloggerclock.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/files/ccommandfile.h"
 
 QTimeZone CLoggerClock::ConfiguredZone(const QString& zoneId)

@@ -1,7 +1,7 @@
 #include "loggers/files/cpdftemplate.h"
 
-#include "app/cjklabeltable.h"
-#include "app/codecs.h"
+#include "base/cjklabeltable.h"
+#include "base/codecs.h"
 #include "settings/pdfproducer.h"
 
 #include <QCoreApplication>

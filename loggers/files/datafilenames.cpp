@@ -1,7 +1,7 @@
 #include "loggers/files/datafilenames.h"
 
 #include "settings/appsettings.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cfilenamesanitizer.h"
 #include "loggers/headers/loggerentry.h"
 #include "settings/settingsrules.h"
 

@@ -1,7 +1,7 @@
 #include "loggers/models/cloggermodel.h"
 
 #include "settings/cappstate.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cfilenamesanitizer.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cfilekind.h"
 #include "platform/cuncachedfile.h"

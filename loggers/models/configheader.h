@@ -1,8 +1,8 @@
 #pragma once
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
-#include "app/codecs.h"
+#include "base/cclock.h"
+#include "base/codecs.h"
 #include "loggers/headers/channelconfigblock.h"
 #include "loggers/configconversions.h"
 

@@ -1,6 +1,6 @@
 #include "loggers/models/cp1lcdri.h"
 
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/alarmreassessment.h"

@@ -2,7 +2,7 @@
 // and CLoggerClock; each model only names its family, its members and its model code.
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerclock.h"

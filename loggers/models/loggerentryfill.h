@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/codecs.h"
+#include "base/codecs.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/channelconfigblock.h"
 

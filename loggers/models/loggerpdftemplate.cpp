@@ -1,7 +1,7 @@
 // Post-processing of the logger PDF template for every model: the look-up lists of the value
 // fields, the graph fields, and reading and writing the template file.
 #include "settings/appsettings.h"
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 #include "settings/cappstate.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,5 +1,5 @@
-#include "app/codecs.h"
-#include "app/parsereach.h"
+#include "base/codecs.h"
+#include "base/parsereach.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/channelstatistics.h"
 #include "loggers/headers/cbcddatetime.h"

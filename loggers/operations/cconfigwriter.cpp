@@ -1,7 +1,7 @@
 #include "loggers/operations/cconfigwriter.h"
 
 #include "settings/appsettings.h"
-#include "app/cdelay.h"
+#include "base/cdelay.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerdrive.h"

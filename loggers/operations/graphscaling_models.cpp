@@ -1,7 +1,7 @@
 // Report graph scaling of each logger model: the header's statistics and graph geometry fed to
 // the shared rules of graphscaling.h.
 #include "settings/appsettings.h"
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"

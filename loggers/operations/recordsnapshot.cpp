@@ -1,7 +1,7 @@
 #include "loggers/operations/recordsnapshot.h"
 
 #include "settings/appsettings.h"
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 #include "loggers/models/recordmodel.h"
 
 #include <type_traits>

@@ -1,5 +1,5 @@
 // Saving and loading the program's own copies of each model's recording.
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

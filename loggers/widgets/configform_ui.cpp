@@ -1,7 +1,7 @@
 #include "loggers/widgets/configform_ui.h"
 
-#include "app/cclock.h"
-#include "app/codecs.h"
+#include "base/cclock.h"
+#include "base/codecs.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/configurerules.h"
 #include "loggers/documentlinks.h"

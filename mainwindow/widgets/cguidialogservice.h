@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 
 #include <QPointer>
 

@@ -2,12 +2,12 @@
 // the end of a configuration, and the Start/Stop button.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cclock.h"
-#include "app/cdialogservice.h"
+#include "base/cclock.h"
+#include "base/cdialogservice.h"
 #include "app/cmainapp.h"
 #include "loggers/configurerules.h"
 #include "mainwindow/loggerstate.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/operations/cconfigwriter.h"

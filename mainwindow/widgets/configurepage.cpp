@@ -2,12 +2,12 @@
 // the LCD / PDF menu, profiles and the reset of the whole tab.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cclock.h"
-#include "app/cdialogservice.h"
+#include "base/cclock.h"
+#include "base/cdialogservice.h"
 #include "app/cmainapp.h"
 #include "loggers/configurerules.h"
 #include "mainwindow/loggerstate.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "server/serverlinkstate.h"
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cpass.h"

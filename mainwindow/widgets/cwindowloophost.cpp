@@ -1,7 +1,7 @@
 // The window half of the application's one-second loop.
 #include "mainwindow/widgets/cwindowloophost.h"
 
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "calibration/widgets/cproduction.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cloophost.h"
+#include "base/cloophost.h"
 #include "mainwindow/widgets/soundplayer.h"
 
 class MainWindow;

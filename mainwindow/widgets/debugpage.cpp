@@ -2,13 +2,13 @@
 // command, the PDF copy onto a logger, reload, save all) and the production documents.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cclock.h"
-#include "app/cdialogservice.h"
+#include "base/cclock.h"
+#include "base/cdialogservice.h"
 #include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
 #include "mainwindow/pdfreportnames.h"
 #include "calibration/productionprocedure.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "loggers/files/cloggerclock.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"

@@ -4,11 +4,11 @@
 
 #include <QScopedValueRollback>
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/cpassask.h"
 #include "loggers/models/cp1lcd.h"

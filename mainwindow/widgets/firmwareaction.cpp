@@ -1,9 +1,9 @@
 // The Firmware action: the firmware dialog for the current logger.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "app/cmainapp.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "dialogs/widgets/cfirmware.h"
 
 void MainWindow::on_m_actionFirmware_triggered()

@@ -3,7 +3,7 @@
 // timer runs once the plot widget has finished its own event handling.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "presentation/graphdata.h"

@@ -2,11 +2,11 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "settings/cappconfig.h"
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "mainwindow/homepage.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/csettings.h"
 #include "mainwindow/widgets/cwebpage.h"

@@ -3,9 +3,9 @@
 // usable meanwhile.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cbackgroundwork.h"
-#include "app/cdialogservice.h"
-#include "app/programtitle.h"
+#include "base/cbackgroundwork.h"
+#include "base/cdialogservice.h"
+#include "base/programtitle.h"
 #include "mainwindow/widgets/batchoutcome.h"
 
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "useradmin/auditchain.h"
-#include "app/cdeferredactions.h"
+#include "base/cdeferredactions.h"
 #include "loggers/configurerules.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"

@@ -1,11 +1,11 @@
 // Opening data files (command line, Open dialog, drop) and closing records.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/settingsrules.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

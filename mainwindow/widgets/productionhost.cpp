@@ -1,7 +1,7 @@
 // The window half of the production run.
 #include "mainwindow/widgets/productionhost.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "dialogs/widgets/cfirmware.h"

@@ -4,14 +4,14 @@
 #include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "calibration/productionoptions.h"
 #include "calibration/productionprocedure.h"
 #include "calibration/productionserials.h"
-#include "app/programtitle.h"
-#include "app/version.h"
+#include "base/programtitle.h"
+#include "base/version.h"
 #include "calibration/widgets/cproduction.h"
 #include "mainwindow/widgets/programcaption.h"
 

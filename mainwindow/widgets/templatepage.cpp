@@ -2,12 +2,12 @@
 // their administration, and loading a template into the current record.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/configurerules.h"
 #include "base/passwordhash.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "mainwindow/templaterules.h"
 #include "dialogs/widgets/cpass.h"
 #include "dialogs/widgets/cpassask.h"

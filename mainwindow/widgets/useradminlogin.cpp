@@ -2,11 +2,11 @@
 // the fast timer and the audit entries of the window.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cclock.h"
-#include "app/cdialogservice.h"
+#include "base/cclock.h"
+#include "base/cdialogservice.h"
 #include "app/cmainapp.h"
-#include "app/programtitle.h"
-#include "app/version.h"
+#include "base/programtitle.h"
+#include "base/version.h"
 #include "loggers/operations/cconfigwriter.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/recordmodel.h"

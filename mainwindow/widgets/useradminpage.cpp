@@ -3,12 +3,12 @@
 // for a logged-in administrator; the rules themselves are UserAdminRules.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cclock.h"
-#include "app/cdialogservice.h"
+#include "base/cclock.h"
+#include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
-#include "app/programtitle.h"
-#include "app/version.h"
+#include "base/programtitle.h"
+#include "base/version.h"
 #include "ui_mainwindow.h"
 #include "app/cuseradmin.h"
 

@@ -2,9 +2,9 @@
 // user's rights and the settings.
 #include "mainwindow/widgets/mainwindow.h"
 
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 #include "app/cmainapp.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "calibration/productionoptions.h"
 #include "mainwindow/startstoparrow.h"
 #include "loggers/models/cp1lcd.h"

@@ -1,7 +1,7 @@
 // Building the graph: curves, axes, title, legend, layers, trips, masks and graph notes.
 #include "presentation/widgets/cplot.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "settings/settingsrules.h"

@@ -1,6 +1,6 @@
 #include "presentation/widgets/ctable.h"
 
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "app/cmainapp.h"
 #include "presentation/reporttable.h"
 #include "presentation/valueformat.h"

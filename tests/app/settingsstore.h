@@ -3,7 +3,7 @@
 // What the tests of the settings share: the two stores (the platform's and an INI file) written
 // and read as the program does, and a record whose every stored member differs from its default.
 // Included by one test source each.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
 #include "settings/cappconfig.h"
 #include "settings/cfile.h"

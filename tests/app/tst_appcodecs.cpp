@@ -1,6 +1,6 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "app/cmainapp.h"
-#include "app/cstringcipher.h"
+#include "base/cstringcipher.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/testenv.h"

@@ -1,4 +1,4 @@
-#include "app/cstringcipher.h"
+#include "base/cstringcipher.h"
 
 #include <QRegularExpression>
 #include <QtEndian>

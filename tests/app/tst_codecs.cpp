@@ -1,7 +1,7 @@
-#include "app/cf0calculator.h"
-#include "app/cjklabeltable.h"
-#include "app/cmkt.h"
-#include "app/codecs.h"
+#include "base/cf0calculator.h"
+#include "base/cjklabeltable.h"
+#include "base/cmkt.h"
+#include "base/codecs.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "app/cdeferredactions.h"
-#include "app/cloophost.h"
+#include "base/cdeferredactions.h"
+#include "base/cloophost.h"
 #include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "loggers/models/cp1lcd.h"

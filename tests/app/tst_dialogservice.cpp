@@ -1,5 +1,5 @@
-#include "app/programtitle.h"
-#include "app/cdialogservice.h"
+#include "base/programtitle.h"
+#include "base/cdialogservice.h"
 #include "mainwindow/widgets/cguidialogservice.h"
 #include "tests/fixtures/fakedialogservice.h"
 

@@ -1,6 +1,6 @@
 // Every writer of our own files on a disk that is full: each one says that it failed and why,
 // and the file that stood before is there byte for byte, with no stage file beside it.
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "settings/appsettings.h"
 #include "settings/cfile.h"

@@ -3,7 +3,7 @@
 // per finding), in every build, the sanitizer build among them: the long fuzzing runs
 // (scripts/fuzz.sh) are kept out of the regular test run. The inputs a run starts from must
 // reach the parsing of the reader they are for, not stop at a choice byte or a size check.
-#include "app/parsereach.h"
+#include "base/parsereach.h"
 #include "fuzz/fuzzseeds.h"
 #include "fuzz/fuzztarget.h"
 #include "platform/settingsformat.h"

@@ -1,4 +1,4 @@
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cinstancelock.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
@@ -7,7 +7,7 @@
 #include "dialogs/widgets/csettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "useradmin/usersfile.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "platform/csecretstore.h"
@@ -519,7 +519,7 @@ private slots:
     }
 
     // The version is written in one place, the project's CMakeLists.txt; the code reads it from
-    // there (app/version.h), so no source file spells it.
+    // there (base/version.h), so no source file spells it.
     void versionIsWrittenOnce()
     {
         const QByteArray version(PemtoVersion);

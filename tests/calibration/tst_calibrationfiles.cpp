@@ -1,6 +1,6 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "calibration/calibrationfile.h"
 #include "tests/fixtures/testenv.h"

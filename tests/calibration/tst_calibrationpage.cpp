@@ -1,6 +1,6 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "server/cdownloader.h"
 #include "app/cmainapp.h"
 #include "server/cserverlink.h"

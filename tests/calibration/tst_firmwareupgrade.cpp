@@ -1,4 +1,4 @@
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "platform/cdriveprovider.h"
 #include "tests/fixtures/fakedialogservice.h"
 #include "tests/fixtures/testenv.h"

@@ -1,6 +1,6 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "calibration/productionlog.h"
 #include "calibration/productionoptions.h"

@@ -1,4 +1,4 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "base/passwordhash.h"

@@ -1,4 +1,4 @@
-#include "app/temperatureunit.h"
+#include "base/temperatureunit.h"
 #include "mainwindow/profileexchange.h"
 #include "settings/settingsrules.h"
 #include "tests/fixtures/testenv.h"

@@ -1,4 +1,4 @@
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerclock.h"
 #include "platform/cdriveprovider.h"

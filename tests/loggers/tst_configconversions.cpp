@@ -3,8 +3,8 @@
 // trip durations, ranges, link choice) without any window.
 #include "settings/appsettings.h"
 #include "settings/cappconfig.h"
-#include "app/cclock.h"
-#include "app/codecs.h"
+#include "base/cclock.h"
+#include "base/codecs.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/configconversions.h"
 #include "loggers/models/cp1lcd.h"

@@ -1,4 +1,4 @@
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/operations/cconfigwriter.h"
 #include "loggers/files/cfirmwareupload.h"
 #include "platform/cdriveprovider.h"

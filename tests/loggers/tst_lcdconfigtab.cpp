@@ -3,7 +3,7 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "settings/appsettings.h"
 #include "settings/cappconfig.h"
-#include "app/codecs.h"
+#include "base/codecs.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

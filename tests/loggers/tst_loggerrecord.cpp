@@ -1,4 +1,4 @@
-#include "app/codecs.h"
+#include "base/codecs.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/recordtimes.h"
 #include "platform/cdriveprovider.h"

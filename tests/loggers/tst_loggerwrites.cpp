@@ -1,4 +1,4 @@
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "calibration/cfirmwareupgrade.h"
 #include "loggers/operations/cconfigwriter.h"

@@ -1,6 +1,6 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 #include "settings/pdfproducer.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,7 +1,7 @@
 // Header work of the p1Ri and Tuvo configuration without any window: new records, preparation,
 // calibration clearing, trip durations, ranges, texts and the choice of document links.
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/ctuvo.h"

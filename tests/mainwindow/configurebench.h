@@ -3,9 +3,9 @@
 // What the tests of the Configure page share: a window with one logger plugged in, whose drive
 // plays the firmware, and readers of what the page shows and what reached the logger. Included
 // by one test source each.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "mainwindow/loggerstate.h"
 #include "dialogs/widgets/clcdmenu.h"

@@ -1,5 +1,5 @@
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "loggers/files/datafilenames.h"
 #include "loggers/headers/loggerentry.h"

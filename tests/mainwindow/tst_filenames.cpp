@@ -1,5 +1,5 @@
-#include "app/cclock.h"
-#include "app/cfilenamesanitizer.h"
+#include "base/cclock.h"
+#include "base/cfilenamesanitizer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

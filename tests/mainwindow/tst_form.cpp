@@ -1,6 +1,6 @@
 // The main window's form: objects, classes, nesting, properties, orders and texts of the window
 // frame, the logger dock and the Home, Configure, Graph and Data pages.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"

@@ -2,7 +2,7 @@
 // checked object by object against their layout table, plus the form-wide counts and the
 // keyboard focus chain.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/laptopscreen.h"

@@ -1,7 +1,7 @@
 // The graph page of a real window: the graph of the selection, its menu and view options, the
 // exports, the tracer, annotations and the record's note, and the reassessment window.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cfile.h"
 #include "settings/language.h"
 #include "app/cmainapp.h"

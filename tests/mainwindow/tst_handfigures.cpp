@@ -6,7 +6,7 @@
 // Data"; the graph's surfaces also after Reset Zoom and a rebuild. The figures are the ones worked
 // out by hand in tests/fixtures/handfile.h.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"

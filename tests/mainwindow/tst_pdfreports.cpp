@@ -1,5 +1,5 @@
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"

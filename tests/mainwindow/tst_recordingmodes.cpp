@@ -6,7 +6,7 @@
 // table, the report table, the summary PDF, the TXT and CSV exports, the multi-selection report
 // and a saved copy reopened show is compared with figures worked out by hand below.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "platform/cdriveprovider.h"

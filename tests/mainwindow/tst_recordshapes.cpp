@@ -8,7 +8,7 @@
 // shape, every channel alike, at their times, with the figures worked out by hand below. Then a
 // probe read above the range its name gives, and raw-data mode on every model that has it.
 #include "mainwindow/widgets/ui_mainwindow.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "app/cmainapp.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "loggers/models/recordmodel.h"

@@ -1,4 +1,4 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cmainapp.h"
 #include "server/cserverlink.h"

@@ -3,7 +3,7 @@
 #include "app/cmainapp.h"
 #include "base/passwordhash.h"
 #include "calibration/productionoptions.h"
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "dialogs/widgets/ctemplatebutton.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"

@@ -1,5 +1,5 @@
 #include "settings/appsettings.h"
-#include "app/cdeferredactions.h"
+#include "base/cdeferredactions.h"
 #include "mainwindow/loggerstate.h"
 #include "calibration/productionoptions.h"
 #include "mainwindow/startstoparrow.h"

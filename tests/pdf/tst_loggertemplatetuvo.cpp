@@ -1,9 +1,9 @@
 // The box loggers' (Tuvo, Rilo) logger PDF template: records opened from builder files through
 // their model, the template written by the PDF engine, read back with the poppler tools and from
 // its uncompressed contents, then post-processed by the model and checked field by field.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/models/ctuvo.h"
 #include "loggers/files/pdftemplatelookups.h"
 #include "pdf/cpdf.h"

@@ -3,7 +3,7 @@
 // poppler tools and from their uncompressed contents, then post-processed by the model and
 // checked page by page.
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
 #include "loggers/files/pdftemplatelookups.h"

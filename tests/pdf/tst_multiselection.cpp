@@ -3,7 +3,7 @@
 // data pages, and the raw-data file beside it read back byte for byte. Records are opened from
 // builder files through their model, with a pinned clock.
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/graphscaling.h"
 #include "pdf/cpdf.h"

@@ -1,9 +1,9 @@
 // The PDF writer's frame: pages and footers, the text table's markup, text in the report fonts
 // (Chinese, Japanese, Vietnamese), logos and links, saving and post-processing. Every document is
 // read back with the poppler tools or from its uncompressed page contents.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 #include "settings/pdfproducer.h"
 #include "pdf/cp1258.h"
 #include "pdf/cpdf.h"

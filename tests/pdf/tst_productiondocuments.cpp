@@ -2,10 +2,10 @@
 // statements' tables, serial lines and certificates, and the saved PDFs (heat-treatment protocol,
 // quality report, statements) read back with the poppler tools, from their inflated contents and
 // as pixels.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
 #include "settings/cappconfig.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "loggers/headers/cbcddatetime.h"
 #include "pdf/cpdf.h"
 #include "pdf/productionrows.h"

@@ -4,7 +4,7 @@
 // own texts (names, serials, descriptions, file names) in any script read back whole in every
 // report, template and production document, whatever the language.
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/language.h"
 #include "loggers/models/cloggermodel.h"
 #include "loggers/models/cp1lcd.h"

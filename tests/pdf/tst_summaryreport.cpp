@@ -1,9 +1,9 @@
 // The p1Lcd summary report, its alarm LED row, graph and data listing pages: records opened from
 // builder files through their model, rows from the report table, the saved PDF read back with
 // the poppler tools, from its uncompressed contents and as pixels.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1lcd.h"
 #include "pdf/cpdf.h"

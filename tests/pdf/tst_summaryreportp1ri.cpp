@@ -3,7 +3,7 @@
 // or two values. Records are opened from builder files through their model, rows come from the
 // report table, and the saved PDF is read back with the poppler tools and from its contents.
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1ri.h"
 #include "pdf/cpdf.h"

@@ -2,9 +2,9 @@
 // by language, closing lines and links, the graph of each channel and the listing of both. Records
 // are opened from builder files through their model, rows come from the report table, and the saved
 // PDF is read back with the poppler tools, from its uncompressed contents and as pixels.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/cp1lcdri.h"
 #include "pdf/cpdf.h"

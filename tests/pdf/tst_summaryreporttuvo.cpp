@@ -2,9 +2,9 @@
 // lines, customer logo, LED row, the two-curve graph with its legend, and the listing of both
 // sensors. Records are opened from builder files through their model, rows come from the report
 // table, and the saved PDF is read back with the poppler tools, from its contents and as pixels.
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "settings/appsettings.h"
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "presentation/reporttable.h"
 #include "loggers/models/ctuvo.h"
 #include "pdf/cpdf.h"

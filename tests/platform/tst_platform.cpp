@@ -1,4 +1,4 @@
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cfilewriter.h"

@@ -1,6 +1,6 @@
 // The check over all days of the audit trail grows with the days, not faster: what a login and
 // every audited action wait for, in a lab that keeps years of trail.
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/appsettings.h"
 #include "settings/cfile.h"
 #include "platform/csecretstore.h"

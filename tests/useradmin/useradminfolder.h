@@ -4,7 +4,7 @@
 // anchors of its own, a new computer among them: what an edit of the folder's files, without
 // the key, can no longer forge or roll back. What the tests of that folder share; included by one
 // test source each.
-#include "app/cclock.h"
+#include "base/cclock.h"
 #include "settings/cappconfig.h"
 #include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"

@@ -1,6 +1,6 @@
 #include "useradmin/widgets/cuseradminnewpass.h"
 
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 #include "app/cuseradmin.h"
 
 #include "ui_cuseradminnewpass.h"

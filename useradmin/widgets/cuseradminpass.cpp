@@ -1,6 +1,6 @@
 #include "useradmin/widgets/cuseradminpass.h"
 
-#include "app/programtitle.h"
+#include "base/programtitle.h"
 
 #include "ui_cuseradminpass.h"
 

@@ -1,4 +1,4 @@
-#include "app/cdialogservice.h"
+#include "base/cdialogservice.h"
 
 #include <QDebug>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "app/cfilenamesanitizer.h"
+#include "base/cfilenamesanitizer.h"
 
 #include <QDir>
 #include <QFileInfo>

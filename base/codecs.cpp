@@ -1,4 +1,4 @@
-#include "app/codecs.h"
+#include "base/codecs.h"
 
 #include <QList>
 #include <QStringView>

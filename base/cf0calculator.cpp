@@ -1,4 +1,4 @@
-#include "app/cf0calculator.h"
+#include "base/cf0calculator.h"
 
 #include <QDebug>
 

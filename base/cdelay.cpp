@@ -1,4 +1,4 @@
-#include "app/cdelay.h"
+#include "base/cdelay.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

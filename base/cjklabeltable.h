@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cjklabel.h"
+#include "base/cjklabel.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/cbackgroundwork.h"
+#include "base/cbackgroundwork.h"
 
 #include <QThread>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vectorstate.h"
+#include "base/vectorstate.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/cclock.h"
+#include "base/cclock.h"
 
 namespace {
 QDateTime g_pinned;  // invalid: system clock

@@ -1,6 +1,6 @@
-#include "app/cjklabeltable.h"
+#include "base/cjklabeltable.h"
 
-#include "app/codecs.h"
+#include "base/codecs.h"
 
 #include <QList>
 #include <QStringView>

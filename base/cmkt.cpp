@@ -1,4 +1,4 @@
-#include "app/cmkt.h"
+#include "base/cmkt.h"
 
 namespace {
 double EnergyOverGasConstant(double kiloJoulePerMol)

@@ -1,4 +1,4 @@
-#include "app/cdeferredactions.h"
+#include "base/cdeferredactions.h"
 
 void CDeferredActions::RunDeferredActions()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/workprogress.h"
+#include "base/workprogress.h"
 
 #include <QObject>
 
