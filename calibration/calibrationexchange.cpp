@@ -6,7 +6,6 @@
 #include "loggers/headers/tuvoconfigblock.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -112,14 +111,7 @@ void SetP1Ri(P1RiConfigBlock& h, const CalibrationData& cal, bool highTemperatur
         return;
     if (highTemperature) {
         EncodeChannel(h.Channel(), n, cal.temperatureHT.coeff, [&h](int i, float v) { h.SetCalibCoef(i, v); });
-        // The encoding first zeroes the seven slots, then writes the coefficients: only those
-        // are logged.
-        int calls = 0;
-        EncodeChannel(h.IntHum(), n, cal.ambient.coeff, [&h, &calls](int i, float v) {
-            h.SetIntHumCalibCoef(i, v);
-            if (calls++ >= kMaxCoefficients)
-                qDebug().noquote() << QString::asprintf("====> log->m_p1Ri->Pemto.intHum.calibCoef[%d]=%f", i, double(v));
-        });
+        EncodeChannel(h.IntHum(), n, cal.ambient.coeff, [&h](int i, float v) { h.SetIntHumCalibCoef(i, v); });
         return;
     }
     EncodeChannel(h.Channel(), n, cal.temperature.coeff, [&h](int i, float v) { h.SetCalibCoef(i, v); });

@@ -146,7 +146,6 @@ void ProductionProcedure::RunStep(LoggerEntry* record)
     case 900:
         // The logger settles after its configuration: the double check starts at the seventh
         // tick after 860.
-        qDebug() << "prodWait: " << m_results.waitTicks;
         if (m_results.waitTicks > 0)
             --m_results.waitTicks;
         else

@@ -434,11 +434,6 @@ FirmwareInfo CFirmwareImage::Info(Layout layout, const QByteArray& image)
     return info;
 }
 
-int CFirmwareImage::InfoBytePosition(Layout layout)
-{
-    return LayoutOf(layout).infoByte;
-}
-
 bool CFirmwareImage::ParseName(const QString& path, NameInfo* info)
 {
     // The model first, then anything but a letter or digit; a version may follow as the

@@ -74,8 +74,6 @@ public:
     static void StoreCheckWords(Layout layout, QByteArray* image);
     // The version bytes at the layout's positions; zero where the image is too short.
     static FirmwareInfo Info(Layout layout, const QByteArray& image);
-    // Where the informative byte of FirmwareInfo lies (for the debug line).
-    static int InfoBytePosition(Layout layout);
 
     // What a firmware file's name says. Images carry no model, so the name is the evidence of
     // the model an image is for: it begins with the model ("p1Lcd", "p1LcdRi", "p1Ri", "p1HT",

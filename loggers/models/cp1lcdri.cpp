@@ -5,7 +5,6 @@
 #include "loggers/models/configheader.h"
 #include "loggers/models/loggerentryfill.h"
 
-#include <QDebug>
 
 #include <algorithm>
 #include <cstring>
@@ -58,7 +57,6 @@ bool Cp1LcdRi::ReadLoggerFile(const QByteArray& bytes)
     CheckCalibration();
     ApplySmallLoggerNames();
     FollowNameKind();
-    DebugHeader();
     ComputeBatteryLevel();
     m_graphNoteCount = 0;
     m_graphNoteTexts.clear();
@@ -113,24 +111,6 @@ void Cp1LcdRi::ApplySmallLoggerNames()
 void Cp1LcdRi::WriteSmallName(const char (&name)[8])
 {
     std::memcpy(Pemto.Region<Block::kDeviceName, sizeof name>(), name, sizeof name);
-}
-
-void Cp1LcdRi::DebugHeader() const
-{
-    qDebug().noquote() << QStringLiteral("strDeviceDescription: %1").arg(Pemto.Description());
-    qDebug().noquote() << QStringLiteral("strName1: %1").arg(Pemto.Name1());
-    const QString vBatt = QString::number(Pemto.VBatt(), 16).toUpper();
-    qDebug().noquote() << QStringLiteral("vBatt: %1").arg(vBatt.rightJustified(4, QLatin1Char('0')));
-    qDebug().noquote() << QStringLiteral("RtdRef: %1").arg(QString::number(Pemto.RtdRef(), 16).toUpper());
-    qDebug().noquote() << QStringLiteral("RtdCur: %1").arg(QString::number(Pemto.RtdCur(), 16).toUpper());
-    qDebug().noquote() << QStringLiteral("nbReset: %1").arg(Pemto.NbReset());
-    qDebug().noquote() << QStringLiteral("Pemto.status.bits.detectIntLight: %1")
-                              .arg(Pemto.StatusBit(Block::kStatusIntLight) ? 1 : 0);
-    qDebug().noquote() << QStringLiteral("Pemto.status2.bits.loopMode: %1")
-                              .arg(Pemto.Status2Bit(Block::kStatus2LoopMode) ? 1 : 0);
-    qDebug().noquote() << QStringLiteral("Pemto.status2.bits.flagLoop: %1")
-                              .arg(Pemto.Status2Bit(Block::kStatus2LoopWrapped) ? 1 : 0);
-    qDebug().noquote() << QStringLiteral("Pemto.recNbLoop: %1").arg(Pemto.RecNbLoop());
 }
 
 bool Cp1LcdRi::ComputeStopTime()

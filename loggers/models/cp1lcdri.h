@@ -230,5 +230,4 @@ private:
     void FollowNameKind();
     void WriteSmallName(const char (&name)[8]);
     bool RawDataMode() const;
-    void DebugHeader() const;
 };

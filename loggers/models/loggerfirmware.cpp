@@ -24,12 +24,6 @@ bool CLoggerModel::LoadFirmware(const QString& path, const QString& deviceName, 
             *error = why;
         return false;
     }
-    Layout layout {};
-    CFirmwareImage::ForLogger(m_modelCode, hardwareVersion, &layout);
-    if (layout == Layout::Large && m_modelCode != Cp1Ri::kModelCode) {
-        const int at = CFirmwareImage::InfoBytePosition(layout);
-        qDebug().noquote() << QString::asprintf("Info:%05X - %02X", at, quint8(m_firmware[at]));
-    }
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "loggers/models/configheader.h"
 #include "ui_mainwindow.h"
 
-#include <QDebug>
 
 using namespace ConfigConversions;
 
@@ -181,10 +180,6 @@ void Cp1LcdRi::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     }
 
     const bool windowOn = Pemto.Status2Bit(Block::kStatus2Reassessment);
-    qDebug().noquote() << QStringLiteral(
-                              "====> Pemto.status2.bits.flagReassessmentEnable=%1 Pemto.reassessmentStart=%2")
-                              .arg(windowOn ? 1 : 0)
-                              .arg(Pemto.ReassessmentStart());
     ConfigForm::ShowReassessment(form, entry, windowOn, Pemto.ReassessmentStart(), Pemto.ReassessmentStop());
     form.m_lineEditAddEditText2Graph->setText(m_note);
 }

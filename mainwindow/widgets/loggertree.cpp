@@ -12,7 +12,6 @@
 #include "ui_mainwindow.h"
 
 #include <QCursor>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -135,7 +134,6 @@ void MainWindow::TreeSelectionChanged()
         UpdateWindow();
         m_treeRefreshing = false;
     }
-    qDebug("TreeSelectionChanged: %d - %d", m_app->m_currentIndex, m_app->m_childIndex);
 }
 
 void MainWindow::UpdateLoggerStatus()

@@ -169,8 +169,6 @@ void MainWindow::SetReassessmentIndex(bool stop)
         (stop ? ui->m_dateTimeEditReassessmentStop : ui->m_dateTimeEditReassessmentStart)->setDateTime(time);
         (stop ? ui->m_checkBoxReassessmentStop : ui->m_checkBoxReassessmentStart)->setChecked(true);
         m_filling = filling;
-        if (!stop && record.m_modelCode == Cp1LcdRi::kModelCode)
-            qDebug("Sel=%d, Pos=%d, %s", index, at, qPrintable(time.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
     }
     UpdateWindow();
 }

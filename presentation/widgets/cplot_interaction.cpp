@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDebug>
 #include <QImage>
 #include <QKeyEvent>
 #include <QBuffer>
@@ -291,8 +290,6 @@ void CPlot::AddTextAnnotation(const QPoint& pos, QCustomPlot* plot, const AppSet
     m_cursor = int(AnnotationPlaceholder().size());
     m_editText.clear();
     plot->replot();
-    qDebug().noquote() << QString::asprintf("setCoords(%f,%f) rx=%f - %f ", x, y, note->position->key(),
-                                            note->position->value());
 }
 
 bool CPlot::SelectAnnotation(QCustomPlot*)
@@ -425,7 +422,6 @@ int CPlot::PixelToRecordIndex(int x, QCustomPlot* plot, const LoggerEntry& recor
     if (!plot)
         return 0;
     const double key = plot->xAxis->pixelToCoord(x);
-    qDebug().noquote() << QString::asprintf("====> plot->xAxis->pixelToCoord(pos.x())=%lf", key);
     const QList<double> times = record.m_times.value(0);
     double base = times.isEmpty() ? double(record.m_startTime.toSecsSinceEpoch()) : times.first();
     if (commonBase && !m_timeBase.isEmpty())

@@ -183,9 +183,6 @@ private slots:
         }
         cal.humidity.nbPoint = 2;
         cal.humidity.coeff[0] = 99;
-        QTest::ignoreMessage(QtDebugMsg, "====> log->m_p1Ri->Pemto.intHum.calibCoef[0]=22.000000");
-        QTest::ignoreMessage(QtDebugMsg, "====> log->m_p1Ri->Pemto.intHum.calibCoef[1]=21.000000");
-        QTest::ignoreMessage(QtDebugMsg, "====> log->m_p1Ri->Pemto.intHum.calibCoef[2]=20.000000");
         Cal::SetP1Ri(h, cal, true);
         QCOMPARE(h.CalibCoef(0), 12.0f);
         QCOMPARE(h.CalibCoef(2), 10.0f);

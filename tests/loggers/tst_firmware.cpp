@@ -205,7 +205,6 @@ private slots:
         QCOMPARE(info.revisionLetter, 'b');
         QCOMPARE(info.checkWord, 0x1234);
         QCOMPARE(info.VersionText(), QStringLiteral("5.03b"));
-        QCOMPARE(CFirmwareImage::InfoBytePosition(layout), infoAt);
     }
 
     void hexRefused_data()
