@@ -82,7 +82,7 @@ public:
     QString FirmwareFile() const { return m_firmwareFile; }
     QString Serial() const { return m_serial; }
     const FirmwareInfo& Image() const { return m_image; }
-    // The states the run went through, in order (for the dialog's debug line and the tests).
+    // The states the run went through, in order (the tests follow a run by them).
     QList<int> Trace() const { return m_trace; }
 
     // The connected record this procedure works on, or null: the one with its serial, or one

@@ -5,7 +5,7 @@
 // The version bytes of a firmware image, read from fixed positions near its end.
 struct FirmwareInfo
 {
-    qint32 infoByte = 0;        // reported in the debug output only
+    qint32 infoByte = 0;        // read from the image; no surface shows it
     qint32 hardwareVersion = 0; // goes into header byte 2; also picks the upload target
     qint32 firmwareVersion = 0; // goes into header byte 3
     qint32 checkWord = 0;       // big-endian word; informative only

@@ -18,7 +18,7 @@ struct TripRecord
     double mkt = 0;         // degrees Celsius
     qint32 count = 0;       // values of the trip, set when the trip is selected
     qint32 alarmState = 0;  // alarmConfig (low byte) and alarmStatus (high byte) after selection
-    double maxValue = 0;    // maximum and minimum in degrees Celsius, average in display units
+    double maxValue = 0;    // maximum, average and minimum in the unit of the value list
     double avgValue = 0;
     double minValue = 0;
     qint32 maxIndex = -1;   // positions within the trip; -1 = no value
