@@ -463,7 +463,7 @@ private slots:
             QVERIFY(!model.ReadLoggerFile(drive.FilePath(QStringLiteral("MISSING.PMD"))));
         }
         const QString output = DebugCapture::Text();
-        QVERIFY(output.contains(QLatin1String("vBatt: 012C"))); // the reading does report
+        QVERIFY(output.contains(QLatin1String("ReadLoggerFile:"))); // the failed reading does report
         QVERIFY(!output.contains(secret));
         QVERIFY(!output.contains(QString::fromLatin1(scrambled)));
         QVERIFY(!output.contains(QString::fromLatin1(scrambled.toHex())));
