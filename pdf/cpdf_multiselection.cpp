@@ -451,13 +451,14 @@ bool CPdf::AddMultiSelectionDataPages(const QList<int>& selection, const QList<L
     // they are written.
     ListingCells stamps;
     ListingCells cells;
+    MultiSelection::StepStamps stepStamps(set);
     for (qint64 first = 0; first < set.steps; first += kBlockRows) {
         const qint64 count = std::min<qint64>(kBlockRows, set.steps - first);
         stamps.Clear();
         for (qint64 i = 0; i < count; ++i) {
             char number[24];
             stamps.Add(number, int(std::to_chars(number, number + sizeof number, first + i + 1).ptr - number));
-            const MultiSelection::StepStamp stamp = MultiSelection::Stamp(set.StepTime(first + i));
+            const MultiSelection::StepStamp stamp = stepStamps.At(first + i);
             char text[40];
             const int length = int(std::snprintf(text, sizeof text, "%s %s", stamp.date, stamp.time));
             stamps.Add(text, qBound(0, length, int(sizeof text) - 1));
@@ -859,8 +860,9 @@ bool CPdf::WriteMultiSelectionCsv(const MultiSelection::Set& set, CFileWriter::S
             text += QLatin1Char('"');
     };
     bool ok = true;
+    MultiSelection::StepStamps stepStamps(set);
     for (qint64 k = 0; ok && k < set.steps; ++k) {
-        const MultiSelection::StepStamp stamp = MultiSelection::Stamp(set.StepTime(k));
+        const MultiSelection::StepStamp stamp = stepStamps.At(k);
         text += QString::number(k + 1) + sep + ProductionLog::Field(MultiSelection::ElapsedText(set.Offset(k)), sep, false)
             + sep + QLatin1String(stamp.date) + sep + QLatin1String(stamp.time);
         for (int c = 0; c < columns.size(); ++c) {

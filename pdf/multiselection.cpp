@@ -5,6 +5,7 @@
 #include "loggers/recordtimes.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace MultiSelection {
 
@@ -154,6 +155,27 @@ StepStamp Stamp(const QDateTime& t)
         qstrncpy(stamp.time, t.toString(QStringLiteral("hh:mm:ss")).toLatin1().constData(), sizeof stamp.time);
     }
     return stamp;
+}
+
+StepStamp StepStamps::At(qint64 k)
+{
+    const qint64 secs = m_set.startEpoch + m_set.Offset(k);
+    if (secs >= m_from && secs < m_until)
+        return Stamp(QDateTime::fromSecsSinceEpoch(secs + m_offset, Qt::UTC));
+    const QDateTime t = m_set.StepTime(k);
+    m_from = secs;
+    m_until = secs; // nothing known past this step unless the zone tells
+    if (t.isValid() && m_set.zone.isValid()) {
+        m_offset = t.offsetFromUtc();
+        if (!m_set.zone.hasTransitions()) {
+            m_until = std::numeric_limits<qint64>::max();
+        } else {
+            const QDateTime next = m_set.zone.nextTransition(t).atUtc;
+            if (next.isValid())
+                m_until = next.toSecsSinceEpoch();
+        }
+    }
+    return Stamp(t);
 }
 
 QString ElapsedText(qint64 seconds)

@@ -90,6 +90,26 @@ struct StepStamp
 };
 StepStamp Stamp(const QDateTime& t);
 
+// The stamps of a set's steps, asked in rising order: the zone's offset from UTC is looked up
+// at the first step and again past each of the zone's transitions, not for every step (a
+// listing stamps hundreds of thousands of them).
+class StepStamps
+{
+public:
+    explicit StepStamps(const Set& set)
+        : m_set(set)
+    {
+    }
+    StepStamp At(qint64 k);
+
+private:
+    const Set& m_set;
+    // The offset holds for step times from m_from until before m_until (seconds since the epoch).
+    qint64 m_from = 0;
+    qint64 m_until = 0;
+    int m_offset = 0;
+};
+
 // "001 02:30:00": whole days with at least three digits, the rest of the day as a clock.
 QString ElapsedText(qint64 seconds);
 // "1d 00:00:00" from a day on, else "hh:mm:ss".

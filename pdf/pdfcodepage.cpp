@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace PdfCodePage {
 
@@ -61,6 +62,26 @@ bool EncodeWith(Kind kind, QStringView text, QByteArray* out)
     QStringEncoder& encoder = *slot;
     if (!encoder.isValid())
         return false;
+    // A text a code page lacks a character of is the usual case while a text's face is sought:
+    // it is refused from what the code page answered for each of its characters before, each
+    // asked once per thread, so the encoder never meets it. Surrogate pairs are left to the
+    // encoder.
+    thread_local std::vector<quint8> known[int(Kind::Utf8) + 1]; // per character: 0 not asked, 1 drawn, 2 not
+    std::vector<quint8>& answers = known[int(kind)];
+    if (answers.empty())
+        answers.resize(0x10000, 0);
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            continue;
+        quint8& answer = answers[c.unicode()];
+        if (answer == 0) {
+            QStringEncoder probe(name);
+            (void)probe(QStringView(&c, 1));
+            answer = probe.hasError() ? 2 : 1;
+        }
+        if (answer == 2)
+            return false;
+    }
     const QByteArray bytes = encoder(text);
     if (encoder.hasError() || (!text.isEmpty() && text.back().isHighSurrogate())) {
         const bool failed = encoder.hasError();

@@ -292,17 +292,6 @@ bool CFileWriter::Staged::WriteAt(qint64 offset, const QByteArray& data)
     return WriteAll(m_fd, data.constData(), data.size(), offset, &err) || FailErrno(err);
 }
 
-bool CFileWriter::Staged::Adopt()
-{
-    if (m_fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(m_fd, &st) != 0)
-        return FailErrno(errno);
-    m_written = st.st_size;
-    return true;
-}
-
 bool CFileWriter::Staged::Finish()
 {
     if (m_fd < 0)

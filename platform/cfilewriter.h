@@ -84,11 +84,6 @@ public:
         void BeginWriteBack();
         // Writes data over stage bytes from offset on (a patch of bytes already written).
         bool WriteAt(qint64 offset, const QByteArray& data);
-        // The stage file, for a writer that writes it by path (it must not replace the file).
-        QString StagePath() const { return m_stage; }
-        // Takes what such a writer left in the stage as written; the caller has checked that it
-        // is whole. False when the stage cannot be looked at.
-        bool Adopt();
         // Syncs the stage and checks its size: what is written is whole on the disk, and the
         // stage holds no open file while it waits for Commit (a set of files committed together).
         bool Finish();

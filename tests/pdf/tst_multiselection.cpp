@@ -146,6 +146,8 @@ private slots:
     void csvHeadAndRows();
     void csvDays_data();
     void csvDays();
+    void stepStampsAcrossZoneChanges_data();
+    void stepStampsAcrossZoneChanges();
     void csvBesideReport();
     void csvFailures();
     void bothFilesOrNeither_data();
@@ -907,6 +909,51 @@ void TestMultiSelection::csvDays()
     const QStringList lines = CsvLines(path);
     QTEST(int(lines.size()) - 2, "rows");
     QTEST(lines.last(), "lastRow");
+}
+
+void TestMultiSelection::stepStampsAcrossZoneChanges_data()
+{
+    QTest::addColumn<QByteArray>("zone"); // empty: a fixed offset of +05:30
+    QTest::addColumn<QDateTime>("startUtc");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QStringList>("stamps");
+    const QDateTime midnight(QDate(2024, 3, 31), QTime(0, 0), Qt::UTC);
+    QTest::newRow("spring forward") << QByteArray("Europe/Zurich") << midnight << 1800
+                                    << QStringList { "31-Mar-2024 01:00:00", "31-Mar-2024 01:30:00",
+                                                     "31-Mar-2024 03:00:00", "31-Mar-2024 03:30:00" };
+    QTest::newRow("fall back") << QByteArray("Europe/Zurich") << QDateTime(QDate(2024, 10, 27), QTime(0, 0), Qt::UTC)
+                               << 1800
+                               << QStringList { "27-Oct-2024 02:00:00", "27-Oct-2024 02:30:00", "27-Oct-2024 02:00:00",
+                                                "27-Oct-2024 02:30:00", "27-Oct-2024 03:00:00" };
+    QTest::newRow("both in one step each") << QByteArray("Europe/Zurich") << QDateTime(QDate(2024, 3, 1), QTime(11, 0), Qt::UTC)
+                                           << 120 * 86400
+                                           << QStringList { "01-Mar-2024 12:00:00", "29-Jun-2024 13:00:00",
+                                                            "27-Oct-2024 12:00:00" };
+    QTest::newRow("fixed offset") << QByteArray() << QDateTime(QDate(2023, 12, 31), QTime(18, 0), Qt::UTC) << 3600
+                                  << QStringList { "31-Dec-2023 23:30:00", "01-Jan-2024 00:30:00" };
+}
+
+// The data pages and the raw-data file stamp each step in the zone of the cycle's start, the
+// clock moved where the zone moves it.
+void TestMultiSelection::stepStampsAcrossZoneChanges()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, startUtc);
+    QFETCH(int, interval);
+    QFETCH(QStringList, stamps);
+    MultiSelection::Set set;
+    set.zone = zone.isEmpty() ? QTimeZone(5 * 3600 + 1800) : QTimeZone(zone);
+    QVERIFY(set.zone.isValid());
+    set.startEpoch = startUtc.toSecsSinceEpoch();
+    set.interval = interval;
+    set.steps = stamps.size();
+    MultiSelection::StepStamps walker(set);
+    QStringList shown;
+    for (qint64 k = 0; k < set.steps; ++k) {
+        const MultiSelection::StepStamp stamp = walker.At(k);
+        shown << QLatin1String(stamp.date) + QLatin1Char(' ') + QLatin1String(stamp.time);
+    }
+    QCOMPARE(shown, stamps);
 }
 
 void TestMultiSelection::csvBesideReport()
