@@ -1,75 +1,144 @@
 # The layer check, run by CTest as the test "layers":
 #   cmake -DPEMTO_SOURCE_DIR=<source root> -P cmake/CheckLayers.cmake
-# Every include line of our own headers starts at the source root with the folder, so the layer
-# of an included file shows in its path, by the same rule the build applies
-# (cmake/PemtoSources.cmake): widgets/ folders are the GUI layer, pdf/ the PDF layer, platform/
-# the platform layer, every other folder the core. A file may include from its own layer and
-# those below it: platform < core < pdf < gui. The program's main.cpp stands above them all.
-# The linker refuses a widget in the core; this check also refuses a header of a higher layer,
-# which would compile as long as only inline code of it is used.
+# Every include line of our own headers starts at the source root with the folder, so the folder
+# of an included file shows in its path. Two rules:
+# - Folder order is layer order: the folders stand in one list, from the bottom up
+#   (PEMTO_FOLDER_ORDER in cmake/PemtoFolders.cmake, shown in ARCHITECTURE.md). A file includes
+#   only from its own folder and the folders below it; a source in a folder the list does not name
+#   is refused, and so is a circle of folders that include one another.
+# - The libraries (cmake/PemtoSources.cmake): widgets/ folders are the GUI layer, pdf/ the PDF
+#   layer, platform/ the platform layer, every other folder the core: platform < core < pdf < gui.
+#   The linker refuses a widget in the core; this check also refuses a header of a higher library
+#   and a widget class of the toolkit in a widget-free file, which would compile as long as only
+#   inline code of it is used.
+# The program's app/main.cpp stands above them all.
 cmake_minimum_required(VERSION 3.21)
 
-# No include goes up. The ways up are interfaces the core declares and a higher layer
-# implements (CDialogService, CLoopHost, CServerLinkHost, ...), and the shared state (CAppState)
-# that the application object derives from. A name added here is a breach to be justified.
-set(ALLOWED_UPWARD "")
+include(${CMAKE_CURRENT_LIST_DIR}/PemtoFolders.cmake)
 
-set(FOLDERS app mainwindow loggers presentation calibration dialogs useradmin pdf platform)
+# Folders of the source root that hold no product code.
+set(NOT_PRODUCT tests fuzz benchmarks tools cmake resources scripts .ci .git)
+
 set(RANK_platform 0)
 set(RANK_core 1)
 set(RANK_pdf 2)
 set(RANK_gui 3)
 
-function(layer_of path out)
+function(library_of path out)
     if(path MATCHES "(^|/)widgets/" OR path MATCHES "^ui_[^/]*\\.h$")
         set(${out} gui PARENT_SCOPE)
     elseif(path MATCHES "^pdf/")
         set(${out} pdf PARENT_SCOPE)
     elseif(path MATCHES "^platform/")
         set(${out} platform PARENT_SCOPE)
-    elseif(path MATCHES "^(app|mainwindow|loggers|presentation|calibration|dialogs|useradmin)/")
-        set(${out} core PARENT_SCOPE)
     else()
-        set(${out} other PARENT_SCOPE)
+        set(${out} core PARENT_SCOPE)
     endif()
 endfunction()
 
+# The product's sources: every .h/.cpp under the source root, but in the folders above and in
+# build folders (a folder holding a CMakeCache.txt).
+file(GLOB tops RELATIVE ${PEMTO_SOURCE_DIR} ${PEMTO_SOURCE_DIR}/*)
+set(sources)
+foreach(top IN LISTS tops)
+    if(NOT IS_DIRECTORY ${PEMTO_SOURCE_DIR}/${top} OR top IN_LIST NOT_PRODUCT
+       OR EXISTS ${PEMTO_SOURCE_DIR}/${top}/CMakeCache.txt)
+        continue()
+    endif()
+    file(GLOB_RECURSE found RELATIVE ${PEMTO_SOURCE_DIR}
+        ${PEMTO_SOURCE_DIR}/${top}/*.h ${PEMTO_SOURCE_DIR}/${top}/*.cpp)
+    list(APPEND sources ${found})
+endforeach()
+list(SORT sources)
+
 set(breaches)
-foreach(folder IN LISTS FOLDERS)
-    file(GLOB_RECURSE sources RELATIVE ${PEMTO_SOURCE_DIR}
-        ${PEMTO_SOURCE_DIR}/${folder}/*.h ${PEMTO_SOURCE_DIR}/${folder}/*.cpp)
-    foreach(source IN LISTS sources)
-        if(source STREQUAL "app/main.cpp")
+set(edges) # "from>to" for each pair of folders with an include between them
+foreach(source IN LISTS sources)
+    if(source STREQUAL "app/main.cpp")
+        continue()
+    endif()
+    get_filename_component(folder ${source} DIRECTORY)
+    list(FIND PEMTO_FOLDER_ORDER "${folder}" rank)
+    if(rank LESS 0)
+        list(APPEND breaches "${source}: its folder ${folder}/ is not in the folder order")
+        continue()
+    endif()
+    library_of(${source} own)
+    file(STRINGS ${PEMTO_SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        # What the build generates: a form's header, moc's output of a source.
+        if(included MATCHES "^[^/]*\\.moc$" OR included MATCHES "^ui_[^/]*\\.h$")
+            if(NOT own STREQUAL "gui" AND included MATCHES "^ui_")
+                list(APPEND breaches "${source} (${own}) -> ${included} (a form)")
+            endif()
             continue()
         endif()
-        layer_of(${source} own)
-        file(STRINGS ${PEMTO_SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-        foreach(line IN LISTS lines)
-            string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
-            layer_of(${included} theirs)
-            if(theirs STREQUAL "other")
-                if(NOT included MATCHES "\\.moc$")
-                    list(APPEND breaches "${source} -> ${included} (not a path from the source root)")
-                endif()
-            elseif(RANK_${theirs} GREATER RANK_${own})
-                if(NOT "${source} -> ${included}" IN_LIST ALLOWED_UPWARD)
-                    list(APPEND breaches "${source} (${own}) -> ${included} (${theirs})")
+        get_filename_component(theirs_folder ${included} DIRECTORY)
+        list(FIND PEMTO_FOLDER_ORDER "${theirs_folder}" theirs_rank)
+        if(theirs_rank LESS 0)
+            if(theirs_folder AND IS_DIRECTORY ${PEMTO_SOURCE_DIR}/${theirs_folder})
+                list(APPEND breaches "${source} -> ${included} (${theirs_folder}/ is not in the folder order)")
+            else()
+                list(APPEND breaches "${source} -> ${included} (not a path from the source root)")
+            endif()
+            continue()
+        endif()
+        if(NOT theirs_folder STREQUAL folder)
+            list(APPEND edges "${folder}>${theirs_folder}")
+        endif()
+        if(theirs_rank GREATER rank)
+            list(APPEND breaches "${source} -> ${included} (${folder}/ is below ${theirs_folder}/)")
+        endif()
+        library_of(${included} theirs)
+        if(RANK_${theirs} GREATER RANK_${own})
+            list(APPEND breaches "${source} (${own}) -> ${included} (${theirs})")
+        endif()
+    endforeach()
+    # A widget-free file names no widget class of the toolkit either.
+    if(NOT own STREQUAL "gui")
+        file(STRINGS ${PEMTO_SOURCE_DIR}/${source} widgetlines
+            REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets|QWidget|QDialog|QMessageBox|QApplication|QMainWindow|QAbstractButton|QPushButton|QLabel|QLineEdit|QComboBox|QCheckBox|QSpinBox|QTableWidget|QTreeWidget|QFileDialog|qcustomplot\\.h)[/>]")
+        foreach(line IN LISTS widgetlines)
+            list(APPEND breaches "${source} (${own}) -> ${line}")
+        endforeach()
+    endif()
+endforeach()
+
+# Circles: take away, again and again, each folder that includes from no folder left or that no
+# folder left includes from; the folders that stay include one another in a circle.
+list(REMOVE_DUPLICATES edges)
+set(left ${PEMTO_FOLDER_ORDER})
+set(progress TRUE)
+while(progress)
+    set(progress FALSE)
+    foreach(f IN LISTS left)
+        set(includes FALSE)
+        set(included FALSE)
+        foreach(edge IN LISTS edges)
+            if(edge MATCHES "^([^>]*)>(.*)$")
+                if(CMAKE_MATCH_1 STREQUAL f AND CMAKE_MATCH_2 IN_LIST left)
+                    set(includes TRUE)
+                elseif(CMAKE_MATCH_2 STREQUAL f AND CMAKE_MATCH_1 IN_LIST left)
+                    set(included TRUE)
                 endif()
             endif()
         endforeach()
-        # A widget-free file names no widget class of the toolkit either.
-        if(NOT own STREQUAL "gui")
-            file(STRINGS ${PEMTO_SOURCE_DIR}/${source} widgetlines
-                REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets|QWidget|QDialog|QMessageBox|QApplication|QMainWindow|QAbstractButton|QPushButton|QLabel|QLineEdit|QComboBox|QCheckBox|QSpinBox|QTableWidget|QTreeWidget|QFileDialog|qcustomplot\\.h)[/>]")
-            foreach(line IN LISTS widgetlines)
-                list(APPEND breaches "${source} (${own}) -> ${line}")
-            endforeach()
+        if(NOT includes OR NOT included)
+            list(REMOVE_ITEM left ${f})
+            set(progress TRUE)
         endif()
     endforeach()
-endforeach()
+endwhile()
+if(left)
+    list(JOIN left ", " text)
+    list(APPEND breaches "folders that include one another in a circle: ${text}")
+endif()
 
 if(breaches)
+    list(LENGTH breaches count)
     list(JOIN breaches "\n  " text)
-    message(FATAL_ERROR "Includes across the layers:\n  ${text}")
+    message(FATAL_ERROR "${count} breaches of the layers:\n  ${text}")
 endif()
-message(STATUS "layers: every include stays in its layer or below")
+list(LENGTH sources count)
+message(STATUS "layers: ${count} sources, each including only from its own folder and those below it")
