@@ -29,4 +29,6 @@ set(PEMTO_FOLDER_ORDER
     calibration/widgets
     dialogs/widgets
     mainwindow/widgets   # the main window
+    mainwindow/pages/widgets # the window's pages and tabs
+    mainwindow/hosts/widgets # the window's side of the dialogs' and views' hosts
 )

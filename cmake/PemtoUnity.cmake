@@ -23,12 +23,12 @@ set(PEMTO_UNITY_APART
     loggers/widgets/cp2_ui.cpp
     loggers/widgets/ctuvo_ui.cpp
     mainwindow/templaterules.cpp
-    mainwindow/widgets/debugpage.cpp
+    mainwindow/pages/widgets/debugpage.cpp
     mainwindow/widgets/mainwindow.cpp
     mainwindow/widgets/openclose.cpp
     mainwindow/widgets/pdfreports.cpp
     mainwindow/widgets/saveexport.cpp
-    mainwindow/widgets/templatepage.cpp
+    mainwindow/pages/widgets/templatepage.cpp
     pdf/cpdf_summaryp1lcdri.cpp
     pdf/cpdf_summaryp1ri.cpp
     pdf/cpdf_summarytuvo.cpp

@@ -22,7 +22,7 @@ public:
     // The host (not owned) is the application the tables are stored in.
     explicit CChamber(CChamberHost& host, QObject* parent = nullptr);
     // A child of the application object, or without one (null). Defined beside the
-    // application's host (mainwindow/widgets/chamberhost.cpp), which it makes.
+    // application's host (mainwindow/hosts/widgets/chamberhost.cpp), which it makes.
     explicit CChamber(CMainApp* parent);
     ~CChamber() override;
 

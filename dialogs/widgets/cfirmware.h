@@ -31,7 +31,7 @@ public:
     // From the main window: its application object, the window's refresh and configuration tab.
     // Without a window (the production run's tests): the application object and a host of the
     // procedure's own. Both are defined beside the window's host
-    // (mainwindow/widgets/firmwarehost.cpp), which makes the dialog's host from them.
+    // (mainwindow/hosts/widgets/firmwarehost.cpp), which makes the dialog's host from them.
     CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile);
     CFirmware(CMainApp* app, CFirmwareUpgrade::Host* host, LoggerEntry& record, const QString& firmwareFile);
     ~CFirmware() override;

@@ -33,7 +33,7 @@ public:
     // The host (not owned) is the window the dialog reaches.
     CSettings(CSettingsHost& host, AppSettings* settings, LoggerEntry* logger = nullptr);
     // From the main window, or without one (null): the window's host is made for the dialog.
-    // Defined beside that host (mainwindow/widgets/settingshost.cpp).
+    // Defined beside that host (mainwindow/hosts/widgets/settingshost.cpp).
     CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger = nullptr);
     ~CSettings() override;
 

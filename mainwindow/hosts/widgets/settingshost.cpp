@@ -1,5 +1,5 @@
 // The window half of the preferences dialog.
-#include "mainwindow/widgets/settingshost.h"
+#include "mainwindow/hosts/widgets/settingshost.h"
 
 #include "app/cmainapp.h"
 #include "dialogs/widgets/csettings.h"

@@ -1,5 +1,5 @@
 // The application and window half of the firmware dialog.
-#include "mainwindow/widgets/firmwarehost.h"
+#include "mainwindow/hosts/widgets/firmwarehost.h"
 
 #include "app/cmainapp.h"
 #include "server/cserverlink.h"

@@ -1,5 +1,5 @@
 // The application half of the chamber's lookup tables.
-#include "mainwindow/widgets/chamberhost.h"
+#include "mainwindow/hosts/widgets/chamberhost.h"
 
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
