@@ -201,6 +201,8 @@ bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
     SavedFile::Trailer trailer;
     if (!ReadSaved(bytes, false, &header, &trailer))
         return false;
+    // A copy saved from a file without a stop time holds none either.
+    CLoggerModel::CompleteRecStopTime(header, 1);
     TakeLoaded(model, model.Pemto, header, bytes, trailer);
     CLoggerModel::DefaultGraphHeight(model.Pemto);
     if (CheckWindow(model.Pemto) && !whole)

@@ -43,12 +43,9 @@ bool CTuvo::ReadLoggerFile(const QByteArray& bytes)
     if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     DefaultGraphHeight(Pemto);
-    const QDateTime now = QDateTime::currentDateTime();
-    // A logger still recording has no stop yet: its recording so far ends now.
-    if (Pemto.StatusBit(Block::kStatusRecording))
-        Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(now));
+    CompleteRecStopTime(Pemto, 1); // a record is one reading of each sensor
     Pemto.ClearReassessment();
-    m_downloadTime = now;
+    m_downloadTime = QDateTime::currentDateTime();
     return true;
 }
 
