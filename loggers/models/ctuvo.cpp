@@ -43,9 +43,16 @@ bool CTuvo::ReadLoggerFile(const QByteArray& bytes)
     if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     DefaultGraphHeight(Pemto);
-    CompleteRecStopTime(Pemto, 1); // a record is one reading of each sensor
+    const QDateTime now = QDateTime::currentDateTime();
+    // A box logger still recording has no stop yet: its recording so far ends now. One that
+    // stopped without stamping a stop ends at its last record (a record is one reading of each
+    // sensor).
+    if (Pemto.StatusBit(Block::kStatusRecording))
+        Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(now));
+    else
+        CompleteRecStopTime(Pemto, 1);
     Pemto.ClearReassessment();
-    m_downloadTime = QDateTime::currentDateTime();
+    m_downloadTime = now;
     return true;
 }
 

@@ -601,21 +601,22 @@ private slots:
         QCOMPARE(entry.m_rangeHigh2, int(external.RangeMax()));
     }
 
-    // A Tuvo read while it still records ends at its last record (three records, 60 s apart), not
-    // at the moment it was read; a stopped one keeps the stop it stamped.
-    void tuvoStillRecordingEndsAtItsLastRecord()
+    void tuvoStillRecordingStopsNow()
     {
         const QDateTime stored = kStart.addSecs(3600);
         CDataFileBuilder recording(Model::Tuvo);
-        recording.SetStatus(Status(0x01, 0x21)).SetRecStop(stored).SetValues({ 20, 5, 21, 5, 22, 5 });
+        recording.SetStatus(Status(0x01, 0x21)).SetRecStop(stored);
         CDataFileBuilder stopped(Model::Tuvo);
         stopped.SetStatus(Status(0x40, 0x21)).SetRecStop(stored);
         CSimLoggerDrive drive(QStringLiteral("Tuvo"));
         CTuvo model(nullptr);
 
         QVERIFY(drive.SetDataFile(recording.Build()));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         QVERIFY(model.FindLogger() && model.ReadLoggerFile(model.m_dataFilePath));
-        QCOMPARE(CBcdDateTime::Bcd2DateTime(model.Pemto.RecStopTime()), kStart.addSecs(120));
+        const QDateTime stop = CBcdDateTime::Bcd2DateTime(model.Pemto.RecStopTime());
+        QVERIFY(stop >= before.addMSecs(-before.time().msec()));
+        QVERIFY(stop <= model.m_downloadTime);
 
         QVERIFY(drive.SetDataFile(stopped.Build()));
         QVERIFY(model.ReadLoggerFile(model.m_dataFilePath));

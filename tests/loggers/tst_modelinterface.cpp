@@ -157,7 +157,8 @@ private slots:
 
     // The time a recording ends, for the report graph's time axis and the copy the program
     // keeps: the logger's own stop when it stopped and stamped it, else the time of its last
-    // record (start + interval x records), however the file came in. Three records, 60 s apart.
+    // record (start + interval x records), however the file came in; a box logger read while it
+    // records ends at the moment it was read (stop left invalid here). Three records, 60 s apart.
     void stopTime_data()
     {
         QTest::addColumn<int>("code");
@@ -178,9 +179,10 @@ private slots:
             const auto row = [&](const char* state) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(QLatin1String(state))));
             };
-            *row("read while recording") << code << values << true << QDateTime() << last;
+            const QDateTime recordingEnd = code == CTuvo::kModelCode ? QDateTime() : last;
+            *row("read while recording") << code << values << true << QDateTime() << recordingEnd;
             // A stop left from the mission before says nothing of this one.
-            *row("recording, old stop") << code << values << true << kStart.addDays(-3) << last;
+            *row("recording, old stop") << code << values << true << kStart.addDays(-3) << recordingEnd;
             *row("stopped, no stop stamped") << code << values << false << QDateTime() << last;
             // Stopped by its button half a minute after the last record.
             *row("stopped, stamped") << code << values << false << last.addSecs(30) << last.addSecs(30);
@@ -225,7 +227,9 @@ private slots:
         // Read off the logger's drive.
         std::unique_ptr<CLoggerModel> model = Make(make);
         QVERIFY(model->ReadLoggerFile(path));
-        checkTicks(*model, stop);
+        const QDateTime read = model->m_downloadTime.addMSecs(-model->m_downloadTime.time().msec());
+        const QDateTime end = stop.isValid() ? stop : read;
+        checkTicks(*model, end);
         if (QTest::currentTestFailed())
             return;
 
@@ -233,7 +237,7 @@ private slots:
         QByteArray saved = model->SavedFileBytes(-1);
         std::unique_ptr<CLoggerModel> copy = Make(make);
         QVERIFY(copy->LoadPmdFile(saved, true));
-        checkTicks(*copy, stop);
+        checkTicks(*copy, end);
         if (QTest::currentTestFailed())
             return;
 
