@@ -51,6 +51,32 @@ public:
             header.SetGraphHeight(kDefaultGraphHeight);
     }
 
+    // The end of a recording, for every way a data file comes in (read off a logger's drive or
+    // from a copy): a stopped logger keeps the stop time it stamped; one read while it still
+    // records, or stopped without a stamp, ends at its last record (start + interval x records,
+    // at valuesPerRecord values a record), which is what its samples cover and what reading the
+    // same file again gives. True when it rewrote the stop time.
+    // intervalsPerRecord: the intervals between two records' times (2 for the p1LcdRi records
+    // that carry a light word).
+    template <int N>
+    static bool CompleteRecStopTime(LoggerConfigBlock<N>& header, int valuesPerRecord, int intervalsPerRecord = 1)
+    {
+        if (header.NbRecords() == 0)
+            return false;
+        // A stopped logger keeps the stop time it wrote, if it wrote one.
+        if (header.StatusBit(LoggerConfigBlock<N>::kStatusStopped)
+            && CBcdDateTime::Bcd2DateTime(header.RecStopTime()).isValid())
+            return false;
+        if (valuesPerRecord <= 0)
+            return false;
+        // Fewer values than one record still make no negative duration.
+        const qint64 records = header.NbRecords() / valuesPerRecord;
+        const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(header.Interval()) * intervalsPerRecord;
+        const QDateTime start = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
+        return true;
+    }
+
     ~CLoggerModel() override;
 
     // Finding and reading the logger: the drive by its volume labels, the data file on it (the
@@ -247,29 +273,6 @@ protected:
     // leaving m_raw and the header alone, when they are shorter than the header block or too
     // large for a data file.
     bool LoadData(const QByteArray& raw, quint8* header, int headerSize);
-
-    // Gives a recording that has not stopped (or stopped without a stop time) the stop time that
-    // matches its value count, at valuesPerRecord values a record; true when it rewrote it.
-    template <int N>
-    // intervalsPerRecord: the intervals between two records' times (2 for the p1LcdRi records
-    // that carry a light word).
-    static bool CompleteRecStopTime(LoggerConfigBlock<N>& header, int valuesPerRecord, int intervalsPerRecord = 1)
-    {
-        if (header.NbRecords() == 0)
-            return false;
-        // A stopped logger keeps the stop time it wrote, if it wrote one.
-        if (header.StatusBit(LoggerConfigBlock<N>::kStatusStopped)
-            && CBcdDateTime::Bcd2DateTime(header.RecStopTime()).isValid())
-            return false;
-        if (valuesPerRecord <= 0)
-            return false;
-        // Fewer values than one record still make no negative duration.
-        const qint64 records = header.NbRecords() / valuesPerRecord;
-        const qint64 seconds = std::max<qint64>(records - 1, 0) * qint64(header.Interval()) * intervalsPerRecord;
-        const QDateTime start = CBcdDateTime::Bcd2DateTime(header.RecStartTime());
-        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(seconds)));
-        return true;
-    }
 
     // Battery level in percent (0 to 100) of the two-channel p1 loggers: the mean of a voltage
     // part and a part of the consumption counter left before usedUp.

@@ -36,6 +36,7 @@ bool Cp1Lcd::ReadLoggerFile(const QByteArray& bytes)
     if (!LoadData(bytes, Pemto.raw, kHeaderSize))
         return false;
     DefaultGraphHeight(Pemto);
+    CompleteRecStopTime(Pemto, 1);
     // A window chosen for an earlier copy never applies to what the logger holds now.
     Pemto.ClearReassessment();
     m_downloadTime = QDateTime::currentDateTime();

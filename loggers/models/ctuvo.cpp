@@ -44,9 +44,13 @@ bool CTuvo::ReadLoggerFile(const QByteArray& bytes)
         return false;
     DefaultGraphHeight(Pemto);
     const QDateTime now = QDateTime::currentDateTime();
-    // A logger still recording has no stop yet: its recording so far ends now.
+    // A box logger still recording has no stop yet: its recording so far ends now. One that
+    // stopped without stamping a stop ends at its last record (a record is one reading of each
+    // sensor).
     if (Pemto.StatusBit(Block::kStatusRecording))
         Pemto.SetRecStopTime(CBcdDateTime::DateTime2Bcd(now));
+    else
+        CompleteRecStopTime(Pemto, 1);
     Pemto.ClearReassessment();
     m_downloadTime = now;
     return true;

@@ -201,6 +201,10 @@ bool LoadOneValueSaved(Model& model, const QByteArray& bytes, bool whole)
     SavedFile::Trailer trailer;
     if (!ReadSaved(bytes, false, &header, &trailer))
         return false;
+    // A copy saved from a file without a stop time holds none either. A box logger's copy keeps
+    // the stop it holds: the one the logger stamped, or the moment it was read while recording.
+    if (!std::is_same_v<Model, CTuvo> || !CBcdDateTime::Bcd2DateTime(header.RecStopTime()).isValid())
+        CLoggerModel::CompleteRecStopTime(header, 1);
     TakeLoaded(model, model.Pemto, header, bytes, trailer);
     CLoggerModel::DefaultGraphHeight(model.Pemto);
     if (CheckWindow(model.Pemto) && !whole)

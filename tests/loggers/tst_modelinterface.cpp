@@ -154,6 +154,100 @@ private slots:
         QCOMPARE(reloaded.m_values.value(0), list0);
         QCOMPARE(copy->SavedTrip(reloaded), -1);
     }
+
+    // The time a recording ends, for the report graph's time axis and the copy the program
+    // keeps: the logger's own stop when it stopped and stamped it, else the time of its last
+    // record (start + interval x records), however the file came in; a box logger read while it
+    // records ends at the moment it was read (stop left invalid here). Three records, 60 s apart.
+    void stopTime_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QDateTime>("stampedStop"); // invalid: erased, as never written
+        QTest::addColumn<QDateTime>("stop");
+
+        const QList<double> one { 20.0, 25.0, 30.0 };
+        const QList<QPair<int, QList<double>>> models {
+            { Cp1Lcd::kModelCode, one },
+            { Cp1LcdRi::kModelCode, one },
+            { Cp1Ri::kModelCode, one },
+            { CTuvo::kModelCode, { 20.0, 5.0, 25.0, 6.0, 30.0, 7.0 } },
+        };
+        const QDateTime last = kStart.addSecs(120);
+        for (const auto& [code, values] : models) {
+            const auto row = [&](const char* state) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(QLatin1String(state))));
+            };
+            const QDateTime recordingEnd = code == CTuvo::kModelCode ? QDateTime() : last;
+            *row("read while recording") << code << values << true << QDateTime() << recordingEnd;
+            // A stop left from the mission before says nothing of this one.
+            *row("recording, old stop") << code << values << true << kStart.addDays(-3) << recordingEnd;
+            *row("stopped, no stop stamped") << code << values << false << QDateTime() << last;
+            // Stopped by its button half a minute after the last record.
+            *row("stopped, stamped") << code << values << false << last.addSecs(30) << last.addSecs(30);
+        }
+    }
+
+    void stopTime()
+    {
+        QFETCH(int, code);
+        QFETCH(QList<double>, values);
+        QFETCH(bool, recording);
+        QFETCH(QDateTime, stampedStop);
+        QFETCH(QDateTime, stop);
+
+        CDataFileBuilder builder { Model(code) };
+        builder.SetValues(values).SetRecStop(stampedStop);
+        if (recording)
+            builder.SetRecording();
+        const QString path = m_dir.filePath(QStringLiteral("stop%1.PMD").arg(code));
+        QVERIFY(WriteBytes(path, builder.Build()));
+
+        const auto make = [code]() -> CLoggerModel* {
+            switch (code) {
+            case Cp1Lcd::kModelCode: return new Cp1Lcd(nullptr);
+            case Cp1LcdRi::kModelCode: return new Cp1LcdRi(nullptr);
+            case Cp1Ri::kModelCode: return new Cp1Ri(nullptr);
+            default: return new CTuvo(nullptr);
+            }
+        };
+        // The axis's ticks: the start, the middle of the recording and its end.
+        const auto checkTicks = [&](CLoggerModel& model, const QDateTime& end) {
+            LoggerEntry entry;
+            model.FillLoggerEntry(entry);
+            model.DecodeSamples(entry, true);
+            QCOMPARE(model.GetGraphTimeTick(0, 0), kStart);
+            QCOMPARE(model.GetGraphTimeTick(6, 0), kStart.addSecs(kStart.secsTo(end) / 2));
+            QCOMPARE(model.GetGraphTimeTick(12, 0), end);
+            // The report's period ends on the last record, whatever the logger stamped.
+            QCOMPARE(entry.m_times.value(0).value(2), double(kStart.addSecs(120).toSecsSinceEpoch()));
+        };
+
+        // Read off the logger's drive.
+        std::unique_ptr<CLoggerModel> model = Make(make);
+        QVERIFY(model->ReadLoggerFile(path));
+        const QDateTime read = model->m_downloadTime.addMSecs(-model->m_downloadTime.time().msec());
+        const QDateTime end = stop.isValid() ? stop : read;
+        checkTicks(*model, end);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The program's copy holds the same end.
+        QByteArray saved = model->SavedFileBytes(-1);
+        std::unique_ptr<CLoggerModel> copy = Make(make);
+        QVERIFY(copy->LoadPmdFile(saved, true));
+        checkTicks(*copy, end);
+        if (QTest::currentTestFailed())
+            return;
+
+        // A copy kept without a stop time (as one saved from such a file before) ends on its
+        // last record too.
+        saved.replace(56, 8, QByteArray(8, char(0xFF)));
+        std::unique_ptr<CLoggerModel> unstamped = Make(make);
+        QVERIFY(unstamped->LoadPmdFile(saved, true));
+        checkTicks(*unstamped, kStart.addSecs(120));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModelInterface)

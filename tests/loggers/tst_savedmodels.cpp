@@ -719,8 +719,8 @@ private slots:
     }
 
     // A copy as earlier versions wrote it (header, samples, trailer of a time and a byte-string
-    // note), with a password and levels of two decimals: it opens with all of it, and saved
-    // again it comes out byte for byte.
+    // note), with a password and levels of two decimals and no stop time: it opens with all of
+    // it, and saved again it comes out byte for byte but for the stop time, now its last record's.
     void copyWrittenBeforeStillReads()
     {
         CDataFileBuilder builder(CDataFileBuilder::Model::P1Lcd);
@@ -738,7 +738,9 @@ private slots:
         Shown<Cp1Lcd> opened;
         QVERIFY(opened.model.LoadPmdFile(Path("EARLIER.pmd"), false));
         QVERIFY(opened.model.SaveLoggerFile(Path("AGAIN.pmd")));
-        QCOMPARE(ReadBytes(Path("AGAIN.pmd")).toHex(), file.toHex());
+        QByteArray again = file;
+        again.replace(56, 8, builder.SetRecStop(kStart.addSecs(120)).Build().mid(56, 8));
+        QCOMPARE(ReadBytes(Path("AGAIN.pmd")).toHex(), again.toHex());
         opened.Decode();
         QCOMPARE(opened.List(0), (QList<double> { 21.5, 22.25, 8.25 }));
         QCOMPARE(opened.entry.m_password, QStringLiteral("secret"));
