@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder (kept between runs, so a second build is incremental;
 # ccache serves clean checkouts elsewhere).
-# Usage: build.sh BUILD_DIR [--target NAME] [extra cmake options]
+# Usage: build.sh BUILD_DIR [--target NAME]... [extra cmake options]
 # Without --target everything is built: the program, the tests and the benchmarks.
+# The compiler is chosen at the first configure (CC, CXX).
 # PEMTO_JOBS limits the parallel jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"; shift
 target=()
-if [ "${1:-}" = "--target" ]; then
-    target=(--target "$2")
+while [ "${1:-}" = "--target" ]; do
+    [ ${#target[@]} != 0 ] || target=(--target)
+    target+=("$2")
     shift 2
-fi
+done
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

@@ -6,15 +6,15 @@
 # input is minimised into fuzz/corpus/TARGET/finding-HASH, to be named for its fault and kept
 # with a test of it.
 #
-# Usage: fuzz.sh [BUILD_DIR]                 (default: build-fuzz beside the sources)
+# Usage: fuzz.sh [BUILD_DIR]                 (default: build-fuzz beside the sources; the test
+#   command gives its sanitizer tree, which holds the targets beside the tests)
 #   PEMTO_FUZZ_SECONDS (default 60) of fuzzing shared by need: each target gets at least the time
 #   its kept inputs take to replay, and the rest goes by weight, more to a slower target (fewer
 #   executions a second) and to a newer one (it or the code it reads changed in recent commits).
 # Usage: fuzz.sh --each SECONDS [BUILD_DIR]  every target for SECONDS (a long run before a
 #   release); a finding stops its target, the others still run. Then SECONDS x 500 settings
 #   files made from tricky pieces are read by the settings reader and the settings class alike.
-# Usage: fuzz.sh --build [BUILD_DIR]         only builds the targets (the test command builds
-#   them beside the sanitizer tests).
+# Usage: fuzz.sh --build [BUILD_DIR]         only builds the targets.
 # PEMTO_FUZZ_TARGETS="p1lcd settings" runs only those targets; PEMTO_FUZZ_CPU=N runs everything
 # on that one core. After each run its own figures are printed beside the benchmark's
 # (bench_fuzztargets: one input of the target against the bare parse of the same bytes).
@@ -32,7 +32,7 @@ fi
 # Absolute: a target may change its working folder before libFuzzer opens the corpus folders.
 build="$(realpath -m "${1:-$root/build-fuzz}")"
 seconds="${PEMTO_FUZZ_SECONDS:-60}"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$build" --target pemto_fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPEMTO_FUZZ=ON -DPEMTO_BUILD_TESTS=OFF -DPEMTO_BUILD_BENCHMARKS=OFF
 [ "$build_only" = 0 ] || exit 0
 

@@ -3,7 +3,9 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (both run every fuzz target over its
 # seeds, damaged copies of them and the corpus kept in fuzz/corpus), and last a libFuzzer run of
 # the readers for PEMTO_FUZZ_SECONDS (default 60, shared among the targets; 0 skips it;
-# scripts/fuzz.sh, clang). The benchmarks are not built here (scripts/bench.sh).
+# scripts/fuzz.sh). The sanitizer tree is built by clang and holds the libFuzzer targets beside
+# the tests, so one build of the libraries serves both. The benchmarks are not built here
+# (scripts/bench.sh).
 # Each stage prints its wall and processor time when it ends; scripts/time-tests.sh times the
 # whole command as a fresh two-core machine runs it.
 set -euo pipefail
@@ -28,8 +30,17 @@ stage "normal build" "$root/scripts/build.sh" "$root/build" --target pemto_tests
 
 stage_background "normal tests" bash -c "cd '$root/build' && ctest --output-on-failure -j$test_jobs --timeout 300"
 status=0
+asan="$root/build-asan"
 if [ "$sanitizers" = 1 ]; then
-    stage "sanitizer build" later "$root/scripts/build.sh" "$root/build-asan" --target pemto_tests \
+    # A sanitizer tree configured by another compiler (an older checkout's) lacks the fuzz targets.
+    if [ -f "$asan/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$asan/CMakeCache.txt"; then
+        echo "== $asan was configured by another compiler: configuring it again with clang"
+        rm -rf "$asan"
+    fi
+    fuzz_targets=()
+    [ "$fuzz" = 0 ] || fuzz_targets=(--target pemto_fuzz)
+    stage "sanitizer build" later env CC=clang CXX=clang++ "$root/scripts/build.sh" "$asan" \
+        --target pemto_tests "${fuzz_targets[@]}" \
         -DCMAKE_BUILD_TYPE=Debug -DPEMTO_SANITIZE=ON -DPEMTO_BUILD_BENCHMARKS=OFF || status=$?
 fi
 stage_wait "normal tests" || status=$?
@@ -42,16 +53,12 @@ if [ "$sanitizers" = 1 ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     # Under the sanitizers a test computes several times as much and waits as long: one test a
     # core, or the tests' own time limits (a reply cut off after 0.3 s) are reached by the load.
-    stage_background "sanitizer tests" bash -c "cd '$root/build-asan' && ctest --output-on-failure -j$jobs --timeout 600"
-    if [ "$fuzz" = 1 ]; then
-        stage "fuzz build" later "$root/scripts/fuzz.sh" --build "$root/build-fuzz" || status=$?
-    fi
-    stage_wait "sanitizer tests" || status=$?
+    stage "sanitizer tests" bash -c "cd '$asan' && ctest --output-on-failure -j$jobs --timeout 600" || status=$?
     [ "$status" = 0 ] || { stages_summary; exit "$status"; }
 fi
 
 if [ "$fuzz" = 1 ]; then
-    # Builds what is still missing of the fuzz build (all of it when the sanitizers were skipped).
-    stage "fuzz run" "$root/scripts/fuzz.sh" "$root/build-fuzz"
+    # The sanitizer tree's targets; without the sanitizers, a fuzz tree of its own is built.
+    stage "fuzz run" "$root/scripts/fuzz.sh" "$([ "$sanitizers" = 1 ] && echo "$asan" || echo "$root/build-fuzz")"
 fi
 stages_summary

@@ -175,7 +175,10 @@ private slots:
             { CTuvo::kModelCode, { 20.0, 5.0, 25.0, 6.0, 30.0, 7.0 } },
         };
         const QDateTime last = kStart.addSecs(120);
-        for (const auto& [code, values] : models) {
+        for (const auto& model : models) {
+            // Named copies: a lambda may not capture a structured binding in C++17.
+            const int code = model.first;
+            const QList<double>& values = model.second;
             const auto row = [&](const char* state) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(QLatin1String(state))));
             };

@@ -192,10 +192,15 @@ private slots:
         QCoreApplication::processEvents();
         int draws = 0;
         connect(desk.plot(), &QCustomPlot::beforeReplot, this, [&draws] { ++draws; });
-        tree->selectAll();
-        while (desk.window.FastTimerRunning())
-            desk.window.Timer();
-        QCoreApplication::processEvents();
+        {
+            // Only the selection is counted: the window's periodic refresh, which a slow machine
+            // can reach in between, waits (the fast timer's work is run here by hand).
+            const auto held = TestEnv::HoldTimers({ &desk.window, desk.window.App() });
+            tree->selectAll();
+            while (desk.window.FastTimerRunning())
+                desk.window.Timer();
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(desk.window.App()->m_selection.size(), 12);
         QCOMPARE(desk.plot()->graphCount(), 12);
         QCOMPARE(draws, 1);
