@@ -37,12 +37,15 @@ function(library_of path out)
 endfunction()
 
 # The product's sources: every .h/.cpp under the source root, but in the folders above and in
-# build folders (a folder holding a CMakeCache.txt).
+# build folders. A build folder holds CMakeFiles/ from the first moment of its first configure
+# (the compiler's probe sources go there) and CMakeCache.txt only at its end; a check that runs
+# beside another build's configure must already pass it by.
 file(GLOB tops RELATIVE ${PEMTO_SOURCE_DIR} ${PEMTO_SOURCE_DIR}/*)
 set(sources)
 foreach(top IN LISTS tops)
     if(NOT IS_DIRECTORY ${PEMTO_SOURCE_DIR}/${top} OR top IN_LIST NOT_PRODUCT
-       OR EXISTS ${PEMTO_SOURCE_DIR}/${top}/CMakeCache.txt)
+       OR EXISTS ${PEMTO_SOURCE_DIR}/${top}/CMakeCache.txt
+       OR IS_DIRECTORY ${PEMTO_SOURCE_DIR}/${top}/CMakeFiles)
         continue()
     endif()
     file(GLOB_RECURSE found RELATIVE ${PEMTO_SOURCE_DIR}

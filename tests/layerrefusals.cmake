@@ -62,6 +62,9 @@ layer_case(form "settings/d.cpp (core) -> ui_mainwindow.h (a form)" settings/d.c
 # Build folders and the folders without product code are not looked at.
 layer_case(buildfolder "" build/CMakeCache.txt "# a build folder" build/moc_x.cpp "#include \"../misc/x.h\""
     tests/app/tst_x.cpp "#include \"mainwindow/widgets/w.h\"")
+# A build folder while its first configure runs: the compiler's probe is there, the cache not yet.
+layer_case(buildconfiguring "" build-asan/CMakeFiles/3.25.1/CompilerIdCXX/CMakeCXXCompilerId.cpp "int main() {}"
+    base/a.h "#pragma once")
 
 if(failures)
     message(FATAL_ERROR "The layer check answered wrongly:${failures}")
