@@ -747,7 +747,7 @@ private slots:
         // Far below the seconds the export takes on the window's thread; room is left for a
         // loaded machine's scheduling. Under AddressSanitizer every event the window handles
         // costs several times as much, and so does its longest one.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(PEMTO_UNDER_ASAN)
         const qint64 bound = 1000;
 #else
         const qint64 bound = 250;

@@ -364,6 +364,9 @@ private slots:
         QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
         const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         Desk desk;
+        // Measured at the size set here: the window's placing in its first seconds, which a slow
+        // machine reaches while the file opens, waits.
+        const auto held = TestEnv::HoldTimers({ &desk.window, desk.window.App() });
         desk.settings().language = language;
         desk.window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
         desk.settings().showLegends = true;
