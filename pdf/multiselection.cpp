@@ -27,12 +27,14 @@ char* Digits(char* out, int value, int digits)
 
 bool HasHumidity(const LoggerEntry& record)
 {
-    return record.ModelAs<Cp1LcdRi>() && record.ModelAs<Cp1LcdRi>()->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
+    return model && model->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
 }
 
 bool HasLight(const LoggerEntry& record)
 {
-    return record.ModelAs<Cp1LcdRi>() && record.ModelAs<Cp1LcdRi>()->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
+    return model && model->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
 }
 
 const QList<double>& Temperatures(const LoggerEntry& record)

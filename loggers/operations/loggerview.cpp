@@ -45,8 +45,10 @@ bool LoggerView::IsP2(const LoggerEntry& entry)
 
 bool LoggerView::IsTripView(const LoggerEntry& entry, bool wynMode)
 {
-    return wynMode && entry.m_modelCode == Cp1LcdRi::kModelCode && entry.ModelAs<Cp1LcdRi>()
-        && entry.ModelAs<Cp1LcdRi>()->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
+    if (!wynMode || entry.m_modelCode != Cp1LcdRi::kModelCode)
+        return false;
+    const Cp1LcdRi* model = entry.ModelAs<Cp1LcdRi>();
+    return model && model->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
 }
 
 bool LoggerView::IsHighTemperature(const LoggerEntry& entry)

@@ -104,9 +104,9 @@ void MainWindow::CloudGetCalibration()
     const QString serial = record->m_serial;
     switch (record->m_modelCode) {
     case CTuvo::kModelCode:
-        if (record->ModelAs<CTuvo>()) {
+        if (const CTuvo* model = record->ModelAs<CTuvo>()) {
             // The box-type logger carries its calibration itself: nothing to ask.
-            Cal::ReadTuvo(record->ModelAs<CTuvo>()->Pemto, cal);
+            Cal::ReadTuvo(model->Pemto, cal);
             ui->m_lineEditCalId->setText(cal.sensorId);
             ui->m_dateEditCalDate->setDate(cal.calDate);
             ui->m_dateEditCalDue->setDate(cal.calDue);
