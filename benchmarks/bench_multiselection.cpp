@@ -51,7 +51,7 @@ struct Fleet
             const QDateTime first = start.addSecs(60LL * n);
             h.SetRecStartTime(CBcdDateTime::DateTime2Bcd(first));
             LoggerEntry record;
-            record.m_p1LcdRi = model.get();
+            record.SetModel(model.get());
             record.m_modelCode = Cp1LcdRi::kModelCode;
             record.m_serial = QStringLiteral("A%1").arg(1000000 + n);
             record.m_interval = 60;
@@ -270,7 +270,7 @@ void ReportAtTheStepLimit(benchmark::State& state)
         const QDateTime first = start.addSecs(60LL * n * (MultiSelection::kMaxSteps - Samples));
         h.SetRecStartTime(CBcdDateTime::DateTime2Bcd(first));
         LoggerEntry record;
-        record.m_p1LcdRi = model.get();
+        record.SetModel(model.get());
         record.m_modelCode = Cp1LcdRi::kModelCode;
         record.m_serial = QStringLiteral("A%1").arg(2000000 + n);
         record.m_interval = 60;

@@ -242,7 +242,7 @@ void P1LcdListing(benchmark::State& state)
     model.Pemto.SetDeviceName(QStringLiteral("p1Lcd"));
     model.Pemto.SetSerial(QStringLiteral("A1234567"));
     LoggerEntry record;
-    record.m_p1Lcd = &model;
+    record.SetModel(&model);
     const QList<DataCell>& cells = ListingCells();
     for (auto _ : state) {
         CPdf pdf(&settings, nullptr);
@@ -324,7 +324,7 @@ void P1LcdRiListing(benchmark::State& state)
     model.Pemto.SetDeviceName(QStringLiteral("p1LcdRiH"));
     model.Pemto.SetSerial(QStringLiteral("A1234567"));
     LoggerEntry record;
-    record.m_p1LcdRi = &model;
+    record.SetModel(&model);
     record.m_channelCount = 2;
     const DataSeries series = HumiditySeries();
     for (auto _ : state) {
@@ -413,7 +413,7 @@ void TuvoListing(benchmark::State& state)
     model.Pemto.SetDeviceName(QStringLiteral("Tuvo"));
     model.Pemto.SetSerial(QStringLiteral("T7654321"));
     LoggerEntry record;
-    record.m_Tuvo = &model;
+    record.SetModel(&model);
     const DataSeries& series = SensorSeries();
     for (auto _ : state) {
         CPdf pdf(&settings, nullptr);

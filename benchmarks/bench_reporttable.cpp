@@ -77,7 +77,7 @@ struct Recording
             qFatal("cannot read %s", qPrintable(path));
         LoggerEntry entry;
         model->FillLoggerEntry(entry);
-        entry.m_p1Ri = model.get();
+        entry.SetModel(model.get());
         entry.m_values = { temperature, humidity };
         entry.m_startTime = CBcdDateTime::Bcd2DateTime(model->Pemto.RecStartTime());
         records.append(entry);

@@ -378,12 +378,12 @@ bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QStr
         const QString type = PO::NormaliseDeviceName(m_settings->prodDeviceName);
         row.matched = ProductionSteps::Matches(record->m_modelCode, type);
         if (row.matched) {
-            if (record->m_p1Lcd)
-                FillHeaderFields(record->m_p1Lcd->Pemto, row);
-            else if (record->m_p1LcdRi)
-                FillHeaderFields(record->m_p1LcdRi->Pemto, row);
-            else if (record->m_p1Ri)
-                FillHeaderFields(record->m_p1Ri->Pemto, row);
+            if (const auto* lcd = record->ModelAs<Cp1Lcd>())
+                FillHeaderFields(lcd->Pemto, row);
+            else if (const auto* lcdRi = record->ModelAs<Cp1LcdRi>())
+                FillHeaderFields(lcdRi->Pemto, row);
+            else if (const auto* ri = record->ModelAs<Cp1Ri>())
+                FillHeaderFields(ri->Pemto, row);
             else
                 row.matched = false;
         }
@@ -407,32 +407,32 @@ bool ProductionProcedure::AddProductionLog(const LoggerEntry* record, const QStr
 
 int ProductionProcedure::RecordCountOf(const LoggerEntry& record)
 {
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd->Pemto.NbRecords();
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi->Pemto.NbRecords();
-    if (record.m_p1Ri)
-        return record.m_p1Ri->Pemto.NbRecords();
+    if (auto* model = record.ModelAs<Cp1Lcd>())
+        return model->Pemto.NbRecords();
+    if (auto* model = record.ModelAs<Cp1LcdRi>())
+        return model->Pemto.NbRecords();
+    if (auto* model = record.ModelAs<Cp1Ri>())
+        return model->Pemto.NbRecords();
     return record.m_recordCount;
 }
 
 int ProductionProcedure::BatteryLevelOf(const LoggerEntry& record)
 {
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi->Pemto.BattLevel();
-    if (record.m_p1Ri)
-        return record.m_p1Ri->Pemto.BattLevel();
+    if (auto* model = record.ModelAs<Cp1LcdRi>())
+        return model->Pemto.BattLevel();
+    if (auto* model = record.ModelAs<Cp1Ri>())
+        return model->Pemto.BattLevel();
     return 0;
 }
 
 int ProductionProcedure::ResetCountOf(const LoggerEntry& record)
 {
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd->Pemto.Config308();
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi->Pemto.NbReset();
-    if (record.m_p1Ri)
-        return record.m_p1Ri->Pemto.NbReset();
+    if (auto* model = record.ModelAs<Cp1Lcd>())
+        return model->Pemto.Config308();
+    if (auto* model = record.ModelAs<Cp1LcdRi>())
+        return model->Pemto.NbReset();
+    if (auto* model = record.ModelAs<Cp1Ri>())
+        return model->Pemto.NbReset();
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "loggers/models/recordmodel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -35,12 +36,11 @@ template <class F>
 bool WithP1(LoggerEntry& record, F&& f)
 {
     switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: if (record.m_p1Lcd) { f(*record.m_p1Lcd); return true; } break;
-    case Cp1LcdRi::kModelCode: if (record.m_p1LcdRi) { f(*record.m_p1LcdRi); return true; } break;
-    case Cp1Ri::kModelCode: if (record.m_p1Ri) { f(*record.m_p1Ri); return true; } break;
-    default: break;
+    case Cp1Lcd::kModelCode: return RecordModel::WithAs<Cp1Lcd>(record, f);
+    case Cp1LcdRi::kModelCode: return RecordModel::WithAs<Cp1LcdRi>(record, f);
+    case Cp1Ri::kModelCode: return RecordModel::WithAs<Cp1Ri>(record, f);
+    default: return false;
     }
-    return false;
 }
 
 template <class Model>
@@ -150,7 +150,7 @@ void ProductionProcedure::StepCounters(LoggerEntry& record)
         break;
     case 205: {
         // Only a model that reports its battery level can be refused for it.
-        const bool hasLevel = record.m_p1LcdRi || record.m_p1Ri;
+        const bool hasLevel = record.ModelAs<Cp1LcdRi>() || record.ModelAs<Cp1Ri>();
         if (hasLevel && BatteryLevelOf(record) < Steps::IntegerLimit(m_settings->prodBattMin)) {
             m_results.lowBattery = true;
             m_state = 999;

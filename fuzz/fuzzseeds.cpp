@@ -413,15 +413,15 @@ QByteArray LoggerPdf(const CDataFileBuilder& builder, Write write)
     LoggerEntry entry;
     model.FillLoggerEntry(entry);
     if constexpr (std::is_same_v<T, CTuvo>) {
-        entry.m_Tuvo = &model;
+        entry.SetModel(&model);
         model.DecodeSamples(entry);
     } else {
         if constexpr (std::is_same_v<T, Cp1Lcd>)
-            entry.m_p1Lcd = &model;
+            entry.SetModel(&model);
         else if constexpr (std::is_same_v<T, Cp1LcdRi>)
-            entry.m_p1LcdRi = &model;
+            entry.SetModel(&model);
         else
-            entry.m_p1Ri = &model;
+            entry.SetModel(&model);
         model.DecodeSamples(entry, true);
     }
     entry.m_startTime = ReportLogger(entry).RecordingStart();

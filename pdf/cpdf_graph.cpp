@@ -387,7 +387,7 @@ void CPdf::DrawGraphFrame(const ReportGraphFrame& g)
 void CPdf::DrawGraphP1Lcd(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
                           qint32* points, int columns)
 {
-    Cp1Lcd* model = record.m_p1Lcd;
+    Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
     if (!model)
         return;
     model->SetGraphTempRange(&record);

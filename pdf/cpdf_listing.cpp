@@ -339,7 +339,7 @@ QString CPdf::FormatDataRowP1Lcd(const LoggerEntry& record, const DataCell& row,
 
 void CPdf::AddDataPagesP1Lcd(const LoggerEntry& record, QList<DataCell> rows)
 {
-    const Cp1Lcd* model = record.m_p1Lcd;
+    const Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
     if (!model || !BeginListingPages())
         return;
     const P1LcdConfigBlock& h = model->Pemto;

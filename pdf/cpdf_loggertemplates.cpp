@@ -104,7 +104,7 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
     // Whatever happens below, no older template stays at the path to be taken for this one.
     if (QFile::exists(path) && !QFile::remove(path))
         return tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path);
-    Cp1Lcd* model = record.m_p1Lcd;
+    Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
     if (!model)
         return tr("The logger's PDF template was not written: no p1Lcd logger.");
     const P1LcdConfigBlock& h = model->Pemto;
@@ -482,7 +482,7 @@ QString CPdf::CreateLoggerPdfP1LcdRi(LoggerEntry& record, const QString& path)
     // Whatever happens below, no older template stays at the path to be taken for this one.
     if (QFile::exists(path) && !QFile::remove(path))
         return tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path);
-    Cp1LcdRi* model = record.m_p1LcdRi;
+    Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model)
         return tr("The logger's PDF template was not written: no p1LcdRi logger.");
     const Block& h = model->Pemto;
@@ -630,7 +630,7 @@ QString CPdf::CreateLoggerPdfP1Ri(LoggerEntry& record, const QString& path)
     using Block = P1RiConfigBlock;
     if (QFile::exists(path) && !QFile::remove(path))
         return tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path);
-    Cp1Ri* model = record.m_p1Ri;
+    Cp1Ri* model = record.ModelAs<Cp1Ri>();
     if (!model)
         return tr("The logger's PDF template was not written: no p1Ri logger.");
     const Block& h = model->Pemto;
@@ -820,7 +820,7 @@ QStringList CPdf::CreateLoggerPdfTuvo(LoggerEntry& record, const QString& path, 
     // Whatever happens below, no older template stays at the path to be taken for this one.
     if (QFile::exists(path) && !QFile::remove(path))
         return fail(tr("The logger's PDF template was not written: %1 cannot be replaced.").arg(path));
-    CTuvo* model = record.m_Tuvo;
+    CTuvo* model = record.ModelAs<CTuvo>();
     if (!model)
         return fail(tr("The logger's PDF template was not written: no Tuvo logger."));
     const Block& h = model->Pemto;

@@ -320,7 +320,7 @@ void CPdf::DrawGraphMultiSelection(const LoggerEntry& low, const LoggerEntry& hi
                                    const QDateTime& windowStart, const QDateTime& windowEnd, double lowest,
                                    double highest)
 {
-    Cp1LcdRi* model = low.m_p1LcdRi;
+    Cp1LcdRi* model = low.ModelAs<Cp1LcdRi>();
     if (!model || (mode != 0 && mode != 1))
         return;
     const AppSettings& s = *m_settings;
@@ -509,7 +509,7 @@ CPdf::MultiSelectionOutcome CPdf::CreateMultiSelectionReport(const QList<int>& s
         return outcome;
     }
     const LoggerEntry& reference = set.Reference();
-    const Block& h = reference.m_p1LcdRi->Pemto;
+    const Block& h = reference.ModelAs<Cp1LcdRi>()->Pemto;
     const AppSettings& s = *m_settings;
     const int language = s.language;
     const bool humidity = h.StatusBit(Block::kStatusIntHum);

@@ -31,7 +31,7 @@ QString ClockText(BcdDateTime bcd, const QString& format)
 
 QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
 {
-    const Cp1Lcd* model = record.m_p1Lcd;
+    const Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
     if (!model)
         return {};
     const P1LcdConfigBlock& h = model->Pemto;
@@ -80,7 +80,7 @@ QStringList CPdf::SpecificationRowsP1Lcd(const LoggerEntry& record) const
 
 QStringList CPdf::StatisticsRowsP1Lcd(const LoggerEntry& record) const
 {
-    const Cp1Lcd* model = record.m_p1Lcd;
+    const Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
     if (!model)
         return {};
     const P1LcdConfigBlock& h = model->Pemto;
@@ -202,7 +202,7 @@ void CPdf::DrawClosingLines(const ClosingLines& lines)
 
 bool CPdf::CreateSummaryReportP1Lcd(const LoggerEntry& record, QList<DataCell> rows, const QString& path)
 {
-    const Cp1Lcd* model = record.m_p1Lcd;
+    const Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
     if (!model || !BeginDocument(FontSet::Latin))
         return false;
     const P1LcdConfigBlock& h = model->Pemto;

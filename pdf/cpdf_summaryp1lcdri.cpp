@@ -49,7 +49,7 @@ qint64 Samples(const LoggerEntry& record, const Block& h)
 
 QStringList CPdf::SpecificationRowsP1LcdRi(const LoggerEntry& record, bool humidityPage) const
 {
-    const Cp1LcdRi* model = record.m_p1LcdRi;
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model)
         return {};
     const Block& h = model->Pemto;
@@ -75,7 +75,7 @@ QStringList CPdf::SpecificationRowsP1LcdRi(const LoggerEntry& record, bool humid
 
 QStringList CPdf::StatisticsRowsP1LcdRi(const LoggerEntry& record, bool humidityPage) const
 {
-    const Cp1LcdRi* model = record.m_p1LcdRi;
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model)
         return {};
     const Block& h = model->Pemto;
@@ -126,7 +126,7 @@ void CPdf::SetDualChannelAxisTexts(ReportGraphFrame& g, bool humidityAxis, bool 
 void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
                             int columns, int channel)
 {
-    Cp1LcdRi* model = record.m_p1LcdRi;
+    Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model || (channel != 0 && channel != 1))
         return;
     model->SetGraphTempRange(channel, &record);
@@ -181,7 +181,7 @@ void CPdf::DrawGraphP1LcdRi(const LoggerEntry& record, int x, int y, int width, 
 
 QString CPdf::FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& series, int index) const
 {
-    const Cp1LcdRi* model = record.m_p1LcdRi;
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model)
         return QString();
     return ReportRows::SeriesListingLine(series, index, HasHumidity(model->Pemto));
@@ -189,7 +189,7 @@ QString CPdf::FormatDataRowP1LcdRi(const LoggerEntry& record, const DataSeries& 
 
 void CPdf::AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& series)
 {
-    const Cp1LcdRi* model = record.m_p1LcdRi;
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model || !BeginListingPages())
         return;
     const Block& h = model->Pemto;
@@ -214,7 +214,7 @@ void CPdf::AddDataPagesP1LcdRi(const LoggerEntry& record, const DataSeries& seri
 
 bool CPdf::CreateSummaryReportP1LcdRi(const LoggerEntry& record, const DataSeries& series, const QString& path)
 {
-    const Cp1LcdRi* model = record.m_p1LcdRi;
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model || !BeginDocument(LanguageFontSet()))
         return false;
     const Block& h = model->Pemto;

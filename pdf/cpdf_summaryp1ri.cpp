@@ -67,7 +67,7 @@ bool TwoValueListing(const LoggerEntry& record, const Block& h)
 
 QStringList CPdf::SpecificationRowsP1Ri(const LoggerEntry& record, bool secondPage) const
 {
-    const Cp1Ri* model = record.m_p1Ri;
+    const Cp1Ri* model = record.ModelAs<Cp1Ri>();
     if (!model)
         return {};
     const Block& h = model->Pemto;
@@ -90,7 +90,7 @@ QStringList CPdf::SpecificationRowsP1Ri(const LoggerEntry& record, bool secondPa
 
 QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage) const
 {
-    const Cp1Ri* model = record.m_p1Ri;
+    const Cp1Ri* model = record.ModelAs<Cp1Ri>();
     if (!model)
         return {};
     const Block& h = model->Pemto;
@@ -136,7 +136,7 @@ QStringList CPdf::StatisticsRowsP1Ri(const LoggerEntry& record, bool secondPage)
 void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
                          int columns, int channel)
 {
-    Cp1Ri* model = record.m_p1Ri;
+    Cp1Ri* model = record.ModelAs<Cp1Ri>();
     if (!model || (channel != 0 && channel != 1))
         return;
     model->SetGraphTempRange(channel, &record);
@@ -198,7 +198,7 @@ void CPdf::DrawGraphP1Ri(const LoggerEntry& record, int x, int y, int width, int
 
 QString CPdf::FormatDataRowP1Ri(const LoggerEntry& record, const DataSeries& series, int index) const
 {
-    const Cp1Ri* model = record.m_p1Ri;
+    const Cp1Ri* model = record.ModelAs<Cp1Ri>();
     if (!model)
         return QString();
     return ReportRows::SeriesListingLine(series, index, TwoValueListing(record, model->Pemto));
@@ -206,7 +206,7 @@ QString CPdf::FormatDataRowP1Ri(const LoggerEntry& record, const DataSeries& ser
 
 void CPdf::AddDataPagesP1Ri(const LoggerEntry& record, const DataSeries& series)
 {
-    const Cp1Ri* model = record.m_p1Ri;
+    const Cp1Ri* model = record.ModelAs<Cp1Ri>();
     if (!model || !BeginListingPages())
         return;
     const Block& h = model->Pemto;
@@ -233,7 +233,7 @@ void CPdf::AddDataPagesP1Ri(const LoggerEntry& record, const DataSeries& series)
 
 bool CPdf::CreateSummaryReportP1Ri(const LoggerEntry& record, const DataSeries& series, const QString& path)
 {
-    const Cp1Ri* model = record.m_p1Ri;
+    const Cp1Ri* model = record.ModelAs<Cp1Ri>();
     const FontSet set = m_settings->language == 0 ? FontSet::Chinese : FontSet::Latin;
     if (!model || !BeginDocument(set))
         return false;

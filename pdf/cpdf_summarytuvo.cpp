@@ -36,7 +36,7 @@ QString ClockText(BcdDateTime bcd, const QString& format)
 
 QStringList CPdf::SpecificationRowsTuvo(const LoggerEntry& record) const
 {
-    const CTuvo* model = record.m_Tuvo;
+    const CTuvo* model = record.ModelAs<CTuvo>();
     if (!model)
         return {};
     const Block& h = model->Pemto;
@@ -69,7 +69,7 @@ QStringList CPdf::SpecificationRowsTuvo(const LoggerEntry& record) const
 
 QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
 {
-    const CTuvo* model = record.m_Tuvo;
+    const CTuvo* model = record.ModelAs<CTuvo>();
     if (!model)
         return {};
     const Block& h = model->Pemto;
@@ -115,7 +115,7 @@ QStringList CPdf::StatisticsRowsTuvo(const LoggerEntry& record) const
 void CPdf::DrawGraphTuvo(const LoggerEntry& record, int x, int y, int width, int height, const QString& title,
                          qint32* points, int columns)
 {
-    CTuvo* model = record.m_Tuvo;
+    CTuvo* model = record.ModelAs<CTuvo>();
     if (!model)
         return;
     model->SetGraphTempRange(&record);
@@ -159,7 +159,7 @@ QString CPdf::FormatDataRowTuvo(const LoggerEntry& record, const DataCell& inter
 
 void CPdf::AddDataPagesTuvo(const LoggerEntry& record, QList<DataCell> internalRows, QList<DataCell> externalRows)
 {
-    const CTuvo* model = record.m_Tuvo;
+    const CTuvo* model = record.ModelAs<CTuvo>();
     if (!model || !BeginListingPages())
         return;
     const Block& h = model->Pemto;
@@ -188,7 +188,7 @@ void CPdf::AddDataPagesTuvo(const LoggerEntry& record, QList<DataCell> internalR
 bool CPdf::CreateSummaryReportTuvo(const LoggerEntry& record, QList<DataCell> internalRows,
                                    QList<DataCell> externalRows, const QString& path)
 {
-    const CTuvo* model = record.m_Tuvo;
+    const CTuvo* model = record.ModelAs<CTuvo>();
     // Latin faces whatever the language; page 1 has no page number.
     if (!model || !BeginDocument(FontSet::Latin, false, false))
         return false;

@@ -149,7 +149,7 @@ QStringList CPdf::DrawGraphTemplateP1Ri(const LoggerEntry& record, int x, int y,
     // The light channel belongs to the temperature page of a p1LcdRi; an unset light range (a
     // new header holds 0..0) takes the right-hand scale's 0..240.
     QString lightKey;
-    const Cp1LcdRi* lcdRi = record.m_p1LcdRi;
+    const Cp1LcdRi* lcdRi = record.ModelAs<Cp1LcdRi>();
     if (channel == 0 && lcdRi && lcdRi->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntLight)) {
         int lightLow = lcdRi->Pemto.IntLight().RangeMin();
         int lightHigh = lcdRi->Pemto.IntLight().RangeMax();

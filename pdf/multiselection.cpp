@@ -27,12 +27,14 @@ char* Digits(char* out, int value, int digits)
 
 bool HasHumidity(const LoggerEntry& record)
 {
-    return record.m_p1LcdRi && record.m_p1LcdRi->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
+    return model && model->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
 }
 
 bool HasLight(const LoggerEntry& record)
 {
-    return record.m_p1LcdRi && record.m_p1LcdRi->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
+    return model && model->Pemto.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
 }
 
 const QList<double>& Temperatures(const LoggerEntry& record)
@@ -53,7 +55,7 @@ Set Collect(const QList<int>& selection, const QList<LoggerEntry>& loggers)
             continue;
         const LoggerEntry& record = loggers.at(index);
         // The report reads each record's own header of the family; another model has none.
-        if (record.m_modelCode != Cp1LcdRi::kModelCode || !record.m_p1LcdRi) {
+        if (record.m_modelCode != Cp1LcdRi::kModelCode || !record.ModelAs<Cp1LcdRi>()) {
             ++set.leftOut;
             continue;
         }

@@ -130,11 +130,11 @@ QStringList ProductionRows::ConfigurationRows(const LoggerEntry& record, bool ce
 {
     switch (record.m_modelCode) {
     case kP1Lcd:
-        return record.m_p1Lcd ? HeaderRows(record.m_p1Lcd->Pemto, record, celsius, language) : QStringList();
+        return record.ModelAs<Cp1Lcd>() ? HeaderRows(record.ModelAs<Cp1Lcd>()->Pemto, record, celsius, language) : QStringList();
     case kP1LcdRi:
-        return record.m_p1LcdRi ? HeaderRows(record.m_p1LcdRi->Pemto, record, celsius, language) : QStringList();
+        return record.ModelAs<Cp1LcdRi>() ? HeaderRows(record.ModelAs<Cp1LcdRi>()->Pemto, record, celsius, language) : QStringList();
     case kP1Ri:
-        return record.m_p1Ri ? HeaderRows(record.m_p1Ri->Pemto, record, celsius, language) : QStringList();
+        return record.ModelAs<Cp1Ri>() ? HeaderRows(record.ModelAs<Cp1Ri>()->Pemto, record, celsius, language) : QStringList();
     default:
         return {};
     }

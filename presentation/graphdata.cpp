@@ -83,13 +83,13 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
     GraphHeader header;
     switch (record.m_modelCode) {
     case P1Lcd:
-        if (const Cp1Lcd* model = record.m_p1Lcd) {
+        if (const Cp1Lcd* model = record.ModelAs<Cp1Lcd>()) {
             ReadIdentity(model->Pemto, *model, header);
             ReadReassessment(model->Pemto, header);
         }
         break;
     case P1LcdRi:
-        if (const Cp1LcdRi* model = record.m_p1LcdRi) {
+        if (const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>()) {
             const P1LcdRiConfigBlock& block = model->Pemto;
             ReadIdentity(block, *model, header);
             ReadReassessment(block, header);
@@ -102,7 +102,7 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
         }
         break;
     case P1Ri:
-        if (const Cp1Ri* model = record.m_p1Ri) {
+        if (const Cp1Ri* model = record.ModelAs<Cp1Ri>()) {
             const P1RiConfigBlock& block = model->Pemto;
             ReadIdentity(block, *model, header);
             ReadReassessment(block, header);
@@ -111,7 +111,7 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
         }
         break;
     case Tuvo:
-        if (const CTuvo* model = record.m_Tuvo)
+        if (const CTuvo* model = record.ModelAs<CTuvo>())
             ReadIdentity(model->Pemto, *model, header);
         break;
     default:

@@ -16,20 +16,20 @@ ReportLogger::ReportLogger(const LoggerEntry& entry)
 {
     switch (entry.m_modelCode) {
     case P1Lcd:
-        if (entry.m_p1Lcd)
-            m_p1Lcd = &entry.m_p1Lcd->Pemto;
+        if (auto* model = entry.ModelAs<Cp1Lcd>())
+            m_p1Lcd = &model->Pemto;
         break;
     case P1LcdRi:
-        if (entry.m_p1LcdRi)
-            m_p1LcdRi = &entry.m_p1LcdRi->Pemto;
+        if (auto* model = entry.ModelAs<Cp1LcdRi>())
+            m_p1LcdRi = &model->Pemto;
         break;
     case P1Ri:
-        if (entry.m_p1Ri)
-            m_p1Ri = &entry.m_p1Ri->Pemto;
+        if (auto* model = entry.ModelAs<Cp1Ri>())
+            m_p1Ri = &model->Pemto;
         break;
     case Tuvo:
-        if (entry.m_Tuvo)
-            m_tuvo = &entry.m_Tuvo->Pemto;
+        if (auto* model = entry.ModelAs<CTuvo>())
+            m_tuvo = &model->Pemto;
         break;
     default:
         break;
@@ -314,27 +314,20 @@ qint32 ReportLogger::Odometer() const
     return m_tuvo ? qint32(m_tuvo->Odometer()) : 0;
 }
 
+const CLoggerModel* ReportLogger::Model() const
+{
+    return m_code == Other ? nullptr : m_entry->m_model;
+}
+
 QDateTime ReportLogger::DownloadTime() const
 {
-    switch (m_code) {
-    case P1Lcd: return m_entry->m_p1Lcd->m_downloadTime;
-    case P1LcdRi: return m_entry->m_p1LcdRi->m_downloadTime;
-    case P1Ri: return m_entry->m_p1Ri->m_downloadTime;
-    case Tuvo: return m_entry->m_Tuvo->m_downloadTime;
-    default: return QDateTime();
-    }
+    const CLoggerModel* model = Model();
+    return model ? model->m_downloadTime : QDateTime();
 }
 
 double ReportLogger::MktCelsius() const
 {
-    const CLoggerModel* model = nullptr;
-    switch (m_code) {
-    case P1Lcd: model = m_entry->m_p1Lcd; break;
-    case P1LcdRi: model = m_entry->m_p1LcdRi; break;
-    case P1Ri: model = m_entry->m_p1Ri; break;
-    case Tuvo: model = m_entry->m_Tuvo; break;
-    default: break;
-    }
+    const CLoggerModel* model = Model();
     if (model && std::isfinite(model->m_mktCelsius))
         return model->m_mktCelsius;
     return TempChannel().MktValue() / 100.0;
@@ -343,9 +336,9 @@ double ReportLogger::MktCelsius() const
 double ReportLogger::F0Seconds() const
 {
     if (m_code == P1LcdRi)
-        return m_entry->m_p1LcdRi->m_f0Value;
+        return m_entry->ModelAs<Cp1LcdRi>()->m_f0Value;
     if (m_code == P1Ri)
-        return m_entry->m_p1Ri->m_f0Value;
+        return m_entry->ModelAs<Cp1Ri>()->m_f0Value;
     return 0;
 }
 

@@ -156,6 +156,8 @@ public:
 private:
     template <typename R, typename F>
     R Read(F read) const;
+    // The record's model object while the table lists it; null otherwise.
+    const CLoggerModel* Model() const;
 
     const LoggerEntry* m_entry;
     int m_code = Other;

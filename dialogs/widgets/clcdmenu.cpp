@@ -58,8 +58,8 @@ CLcdMenu::CLcdMenu(QWidget*, LoggerEntry* entry)
     m_filling = false;
     m_humidity = false;
     m_lcdMenu = 0;
-    if (m_entry && m_entry->m_modelCode == Cp1LcdRi::kModelCode && m_entry->m_p1LcdRi) {
-        const P1LcdRiConfigBlock& h = m_entry->m_p1LcdRi->Pemto;
+    if (m_entry && m_entry->m_modelCode == Cp1LcdRi::kModelCode && m_entry->ModelAs<Cp1LcdRi>()) {
+        const P1LcdRiConfigBlock& h = m_entry->ModelAs<Cp1LcdRi>()->Pemto;
         m_lcdMenu = h.LcdMenu();
         m_humidity = h.StatusBit(P1LcdRiConfigBlock::kStatusIntHum);
         m_pdfRangeFull = h.StatusBit(P1LcdRiConfigBlock::kStatusPdfFullRange);
@@ -68,8 +68,8 @@ CLcdMenu::CLcdMenu(QWidget*, LoggerEntry* entry)
         m_pdfRangeMin = h.PdfRangeMin();
         m_rangeHigh = h.Channel().RangeMax();
         m_rangeLow = h.Channel().RangeMin();
-    } else if (m_entry && m_entry->m_modelCode == Cp1Lcd::kModelCode && m_entry->m_p1Lcd) {
-        const P1LcdConfigBlock& h = m_entry->m_p1Lcd->Pemto;
+    } else if (m_entry && m_entry->m_modelCode == Cp1Lcd::kModelCode && m_entry->ModelAs<Cp1Lcd>()) {
+        const P1LcdConfigBlock& h = m_entry->ModelAs<Cp1Lcd>()->Pemto;
         m_lcdMenu = h.LcdMenu();
         // Nothing chosen under "PDF Ranges" is kept for this model: the range stays automatic
         // over the sensor range and the group cannot be used.

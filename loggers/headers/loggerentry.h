@@ -4,13 +4,10 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 
-class Cp1Ri;
-class Cp1Lcd;
-class Cp1LcdRi;
-class CP2;
-class CTuvo;
+class CLoggerModel;
 
 // Alarm settings and counters of one channel as the logger stores them.
 struct AlarmChannel
@@ -49,11 +46,8 @@ struct ExtremeIndex
 struct LoggerEntry
 {
     LoggerInternalStruct m_loggerInternalStruct {};
-    Cp1Ri* m_p1Ri = nullptr;
-    Cp1Lcd* m_p1Lcd = nullptr;
-    Cp1LcdRi* m_p1LcdRi = nullptr;
-    CP2* m_P2 = nullptr;
-    CTuvo* m_Tuvo = nullptr;
+    // The model object of whatever model (p2 included); null when the record has none.
+    CLoggerModel* m_model = nullptr;
     QList<QList<double>> m_times;  // per channel, seconds since 1970-01-01 UTC
     QList<QList<double>> m_values; // per channel
     // Seconds between two samples as decoded (records that carry a light word lie two intervals
@@ -93,4 +87,13 @@ struct LoggerEntry
     QString m_filePath;
     QDateTime m_downloadTime;
     qint32 m_selectedChild = -1;
+
+    void SetModel(CLoggerModel* model) { m_model = model; }
+    // The model object as its own class, for what only that model answers; null when the record
+    // holds another model or none. T must be declared in full where this is used.
+    template <class T>
+    T* ModelAs() const
+    {
+        return qobject_cast<T*>(m_model);
+    }
 };

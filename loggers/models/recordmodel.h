@@ -14,50 +14,33 @@
 namespace RecordModel {
 
 // Gives the record its model object (not owned: the application object owns the models).
-inline void Attach(LoggerEntry& record, Cp1Lcd* model) { record.m_p1Lcd = model; }
-inline void Attach(LoggerEntry& record, Cp1LcdRi* model) { record.m_p1LcdRi = model; }
-inline void Attach(LoggerEntry& record, Cp1Ri* model) { record.m_p1Ri = model; }
-inline void Attach(LoggerEntry& record, CTuvo* model) { record.m_Tuvo = model; }
-inline void Attach(LoggerEntry& record, CP2* model) { record.m_P2 = model; }
-// The same for a model object known by its interface: the record keeps it in the slot of its
-// class.
-inline void Attach(LoggerEntry& record, CLoggerModel* model)
-{
-    switch (model->ModelCode()) {
-    case Cp1Lcd::kModelCode: Attach(record, static_cast<Cp1Lcd*>(model)); break;
-    case Cp1LcdRi::kModelCode: Attach(record, static_cast<Cp1LcdRi*>(model)); break;
-    case Cp1Ri::kModelCode: Attach(record, static_cast<Cp1Ri*>(model)); break;
-    case CTuvo::kModelCode: Attach(record, static_cast<CTuvo*>(model)); break;
-    case CP2::kModelCode: Attach(record, static_cast<CP2*>(model)); break;
-    default: break;
-    }
-}
+inline void Attach(LoggerEntry& record, CLoggerModel* model) { record.SetModel(model); }
 
 // The record's model object of whatever model, p2 included; null when it has none.
-inline QObject* ObjectOf(const LoggerEntry& record)
-{
-    if (record.m_p1Lcd)
-        return record.m_p1Lcd;
-    if (record.m_p1LcdRi)
-        return record.m_p1LcdRi;
-    if (record.m_p1Ri)
-        return record.m_p1Ri;
-    if (record.m_Tuvo)
-        return record.m_Tuvo;
-    return record.m_P2;
-}
+inline QObject* ObjectOf(const LoggerEntry& record) { return record.m_model; }
 
 // The model object of a record of a model with a header block, by its model code; null for a
 // p2 record or one without its model object.
 inline CLoggerModel* ModelOf(const LoggerEntry& record)
 {
     switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: return record.m_p1Lcd;
-    case Cp1LcdRi::kModelCode: return record.m_p1LcdRi;
-    case Cp1Ri::kModelCode: return record.m_p1Ri;
-    case CTuvo::kModelCode: return record.m_Tuvo;
+    case Cp1Lcd::kModelCode:
+    case Cp1LcdRi::kModelCode:
+    case Cp1Ri::kModelCode:
+    case CTuvo::kModelCode:
+        return record.m_model && record.m_model->ModelCode() == record.m_modelCode ? record.m_model : nullptr;
     default: return nullptr;
     }
+}
+
+// Calls f with the record's model object as T; false (f not called) when it holds another.
+template <class T, class F>
+bool WithAs(const LoggerEntry& record, F& f)
+{
+    T* model = record.ModelAs<T>();
+    if (model)
+        f(*model);
+    return model;
 }
 
 // Calls f with the record's model object; false (f not called) for a p2 record or a record
@@ -66,13 +49,12 @@ template <class F>
 bool With(LoggerEntry& record, F&& f)
 {
     switch (record.m_modelCode) {
-    case Cp1Lcd::kModelCode: if (record.m_p1Lcd) { f(*record.m_p1Lcd); return true; } break;
-    case Cp1LcdRi::kModelCode: if (record.m_p1LcdRi) { f(*record.m_p1LcdRi); return true; } break;
-    case Cp1Ri::kModelCode: if (record.m_p1Ri) { f(*record.m_p1Ri); return true; } break;
-    case CTuvo::kModelCode: if (record.m_Tuvo) { f(*record.m_Tuvo); return true; } break;
-    default: break;
+    case Cp1Lcd::kModelCode: return WithAs<Cp1Lcd>(record, f);
+    case Cp1LcdRi::kModelCode: return WithAs<Cp1LcdRi>(record, f);
+    case Cp1Ri::kModelCode: return WithAs<Cp1Ri>(record, f);
+    case CTuvo::kModelCode: return WithAs<CTuvo>(record, f);
+    default: return false;
     }
-    return false;
 }
 
 // Takes a data file's bytes (a copy the program saved, or a logger's file copied to disk) into

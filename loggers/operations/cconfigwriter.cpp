@@ -292,10 +292,10 @@ CConfigWriter::Result CConfigWriter::Run(const std::function<LoggerEntry*()>& re
     report.SetDrive(CLoggerDrive(model->m_dataFilePath, model->ModelCode()));
 
     switch (target.m_modelCode) {
-    case Cp1Lcd::kModelCode: return RunP1(*target.m_p1Lcd, target, record, options, report);
-    case Cp1LcdRi::kModelCode: return RunP1(*target.m_p1LcdRi, target, record, options, report);
-    case Cp1Ri::kModelCode: return RunP1(*target.m_p1Ri, target, record, options, report);
-    default: return RunTuvo(*target.m_Tuvo, target, options, report);
+    case Cp1Lcd::kModelCode: return RunP1(*target.ModelAs<Cp1Lcd>(), target, record, options, report);
+    case Cp1LcdRi::kModelCode: return RunP1(*target.ModelAs<Cp1LcdRi>(), target, record, options, report);
+    case Cp1Ri::kModelCode: return RunP1(*target.ModelAs<Cp1Ri>(), target, record, options, report);
+    default: return RunTuvo(*target.ModelAs<CTuvo>(), target, options, report);
     }
 }
 
@@ -304,16 +304,16 @@ bool CConfigWriter::VerifyP1(LoggerEntry& record, const QString& referencePdf, Q
     QStringList failed { tr("not a logger that is read back") };
     switch (record.m_modelCode) {
     case Cp1Lcd::kModelCode:
-        if (record.m_p1Lcd)
-            failed = VerifyModel(*record.m_p1Lcd, referencePdf);
+        if (auto* model = record.ModelAs<Cp1Lcd>())
+            failed = VerifyModel(*model, referencePdf);
         break;
     case Cp1LcdRi::kModelCode:
-        if (record.m_p1LcdRi)
-            failed = VerifyModel(*record.m_p1LcdRi, referencePdf);
+        if (auto* model = record.ModelAs<Cp1LcdRi>())
+            failed = VerifyModel(*model, referencePdf);
         break;
     case Cp1Ri::kModelCode:
-        if (record.m_p1Ri)
-            failed = VerifyModel(*record.m_p1Ri, referencePdf);
+        if (auto* model = record.ModelAs<Cp1Ri>())
+            failed = VerifyModel(*model, referencePdf);
         break;
     default:
         break;

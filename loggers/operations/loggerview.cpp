@@ -45,8 +45,10 @@ bool LoggerView::IsP2(const LoggerEntry& entry)
 
 bool LoggerView::IsTripView(const LoggerEntry& entry, bool wynMode)
 {
-    return wynMode && entry.m_modelCode == Cp1LcdRi::kModelCode && entry.m_p1LcdRi
-        && entry.m_p1LcdRi->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
+    if (!wynMode || entry.m_modelCode != Cp1LcdRi::kModelCode)
+        return false;
+    const Cp1LcdRi* model = entry.ModelAs<Cp1LcdRi>();
+    return model && model->Pemto.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
 }
 
 bool LoggerView::IsHighTemperature(const LoggerEntry& entry)
@@ -59,7 +61,7 @@ LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
     Item item;
     switch (entry.m_modelCode) {
     case Cp1Lcd::kModelCode:
-        if (const Cp1Lcd* model = entry.m_p1Lcd) {
+        if (const Cp1Lcd* model = entry.ModelAs<Cp1Lcd>()) {
             const auto& h = model->Pemto;
             const quint8 t = h.Channel().AlarmStatus();
             item.row = RecordRow(h, t);
@@ -67,7 +69,7 @@ LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
         }
         return item;
     case Cp1LcdRi::kModelCode:
-        if (const Cp1LcdRi* model = entry.m_p1LcdRi) {
+        if (const Cp1LcdRi* model = entry.ModelAs<Cp1LcdRi>()) {
             const auto& h = model->Pemto;
             const quint8 t = h.Channel().AlarmStatus();
             const quint8 second = h.IntHum().AlarmStatus();
@@ -97,7 +99,7 @@ LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
         }
         return item;
     case Cp1Ri::kModelCode:
-        if (const Cp1Ri* model = entry.m_p1Ri) {
+        if (const Cp1Ri* model = entry.ModelAs<Cp1Ri>()) {
             const auto& h = model->Pemto;
             const quint8 t = h.Channel().AlarmStatus();
             const quint8 second = h.IntHum().AlarmStatus();
@@ -117,7 +119,7 @@ LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
         }
         return item;
     case CTuvo::kModelCode:
-        if (const CTuvo* model = entry.m_Tuvo) {
+        if (const CTuvo* model = entry.ModelAs<CTuvo>()) {
             const auto& h = model->Pemto;
             const quint8 t = h.Channel().AlarmStatus();
             item.row = RecordRow(h, t);

@@ -74,11 +74,7 @@ RecordSnapshot::RecordSnapshot(const QList<int>& selection, const QList<LoggerEn
             continue;
         LoggerEntry record = loggers.at(index);
         LoggerEntry own = record;
-        own.m_p1Ri = nullptr;
-        own.m_p1Lcd = nullptr;
-        own.m_p1LcdRi = nullptr;
-        own.m_P2 = nullptr;
-        own.m_Tuvo = nullptr;
+        own.SetModel(nullptr);
         RecordModel::With(record, [&](const auto& model) {
             auto copy = ReportCopy(model, this->settings.get(), this->cjkLabels.get());
             RecordModel::Attach(own, copy.get());

@@ -60,7 +60,8 @@ void CP2::Config2Ui(Ui_MainWindow& form, LoggerEntry& entry)
     ConfigForm::ShowDuration(form.m_dateTimeEditConfInterval, h.Interval());
     // The times are the logger's clock in the stored zone, as for every logger: the page shows
     // them, and the configuration checks them, in that one zone.
-    const QString zoneId = entry.m_P2 && entry.m_P2->m_app ? entry.m_P2->m_app->m_settings.timeZone : QString();
+    const CP2* model = entry.ModelAs<CP2>();
+    const QString zoneId = model && model->m_app ? model->m_app->m_settings.timeZone : QString();
     ConfigForm::ShowDateTime(form.m_dateTimeEditConfStartTime, h.StartDateTime(), zoneId);
     ConfigForm::ShowDateTime(form.m_dateTimeEditConfStopTime, h.StopDateTime(), zoneId);
 }

@@ -136,7 +136,7 @@ void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
         // the record shows (and a copy holds) the whole recording.
         const bool tripView = LoggerView::IsTripView(record, m_app->m_settings.modeWYNEnable != 0);
         record.m_selectedChild = tripView ? m_app->m_childIndex : -1;
-        Cp1LcdRi* model = record.m_modelCode == Cp1LcdRi::kModelCode ? record.m_p1LcdRi : nullptr;
+        Cp1LcdRi* model = record.m_modelCode == Cp1LcdRi::kModelCode ? record.ModelAs<Cp1LcdRi>() : nullptr;
         if (model && GraphData::ReadGraphHeader(record).tripMode && !model->m_trips.isEmpty())
             model->SelectTrip(record, m_app->m_currentIndex, record.m_selectedChild);
     }
@@ -396,9 +396,9 @@ void MainWindow::ScreenShot()
 void MainWindow::SetGraphRange2Pdf(bool humidity)
 {
     LoggerEntry* record = CurrentRecord();
-    if (!record || !m_plot || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+    if (!record || !m_plot || record->m_modelCode != Cp1LcdRi::kModelCode || !record->ModelAs<Cp1LcdRi>())
         return;
-    Cp1LcdRi& model = *record->m_p1LcdRi;
+    Cp1LcdRi& model = *record->ModelAs<Cp1LcdRi>();
     const GraphInteraction::RecordRange r = m_plot->ZoomRectToRecordRange(*record);
     const GraphData::GraphHeader header = GraphData::ReadGraphHeader(*record);
     const bool celsius = m_app->m_settings.modeCelsius;
@@ -483,9 +483,9 @@ void MainWindow::DeferredAnnotationCheck()
 void MainWindow::DeferredNotesCopy()
 {
     LoggerEntry* record = CurrentRecord();
-    if (!record || !m_plot || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+    if (!record || !m_plot || record->m_modelCode != Cp1LcdRi::kModelCode || !record->ModelAs<Cp1LcdRi>())
         return;
-    Cp1LcdRi& model = *record->m_p1LcdRi;
+    Cp1LcdRi& model = *record->ModelAs<Cp1LcdRi>();
     model.m_graphNoteTexts.clear();
     model.m_graphNoteX.clear();
     model.m_graphNoteY.clear();

@@ -215,16 +215,16 @@ void MainWindow::RefreshLoggerStatus()
     // The logger answers in its command file with its current reading.
     switch (record->m_modelCode) {
     case Cp1Lcd::kModelCode:
-        if (record->m_p1Lcd)
-            record->m_p1Lcd->ReadCmdFile(record->m_p1Lcd->m_dataFilePath);
+        if (auto* model = record->ModelAs<Cp1Lcd>())
+            model->ReadCmdFile(model->m_dataFilePath);
         break;
     case Cp1LcdRi::kModelCode:
-        if (record->m_p1LcdRi)
-            record->m_p1LcdRi->ReadCmdFile(record->m_p1LcdRi->m_dataFilePath);
+        if (auto* model = record->ModelAs<Cp1LcdRi>())
+            model->ReadCmdFile(model->m_dataFilePath);
         break;
     case Cp1Ri::kModelCode:
-        if (record->m_p1Ri)
-            record->m_p1Ri->ReadCmdFile(record->m_p1Ri->m_dataFilePath);
+        if (auto* model = record->ModelAs<Cp1Ri>())
+            model->ReadCmdFile(model->m_dataFilePath);
         break;
     default:
         return;

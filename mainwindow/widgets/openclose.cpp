@@ -183,7 +183,7 @@ void MainWindow::OpenP2File(const QString& path, const QByteArray& bytes)
     if (bytes.size() < LoggerInternalStruct::kSize)
         return;
     std::memcpy(entry.m_loggerInternalStruct.raw, bytes.constData(), LoggerInternalStruct::kSize);
-    entry.m_P2 = new CP2(m_app);
+    entry.SetModel(new CP2(m_app));
     entry.m_modelCode = CP2::kModelCode;
     entry.m_filePath = path;
     entry.m_connected = false;

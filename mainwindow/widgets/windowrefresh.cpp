@@ -240,16 +240,16 @@ void MainWindow::ShowConfiguration(LoggerEntry* record)
     ConfigForm::ClearModelFields(*ui);
     switch (record->m_modelCode) {
     case Cp1Lcd::kModelCode:
-        if (record->m_p1Lcd)
-            record->m_p1Lcd->Config2Ui(*ui, *record);
+        if (auto* model = record->ModelAs<Cp1Lcd>())
+            model->Config2Ui(*ui, *record);
         break;
     case Cp1LcdRi::kModelCode:
-        if (record->m_p1LcdRi)
-            record->m_p1LcdRi->Config2Ui(*ui, *record);
+        if (auto* model = record->ModelAs<Cp1LcdRi>())
+            model->Config2Ui(*ui, *record);
         break;
     case Cp1Ri::kModelCode:
-        if (record->m_p1Ri)
-            record->m_p1Ri->Config2Ui(*ui, *record);
+        if (auto* model = record->ModelAs<Cp1Ri>())
+            model->Config2Ui(*ui, *record);
         break;
     default:
         if (LoggerView::IsP2(*record) && anotherRecord) {
@@ -269,8 +269,8 @@ void MainWindow::ShowConfiguration(LoggerEntry* record)
                 if (boxes[level]->isChecked())
                     bits |= quint8(1u << level);
             block.SetAlarmConfig(bits);
-        } else if (record->m_modelCode == CTuvo::kModelCode && record->m_Tuvo) {
-            record->m_Tuvo->Config2Ui(*ui, *record);
+        } else if (record->m_modelCode == CTuvo::kModelCode && record->ModelAs<CTuvo>()) {
+            record->ModelAs<CTuvo>()->Config2Ui(*ui, *record);
         } else {
             ConfClear();
         }

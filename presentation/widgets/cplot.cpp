@@ -438,7 +438,7 @@ void CPlot::TagChannel(QCPGraph* graph, int logger, int channel)
 
 void CPlot::AddTrips(const LoggerEntry& record, const GraphHeader& header, QCustomPlot* plot)
 {
-    const Cp1LcdRi* model = record.m_modelCode == P1LcdRi ? record.m_p1LcdRi : nullptr;
+    const Cp1LcdRi* model = record.m_modelCode == P1LcdRi ? record.ModelAs<Cp1LcdRi>() : nullptr;
     if (!model || !header.tripMode || model->m_trips.isEmpty() || record.m_selectedChild != -1)
         return;
     const double top = ToDisplayUnit(record.m_rangeHigh);
@@ -559,7 +559,7 @@ void CPlot::PlaceLayers(const LoggerEntry& record, QCustomPlot* plot)
 
 void CPlot::AddGraphNotes(const LoggerEntry& record, QCustomPlot* plot, const AppSettings& settings)
 {
-    const Cp1LcdRi* model = record.m_p1LcdRi;
+    const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
     if (!model)
         return;
     const qsizetype count = std::min({ qsizetype(std::max(model->m_graphNoteCount, 0)),

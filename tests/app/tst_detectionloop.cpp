@@ -213,12 +213,12 @@ private slots:
             QCOMPARE(Decoded(record), Readings(Model(record.m_modelCode)));
         }
         const LoggerEntry& first = loop.app->m_loggers.at(0);
-        QVERIFY(first.m_p1Lcd);
+        QVERIFY(first.ModelAs<Cp1Lcd>());
         QCOMPARE(first.m_serial, QStringLiteral("L1"));
         QCOMPARE(first.m_filePath, p1Lcd->DataFilePath());
-        QVERIFY(loop.app->m_loggers.at(1).m_p1LcdRi);
-        QVERIFY(loop.app->m_loggers.at(2).m_p1Ri);
-        QVERIFY(loop.app->m_loggers.at(3).m_Tuvo);
+        QVERIFY(loop.app->m_loggers.at(1).ModelAs<Cp1LcdRi>());
+        QVERIFY(loop.app->m_loggers.at(2).ModelAs<Cp1Ri>());
+        QVERIFY(loop.app->m_loggers.at(3).ModelAs<CTuvo>());
     }
 
     void secondLoggerOfAnOpenFamilyWaits()
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(loop.host.sounds, QStringList(2, Disconnected));
         // The removed records' model objects are gone with them.
         QCOMPARE(loop.ModelObjects(), 1);
-        QCOMPARE(loop.app->findChild<Cp1LcdRi*>(), loop.app->m_loggers.at(0).m_p1LcdRi);
+        QCOMPARE(loop.app->findChild<Cp1LcdRi*>(), loop.app->m_loggers.at(0).ModelAs<Cp1LcdRi>());
 
         p1LcdRi->Unplug();
         loop.Tick();
@@ -304,7 +304,7 @@ private slots:
         loop.Tick();
         QCOMPARE(loop.app->m_loggers.size(), 1);
         LoggerEntry& record = loop.app->m_loggers[0];
-        Cp1LcdRi* model = record.m_p1LcdRi;
+        Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>();
         record.m_connected = connected;
         record.m_dropMark = dropMark;
         model->m_busy = busy;
@@ -406,7 +406,7 @@ private slots:
 
         // Nor is a logger read again while its configuration is verified.
         drive->SetDataFile(CDataFileBuilder(Model::P1Lcd).SetValues({ 10.0 }).Build());
-        loop.app->m_loggers[0].m_p1Lcd->m_busy = true;
+        loop.app->m_loggers[0].ModelAs<Cp1Lcd>()->m_busy = true;
         loop.app->ReloadLogger();
         QCOMPARE(loop.app->m_loggers.at(0).m_values.value(0), (QList<double> { 30.0, 31.0 }));
     }

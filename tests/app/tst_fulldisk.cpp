@@ -70,7 +70,7 @@ Outcome SavedCopy(Disk& disk)
         return {};
     auto record = std::make_shared<LoggerEntry>();
     model->FillLoggerEntry(*record);
-    record->m_p1Lcd = model.get();
+    record->SetModel(model.get());
     const QString path = disk.Path(QStringLiteral("H0000010.pmd"));
     if (!RecordModel::SaveCopy(*record, path))
         return {};
@@ -421,7 +421,7 @@ private slots:
         QVERIFY(model.ReadLoggerFile(HandFile::Builder().Build()));
         LoggerEntry record;
         model.FillLoggerEntry(record);
-        record.m_p1Lcd = &model;
+        record.SetModel(&model);
         const QString path = dir.filePath(QStringLiteral("H0000010.pmd"));
         QVERIFY(RecordModel::SaveCopy(record, path));
         // The rest of the disk is taken.

@@ -6,6 +6,8 @@
 #include "settings/timezones.h"
 #include "dialogs/widgets/csettings.h"
 #include "loggers/headers/loggerentry.h"
+#include "loggers/models/cp1lcd.h"
+#include "loggers/models/ctuvo.h"
 #include "useradmin/usersfile.h"
 #include "base/programtitle.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -443,16 +445,16 @@ private slots:
         LoggerEntry a;
         QCOMPARE(a.m_extremeIndex[0].maximum, -1);
         QCOMPARE(a.m_selectedChild, -1);
-        QVERIFY(!a.m_p1Lcd && !a.m_Tuvo);
+        QVERIFY(!a.ModelAs<Cp1Lcd>() && !a.ModelAs<CTuvo>());
         a.m_values = { { 1.0, 2.0, 3.0 } };
         a.m_times = { { 10.0, 20.0, 30.0 } };
         a.m_serial = QStringLiteral("1S123");
-        a.m_p1Lcd = reinterpret_cast<Cp1Lcd*>(&a); // any address: the record never dereferences it
+        a.SetModel(reinterpret_cast<Cp1Lcd*>(&a)); // any address: the record never dereferences it
         a.m_loggerInternalStruct.raw[100] = 0x5A;
 
         LoggerEntry b = a;
         QVERIFY(b.m_values.isSharedWith(a.m_values));
-        QCOMPARE(b.m_p1Lcd, a.m_p1Lcd);
+        QCOMPARE(b.m_model, a.m_model);
         QCOMPARE(b.m_loggerInternalStruct.raw[100], quint8(0x5A));
         b.m_values[0][0] = 99.0; // detaches
         QCOMPARE(a.m_values[0][0], 1.0);
@@ -461,7 +463,7 @@ private slots:
         LoggerEntry c = std::move(b);
         QVERIFY(b.m_values.isEmpty());
         QCOMPARE(c.m_values[0][0], 99.0);
-        QCOMPARE(c.m_p1Lcd, a.m_p1Lcd);
+        QCOMPARE(c.m_model, a.m_model);
 
         QList<LoggerEntry> list { a, c };
         list.removeFirst();

@@ -58,10 +58,10 @@ struct Bench
             return m;
         };
         switch (model) {
-        case Model::P1Lcd: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
-        case Model::P1LcdRi: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
-        case Model::P1Ri: entry.m_p1Ri = load(new Cp1Ri(app)); break;
-        case Model::Tuvo: entry.m_Tuvo = load(new CTuvo(app)); break;
+        case Model::P1Lcd: entry.SetModel(load(new Cp1Lcd(app))); break;
+        case Model::P1LcdRi: entry.SetModel(load(new Cp1LcdRi(app))); break;
+        case Model::P1Ri: entry.SetModel(load(new Cp1Ri(app))); break;
+        case Model::Tuvo: entry.SetModel(load(new CTuvo(app))); break;
         }
         entry.m_connected = true;
         app->m_loggers.append(entry);
@@ -75,7 +75,7 @@ struct Bench
 
     CMainApp* App() { return window.App(); }
     CalibrationData& Cal() { return window.App()->m_settings.calibrationData; }
-    P1LcdConfigBlock& P1Lcd() { return window.App()->m_loggers[0].m_p1Lcd->Pemto; }
+    P1LcdConfigBlock& P1Lcd() { return window.App()->m_loggers[0].ModelAs<Cp1Lcd>()->Pemto; }
     // Waits until the calibration request has ended one way or the other.
     bool WaitForCalibration()
     {
@@ -329,7 +329,7 @@ private slots:
         Bench bench(Model::P1LcdRi, QStringLiteral("A1"));
         bench.App()->m_settings.modeUAEnable = 1; // nobody is logged in
         bench.Cal().temperature.nbPoint = 3;
-        const QByteArray before(reinterpret_cast<const char*>(bench.App()->m_loggers[0].m_p1LcdRi->Pemto.raw),
+        const QByteArray before(reinterpret_cast<const char*>(bench.App()->m_loggers[0].ModelAs<Cp1LcdRi>()->Pemto.raw),
                                 sizeof(P1LcdRiConfigBlock));
         const int requests = int(m_server->Requests().size());
         bench.ui->m_pushButtonCalSet->click();
@@ -338,7 +338,7 @@ private slots:
         bench.ui->m_actionGetCalibrationFromCloud->trigger();
         bench.ui->m_pushButtonCalRtdCurCalc->click();
         QTest::qWait(50);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(bench.App()->m_loggers[0].m_p1LcdRi->Pemto.raw),
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(bench.App()->m_loggers[0].ModelAs<Cp1LcdRi>()->Pemto.raw),
                             sizeof(P1LcdRiConfigBlock)),
                  before);
         QVERIFY(!bench.ui->m_pushButtonCalSet->isChecked());

@@ -506,10 +506,10 @@ private slots:
         auto drive = std::make_unique<CSimLoggerDrive>(QStringLiteral("p1Lcd"));
         drive->SetDataFile(CDataFileBuilder(Model::P1Lcd).SetSerial(QStringLiteral("W-1")).SetValues({ 20.0 }).Build());
         LoggerEntry entry;
-        entry.m_p1Lcd = new Cp1Lcd(app);
-        entry.m_p1Lcd->m_dataFilePath = drive->DataFilePath();
-        QVERIFY(entry.m_p1Lcd->ReadLoggerFile(entry.m_p1Lcd->m_dataFilePath));
-        entry.m_p1Lcd->FillLoggerEntry(entry);
+        entry.SetModel(new Cp1Lcd(app));
+        entry.ModelAs<Cp1Lcd>()->m_dataFilePath = drive->DataFilePath();
+        QVERIFY(entry.ModelAs<Cp1Lcd>()->ReadLoggerFile(entry.ModelAs<Cp1Lcd>()->m_dataFilePath));
+        entry.ModelAs<Cp1Lcd>()->FillLoggerEntry(entry);
         entry.m_connected = true;
         app->m_loggers.append(entry);
         app->m_currentIndex = 0;

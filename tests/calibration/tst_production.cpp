@@ -120,7 +120,7 @@ Logger P1LcdRiLogger(const QString& serial)
     m->Pemto.SetVBatt(302);
     l.model.reset(m);
     l.entry.m_modelCode = Cp1LcdRi::kModelCode;
-    l.entry.m_p1LcdRi = m;
+    l.entry.SetModel(m);
     l.entry.m_downloadTime = QDateTime(QDate(2026, 3, 12), QTime(14, 30, 5));
     return l;
 }

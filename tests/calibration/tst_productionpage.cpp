@@ -45,7 +45,7 @@ struct Bench
         model->Pemto.SetBattLevel(87);
         LoggerEntry entry;
         entry.m_modelCode = Cp1LcdRi::kModelCode;
-        entry.m_p1LcdRi = model;
+        entry.SetModel(model);
         window.App()->m_loggers.append(entry);
         window.App()->m_currentIndex = 0;
     }

@@ -294,8 +294,8 @@ private slots:
         QVERIFY(open.calFileName.isEmpty());
         QCOMPARE(open.temperature.coeff[0], 9.0);
         const LoggerEntry* record = line.Record();
-        QVERIFY(record && record->m_p1LcdRi);
-        QCOMPARE(record->m_p1LcdRi->Pemto.CalibCoef(2), 0.0f);
+        QVERIFY(record && record->ModelAs<Cp1LcdRi>());
+        QCOMPARE(record->ModelAs<Cp1LcdRi>()->Pemto.CalibCoef(2), 0.0f);
     }
 
     // A dates answer that never ends holds the run no longer than the deadline: the run goes on

@@ -287,20 +287,20 @@ private slots:
         auto line = MakeLine(Model(model));
         LoggerEntry& r = line->Record();
         switch (option) {
-        case PO::CheckNbRecMin: r.m_p1LcdRi->Pemto.SetNbRecords(quint16(value)); break;
+        case PO::CheckNbRecMin: r.ModelAs<Cp1LcdRi>()->Pemto.SetNbRecords(quint16(value)); break;
         case PO::CheckBattMin:
-            if (r.m_p1LcdRi)
-                r.m_p1LcdRi->Pemto.SetBattLevel(quint8(value));
-            if (r.m_p1Ri)
-                r.m_p1Ri->Pemto.SetBattLevel(quint16(value));
+            if (r.ModelAs<Cp1LcdRi>())
+                r.ModelAs<Cp1LcdRi>()->Pemto.SetBattLevel(quint8(value));
+            if (r.ModelAs<Cp1Ri>())
+                r.ModelAs<Cp1Ri>()->Pemto.SetBattLevel(quint16(value));
             break;
         case PO::CheckNbReset:
-            if (r.m_p1LcdRi)
-                r.m_p1LcdRi->Pemto.SetU8<P1LcdRiConfigBlock::kNbReset>(quint8(value));
-            if (r.m_p1Ri)
-                r.m_p1Ri->Pemto.SetU8<P1RiConfigBlock::kNbReset>(quint8(value));
-            if (r.m_p1Lcd)
-                r.m_p1Lcd->Pemto.SetConfig308(quint8(value));
+            if (r.ModelAs<Cp1LcdRi>())
+                r.ModelAs<Cp1LcdRi>()->Pemto.SetU8<P1LcdRiConfigBlock::kNbReset>(quint8(value));
+            if (r.ModelAs<Cp1Ri>())
+                r.ModelAs<Cp1Ri>()->Pemto.SetU8<P1RiConfigBlock::kNbReset>(quint8(value));
+            if (r.ModelAs<Cp1Lcd>())
+                r.ModelAs<Cp1Lcd>()->Pemto.SetConfig308(quint8(value));
             break;
         default: break;
         }
@@ -387,8 +387,8 @@ private slots:
         firmware.hasHumidity = model != int(Model::P1Lcd);
         firmware.humidity = humidity;
         auto line = MakeLine(CDataFileBuilder(Model(model)).SetSerial(QStringLiteral("S-1")).SetValues({ 20.0 }), firmware);
-        if (line->Record().m_p1LcdRi)
-            line->Record().m_p1LcdRi->Pemto.SetU8<11>(line->Record().m_p1LcdRi->Pemto.U8<11>() | 0x04);
+        if (line->Record().ModelAs<Cp1LcdRi>())
+            line->Record().ModelAs<Cp1LcdRi>()->Pemto.SetU8<11>(line->Record().ModelAs<Cp1LcdRi>()->Pemto.U8<11>() | 0x04);
         line->settings.prodTempMin = QStringLiteral("0");
         line->settings.prodTempMax = QStringLiteral("40");
         line->settings.prodHumMin = QStringLiteral("10");
@@ -524,7 +524,7 @@ private slots:
     void emptyRecordingGivesNoCopy()
     {
         auto line = MakeLine(CDataFileBuilder(Model::P1LcdRi).SetSerial(QStringLiteral("LSE30043")));
-        line->Record().m_p1LcdRi->Pemto.SetNbRecords(0);
+        line->Record().ModelAs<Cp1LcdRi>()->Pemto.SetNbRecords(0);
         line->Run({ PO::SavePmd });
         QVERIFY(line->Files().filter(QStringLiteral(".pmd")).isEmpty());
         QVERIFY(!line->m_results.error);
@@ -583,7 +583,7 @@ private slots:
         line->refreshPending = true;
         line->Run({}, 60);
         QCOMPARE(line->m_state, 850);
-        Cp1LcdRi& model = *line->Record().m_p1LcdRi;
+        Cp1LcdRi& model = *line->Record().ModelAs<Cp1LcdRi>();
         QCOMPARE(model.Pemto.Serial(), QStringLiteral("LSG30042"));
         QVERIFY(line->Record().m_description.endsWith(QLatin1String("|0042")));
         QCOMPARE(model.Pemto.Description(), line->Record().m_description);

@@ -53,7 +53,7 @@ struct DisplayLogger
         l->p1Lcd->Pemto.Channel().SetRangeMin(-30);
         l->p1Lcd->Pemto.Channel().SetRangeMax(70);
         l->entry.m_modelCode = Cp1Lcd::kModelCode;
-        l->entry.m_p1Lcd = l->p1Lcd.get();
+        l->entry.SetModel(l->p1Lcd.get());
         return l;
     }
     static std::unique_ptr<DisplayLogger> P1LcdRi(quint16 menu, bool humidity, bool full = false, bool set = false,
@@ -71,7 +71,7 @@ struct DisplayLogger
         h.SetPdfRangeMin(min);
         h.SetPdfRangeMax(max);
         l->entry.m_modelCode = Cp1LcdRi::kModelCode;
-        l->entry.m_p1LcdRi = l->p1LcdRi.get();
+        l->entry.SetModel(l->p1LcdRi.get());
         return l;
     }
 };

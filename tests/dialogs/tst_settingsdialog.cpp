@@ -111,7 +111,7 @@ struct Logger
             auto* m = new Cp1Lcd(nullptr);
             m->Pemto.SetRecStartTime(start);
             m->Pemto.SetRecStopTime(stop);
-            l.entry.m_p1Lcd = m;
+            l.entry.SetModel(m);
             l.model.reset(m);
         } else if (code == Cp1LcdRi::kModelCode) {
             auto* m = new Cp1LcdRi(nullptr);
@@ -120,12 +120,12 @@ struct Logger
             m->Pemto.SetHardwareVersion(quint8(version >> 8));
             m->Pemto.SetFirmwareVersion(quint8(version));
             m->Pemto.SetStatusBit(P1LcdRiConfigBlock::kStatusIntHum, humidity);
-            l.entry.m_p1LcdRi = m;
+            l.entry.SetModel(m);
             l.model.reset(m);
         } else if (code == CTuvo::kModelCode) {
             auto* m = new CTuvo(nullptr);
             m->Pemto.SetRecStartTime(start);
-            l.entry.m_Tuvo = m;
+            l.entry.SetModel(m);
             l.model.reset(m);
         }
         return l;

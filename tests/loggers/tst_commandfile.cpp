@@ -22,23 +22,23 @@ bool Send(PluggedLogger& logger, const QString& sender)
 {
     LoggerEntry& e = logger.entry;
     if (sender == QLatin1String("SendCmd2000"))
-        return e.m_p1Lcd ? e.m_p1Lcd->SendCmd2000(e) : e.m_p1LcdRi ? e.m_p1LcdRi->SendCmd2000(e)
-                                                                   : e.m_p1Ri->SendCmd2000(e);
+        return e.ModelAs<Cp1Lcd>() ? e.ModelAs<Cp1Lcd>()->SendCmd2000(e) : e.ModelAs<Cp1LcdRi>() ? e.ModelAs<Cp1LcdRi>()->SendCmd2000(e)
+                                                                   : e.ModelAs<Cp1Ri>()->SendCmd2000(e);
     if (sender == QLatin1String("SendCmd04"))
-        return e.m_p1Lcd ? e.m_p1Lcd->SendCmd04(e) : e.m_p1LcdRi ? e.m_p1LcdRi->SendCmd04(e)
-                                                                 : e.m_p1Ri->SendCmd04(e);
+        return e.ModelAs<Cp1Lcd>() ? e.ModelAs<Cp1Lcd>()->SendCmd04(e) : e.ModelAs<Cp1LcdRi>() ? e.ModelAs<Cp1LcdRi>()->SendCmd04(e)
+                                                                 : e.ModelAs<Cp1Ri>()->SendCmd04(e);
     if (sender == QLatin1String("SetAdminMode on"))
-        return e.m_p1LcdRi->SetAdminMode(e, true);
+        return e.ModelAs<Cp1LcdRi>()->SetAdminMode(e, true);
     if (sender == QLatin1String("SetAdminMode off"))
-        return e.m_p1LcdRi->SetAdminMode(e, false);
+        return e.ModelAs<Cp1LcdRi>()->SetAdminMode(e, false);
     if (sender == QLatin1String("SendCmd39"))
-        return e.m_p1LcdRi->SendCmd39(e);
+        return e.ModelAs<Cp1LcdRi>()->SendCmd39(e);
     if (sender.startsWith(QLatin1String("CalcRtdCal ")))
-        return e.m_p1LcdRi->CalcRtdCal(e, sender.right(1).toInt());
+        return e.ModelAs<Cp1LcdRi>()->CalcRtdCal(e, sender.right(1).toInt());
     if (sender.startsWith(QLatin1String("ClearRtdCal ")))
-        return e.m_p1LcdRi->ClearRtdCal(e, sender.right(1).toInt());
+        return e.ModelAs<Cp1LcdRi>()->ClearRtdCal(e, sender.right(1).toInt());
     if (sender.startsWith(QLatin1String("Tuvo ")))
-        return e.m_Tuvo->SendCmd(e, sender.mid(5) + QStringLiteral("\r\n"));
+        return e.ModelAs<CTuvo>()->SendCmd(e, sender.mid(5) + QStringLiteral("\r\n"));
     if (sender == QLatin1String("WriteCmd start"))
         return Cp1Lcd::WriteCmd(e.m_filePath, QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01), e.m_modelCode);
     return false;
@@ -48,10 +48,10 @@ bool SyncClock(PluggedLogger& logger)
 {
     LoggerEntry& e = logger.entry;
     switch (e.m_modelCode) {
-    case 16: return e.m_p1Ri->SyncLoggerRTC(e);
-    case 17: return e.m_p1Lcd->SyncLoggerRTC(e);
-    case 18: return e.m_p1LcdRi->SyncLoggerRTC(e);
-    default: return e.m_Tuvo->SyncLoggerRTC(e);
+    case 16: return e.ModelAs<Cp1Ri>()->SyncLoggerRTC(e);
+    case 17: return e.ModelAs<Cp1Lcd>()->SyncLoggerRTC(e);
+    case 18: return e.ModelAs<Cp1LcdRi>()->SyncLoggerRTC(e);
+    default: return e.ModelAs<CTuvo>()->SyncLoggerRTC(e);
     }
 }
 
@@ -59,9 +59,9 @@ bool CheckClock(PluggedLogger& logger)
 {
     LoggerEntry& e = logger.entry;
     switch (e.m_modelCode) {
-    case 16: return e.m_p1Ri->CheckLoggerRTC();
-    case 17: return e.m_p1Lcd->CheckLoggerRTC();
-    default: return e.m_p1LcdRi->CheckLoggerRTC();
+    case 16: return e.ModelAs<Cp1Ri>()->CheckLoggerRTC();
+    case 17: return e.ModelAs<Cp1Lcd>()->CheckLoggerRTC();
+    default: return e.ModelAs<Cp1LcdRi>()->CheckLoggerRTC();
     }
 }
 } // namespace
@@ -127,8 +127,8 @@ private slots:
     void unknownRtdSelectorSendsNothing()
     {
         PluggedLogger logger(18);
-        QVERIFY(!logger.entry.m_p1LcdRi->CalcRtdCal(logger.entry, 2));
-        QVERIFY(!logger.entry.m_p1LcdRi->ClearRtdCal(logger.entry, -1));
+        QVERIFY(!logger.entry.ModelAs<Cp1LcdRi>()->CalcRtdCal(logger.entry, 2));
+        QVERIFY(!logger.entry.ModelAs<Cp1LcdRi>()->ClearRtdCal(logger.entry, -1));
         QVERIFY(!QFile::exists(logger.drive->FilePath(QStringLiteral("CMD.TXT"))));
     }
 
@@ -261,7 +261,7 @@ private slots:
     void readCmdFileKeepsWhatTheAnswerLacks()
     {
         PluggedLogger logger(18);
-        Cp1LcdRi& m = *logger.entry.m_p1LcdRi;
+        Cp1LcdRi& m = *logger.entry.ModelAs<Cp1LcdRi>();
         const QString path = logger.DataPath();
         logger.drive->WriteFile(QStringLiteral("CMD.TXT"), "+23.45\\260C45.6%\t12/03/24 10:11:12");
         QVERIFY(m.ReadCmdFile(path));
@@ -385,7 +385,7 @@ private slots:
     {
         CClock::SetNow(QDateTime(QDate(2024, 3, 12), QTime(10, 11, 12)));
         PluggedLogger logger(17);
-        Cp1Lcd& m = *logger.entry.m_p1Lcd;
+        Cp1Lcd& m = *logger.entry.ModelAs<Cp1Lcd>();
         logger.drive->PlayFirmware(Firmware::P1);
         logger.drive->WriteAnswer();
         QVERIFY(m.CheckLoggerRTC());
@@ -426,7 +426,7 @@ private slots:
     {
         PluggedLogger logger(33);
         logger.drive->PlayFirmware(Firmware::Tuvo);
-        CTuvo& m = *logger.entry.m_Tuvo;
+        CTuvo& m = *logger.entry.ModelAs<CTuvo>();
         QVERIFY(m.SyncLoggerRTC(logger.entry));
         QVERIFY(m.SendCmd(logger.entry, CCommandFile::Line(0x0C)));
         QVERIFY(m.SendCmd(logger.entry, CCommandFile::Line(0x0B, { 0x00 })));

@@ -52,10 +52,10 @@ CConfigWriter::Callbacks Record(Reports& r, CLoggerModel* model, std::function<b
 bool NewMission(LoggerEntry& e)
 {
     switch (e.m_modelCode) {
-    case 16: e.m_p1Ri->Pemto.SetInterval(300); e.m_p1Ri->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
-    case 17: e.m_p1Lcd->Pemto.SetInterval(300); e.m_p1Lcd->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
-    case 18: e.m_p1LcdRi->Pemto.SetInterval(300); e.m_p1LcdRi->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
-    default: e.m_Tuvo->Pemto.SetInterval(300); e.m_Tuvo->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
+    case 16: e.ModelAs<Cp1Ri>()->Pemto.SetInterval(300); e.ModelAs<Cp1Ri>()->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
+    case 17: e.ModelAs<Cp1Lcd>()->Pemto.SetInterval(300); e.ModelAs<Cp1Lcd>()->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
+    case 18: e.ModelAs<Cp1LcdRi>()->Pemto.SetInterval(300); e.ModelAs<Cp1LcdRi>()->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
+    default: e.ModelAs<CTuvo>()->Pemto.SetInterval(300); e.ModelAs<CTuvo>()->Pemto.SetDescription(QStringLiteral("Mission 7")); break;
     }
     return true;
 }
@@ -79,10 +79,10 @@ bool CompareAfterSnapshot(M& m)
 bool WriteConfig(LoggerEntry& e, const QString& path)
 {
     switch (e.m_modelCode) {
-    case 16: return e.m_p1Ri->WriteConfig2Logger(path);
-    case 17: return e.m_p1Lcd->WriteConfig2Logger(path);
-    case 18: return e.m_p1LcdRi->WriteConfig2Logger(path);
-    default: return e.m_Tuvo->WriteConfig2Logger(path);
+    case 16: return e.ModelAs<Cp1Ri>()->WriteConfig2Logger(path);
+    case 17: return e.ModelAs<Cp1Lcd>()->WriteConfig2Logger(path);
+    case 18: return e.ModelAs<Cp1LcdRi>()->WriteConfig2Logger(path);
+    default: return e.ModelAs<CTuvo>()->WriteConfig2Logger(path);
     }
 }
 
@@ -215,14 +215,14 @@ private slots:
         PluggedLogger logger(17);
         const QByteArray foreign = CDataFileBuilder(Model::P1Ri).Build();
         logger.drive->SetDataFile(foreign);
-        QVERIFY(!logger.entry.m_p1Lcd->WriteConfig2Logger(logger.DataPath()));
+        QVERIFY(!logger.entry.ModelAs<Cp1Lcd>()->WriteConfig2Logger(logger.DataPath()));
         QCOMPARE(logger.drive->DataFile(), foreign);
 
         QTemporaryDir work;
         const QString before = QDir::currentPath();
         QDir::setCurrent(work.path());
         WriteFile(QStringLiteral("LOGGER.PMD"), CDataFileBuilder(Model::P1Lcd).Build());
-        const bool relative = logger.entry.m_p1Lcd->WriteConfig2Logger(QStringLiteral("LOGGER.PMD"));
+        const bool relative = logger.entry.ModelAs<Cp1Lcd>()->WriteConfig2Logger(QStringLiteral("LOGGER.PMD"));
         QDir::setCurrent(before);
         QVERIFY(!relative);
         QCOMPARE(QFileInfo(work.filePath(QStringLiteral("LOGGER.PMD"))).size(),
@@ -256,9 +256,9 @@ private slots:
 
         PluggedLogger logger(model);
         LoggerEntry& e = logger.entry;
-        const bool result = model == 17 ? CompareAfterChange(*e.m_p1Lcd, offset)
-                          : model == 18 ? CompareAfterChange(*e.m_p1LcdRi, offset)
-                                        : CompareAfterChange(*e.m_p1Ri, offset);
+        const bool result = model == 17 ? CompareAfterChange(*e.ModelAs<Cp1Lcd>(), offset)
+                          : model == 18 ? CompareAfterChange(*e.ModelAs<Cp1LcdRi>(), offset)
+                                        : CompareAfterChange(*e.ModelAs<Cp1Ri>(), offset);
         QCOMPARE(result, same);
     }
 
@@ -280,9 +280,9 @@ private slots:
 
         PluggedLogger logger(model);
         LoggerEntry& e = logger.entry;
-        const bool result = model == 17 ? CompareAfterSnapshot(*e.m_p1Lcd)
-                          : model == 18 ? CompareAfterSnapshot(*e.m_p1LcdRi)
-                                        : CompareAfterSnapshot(*e.m_p1Ri);
+        const bool result = model == 17 ? CompareAfterSnapshot(*e.ModelAs<Cp1Lcd>())
+                          : model == 18 ? CompareAfterSnapshot(*e.ModelAs<Cp1LcdRi>())
+                                        : CompareAfterSnapshot(*e.ModelAs<Cp1Ri>());
         QCOMPARE(result, same);
     }
 

@@ -67,10 +67,10 @@ bool LoadFirmware(CLoggerModel* model, const QString& path, quint8 hardware, Fir
 bool Upgrade(LoggerEntry& e, const QString& path, quint8 version, QString* error)
 {
     switch (e.m_modelCode) {
-    case 16: return e.m_p1Ri->UpgradeFirmware(path, version, error);
-    case 17: return e.m_p1Lcd->UpgradeFirmware(path, version, error);
-    case 18: return e.m_p1LcdRi->UpgradeFirmware(path, version, error);
-    default: return e.m_Tuvo->UpgradeFirmware(path, error);
+    case 16: return e.ModelAs<Cp1Ri>()->UpgradeFirmware(path, version, error);
+    case 17: return e.ModelAs<Cp1Lcd>()->UpgradeFirmware(path, version, error);
+    case 18: return e.ModelAs<Cp1LcdRi>()->UpgradeFirmware(path, version, error);
+    default: return e.ModelAs<CTuvo>()->UpgradeFirmware(path, error);
     }
 }
 
@@ -827,7 +827,7 @@ private slots:
 
         WriteLog log;
         QString error;
-        QVERIFY2(logger->entry.m_Tuvo->UpgradeFirmware(path, &error), qPrintable(error));
+        QVERIFY2(logger->entry.ModelAs<CTuvo>()->UpgradeFirmware(path, &error), qPrintable(error));
         QCOMPARE(log.entries, QStringList({ QStringLiteral("CMD.TXT.0B01"), QStringLiteral("FIRMWARE.PMD 174080"),
                                             QStringLiteral("CMD.TXT.08"), QStringLiteral("CMD.TXT.26") }));
         QCOMPARE(logger->drive->TakenCommands(), QStringList({ QStringLiteral(".0B01"), QStringLiteral(".08") }));
@@ -872,7 +872,7 @@ private slots:
 
         WriteLog log;
         QString error;
-        QVERIFY(!logger->entry.m_p1Lcd->UpgradeFirmware(path, 5, &error));
+        QVERIFY(!logger->entry.ModelAs<Cp1Lcd>()->UpgradeFirmware(path, 5, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(log.entries, QStringList { QStringLiteral(".FD") });
         QCOMPARE(logger->drive->Upgrades(), 0);

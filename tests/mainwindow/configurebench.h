@@ -88,10 +88,10 @@ struct Bench
             return model;
         };
         switch (builder.GetModel()) {
-        case Model::P1Lcd: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
-        case Model::P1LcdRi: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
-        case Model::P1Ri: entry.m_p1Ri = load(new Cp1Ri(app)); break;
-        case Model::Tuvo: entry.m_Tuvo = load(new CTuvo(app)); break;
+        case Model::P1Lcd: entry.SetModel(load(new Cp1Lcd(app))); break;
+        case Model::P1LcdRi: entry.SetModel(load(new Cp1LcdRi(app))); break;
+        case Model::P1Ri: entry.SetModel(load(new Cp1Ri(app))); break;
+        case Model::Tuvo: entry.SetModel(load(new CTuvo(app))); break;
         }
         entry.m_connected = connected;
         app->m_loggers.append(entry);

@@ -566,14 +566,14 @@ private slots:
             const bool limit = header.MaxTrip() != P1LcdRiConfigBlock::kUnlimitedTrips;
             records << data.mid(P1LcdRiConfigBlock::kPdf, 202) << data.mid(P1LcdRiConfigBlock::kPdf2, 202);
             lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
-            curves << record.m_p1LcdRi->graphCurveText << record.m_p1LcdRi->graphCurve2Text;
+            curves << record.ModelAs<Cp1LcdRi>()->graphCurveText << record.ModelAs<Cp1LcdRi>()->graphCurve2Text;
         } else {
             P1RiConfigBlock header {};
             header.FromByteArray(data.left(Cp1Ri::kHeaderSize));
             const bool limit = header.MaxTrip() != P1RiConfigBlock::kUnlimitedTrips;
             records << data.mid(P1RiConfigBlock::kPdf, 202) << data.mid(P1RiConfigBlock::kPdf2, 202);
             lookUps << PdfTemplateLookUps::P1Ri(limit, false, true) << PdfTemplateLookUps::P1Ri(limit, true, true);
-            curves << record.m_p1Ri->graphCurveText << record.m_p1Ri->graphCurve2Text;
+            curves << record.ModelAs<Cp1Ri>()->graphCurveText << record.ModelAs<Cp1Ri>()->graphCurve2Text;
         }
         for (int page = 0; page < pages; ++page) {
             const int y = CPdfTemplate::PartValue(CPdfTemplate::Parts(curves.at(page)), 1);

@@ -132,7 +132,7 @@ private slots:
         QMetaObject::invokeMethod(&bench.window, "on_m_spinBoxConfAlarm_IT_H_editingFinished");
         QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 27.5);
         QCOMPARE(ui->m_horizontalSlider_IT_H->value(), 27);
-        QCOMPARE(bench.Record().m_p1LcdRi->Pemto.Channel().Alarm(1), qint16(2750));
+        QCOMPARE(bench.Record().ModelAs<Cp1LcdRi>()->Pemto.Channel().Alarm(1), qint16(2750));
     }
 
     // The outer level of a pair cannot stay on without the inner one.
@@ -244,26 +244,26 @@ private slots:
         Ui_MainWindow* ui = bench.ui;
         ui->m_lineEditConfMaxTrip->setText(QStringLiteral("70000"));
         QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QStringLiteral("65535"));
-        QCOMPARE(bench.Record().m_p1Lcd->Pemto.MaxTrip(), quint16(65535));
+        QCOMPARE(bench.Record().ModelAs<Cp1Lcd>()->Pemto.MaxTrip(), quint16(65535));
 
         ui->m_lineEditConfDeviceDescription->setText(QString(40, QLatin1Char('d')));
         QCOMPARE(ui->m_lineEditConfDeviceDescription->text().size(), 32);
-        QCOMPARE(bench.Record().m_p1Lcd->Pemto.Description(), QString(32, QLatin1Char('d')));
+        QCOMPARE(bench.Record().ModelAs<Cp1Lcd>()->Pemto.Description(), QString(32, QLatin1Char('d')));
 
         ui->m_lineEditConfDeviceName->setText(QString(20, QLatin1Char('n')));
         QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
-        QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString(16, QLatin1Char('n')));
+        QCOMPARE(bench.Record().ModelAs<Cp1Lcd>()->Pemto.DeviceName(), QString(16, QLatin1Char('n')));
         QCOMPARE(ui->m_lineEditConfPassword->maxLength(), 16);
 
         // Letters that Latin-1 lacks are kept whole, as many as the field's bytes hold (three
         // each for these ideographs, two for the Polish letters), and the tab shows what is kept.
         ui->m_lineEditConfDeviceDescription->setText(QString::fromUtf8("冷库三号仓冷库三号仓冷库三号仓"));
         QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString::fromUtf8("冷库三号仓冷库三号仓"));
-        QCOMPARE(bench.Record().m_p1Lcd->Pemto.Description(), QString::fromUtf8("冷库三号仓冷库三号仓"));
+        QCOMPARE(bench.Record().ModelAs<Cp1Lcd>()->Pemto.Description(), QString::fromUtf8("冷库三号仓冷库三号仓"));
         ui->m_lineEditConfDeviceName->setText(QString::fromUtf8("Mroźnia Łódź 12"));
         QMetaObject::invokeMethod(&bench.window, "on_m_lineEditConfDeviceName_editingFinished");
         QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString::fromUtf8("Mroźnia Łódź"));
-        QCOMPARE(bench.Record().m_p1Lcd->Pemto.DeviceName(), QString::fromUtf8("Mroźnia Łódź"));
+        QCOMPARE(bench.Record().ModelAs<Cp1Lcd>()->Pemto.DeviceName(), QString::fromUtf8("Mroźnia Łódź"));
         QCOMPARE(bench.Record().m_deviceName, QString::fromUtf8("Mroźnia Łódź"));
     }
 
@@ -359,9 +359,9 @@ private slots:
                 return m;
             };
             if (model == 33)
-                entry.m_p1Ri = load(new Cp1Ri(window.App()));
+                entry.SetModel(load(new Cp1Ri(window.App())));
             else
-                entry.m_Tuvo = load(new CTuvo(window.App()));
+                entry.SetModel(load(new CTuvo(window.App())));
             QVERIFY(read);
             entry.m_connected = false;
             window.App()->m_loggers.append(entry);
@@ -586,7 +586,7 @@ private slots:
                 std::memcpy(entry.m_loggerInternalStruct.raw, p2.raw, LoggerInternalStruct::kSize);
                 entry.m_loggerInternalStruct.SetMarker(LoggerInternalStruct::kMarkerValue);
                 entry.m_loggerInternalStruct.SetDeviceCode(LoggerInternalStruct::kModelCode);
-                entry.m_P2 = new CP2(app);
+                entry.SetModel(new CP2(app));
                 entry.m_modelCode = CP2::kModelCode;
                 app->m_loggers.append(entry);
                 return;
@@ -599,10 +599,10 @@ private slots:
                 return m;
             };
             switch (code) {
-            case 17: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
-            case 18: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
-            case 16: entry.m_p1Ri = load(new Cp1Ri(app)); break;
-            default: entry.m_Tuvo = load(new CTuvo(app)); break;
+            case 17: entry.SetModel(load(new Cp1Lcd(app))); break;
+            case 18: entry.SetModel(load(new Cp1LcdRi(app))); break;
+            case 16: entry.SetModel(load(new Cp1Ri(app))); break;
+            default: entry.SetModel(load(new CTuvo(app))); break;
             }
             QVERIFY(read);
             app->m_loggers.append(entry);
@@ -738,7 +738,7 @@ private slots:
         block.SetDeviceCode(LoggerInternalStruct::kModelCode);
         block.SetStatus(LoggerInternalStruct::kStatusIntTemp | LoggerInternalStruct::kStatusStartTimeMode);
         block.SetInterval(60);
-        entry.m_P2 = new CP2(window.App());
+        entry.SetModel(new CP2(window.App()));
         entry.m_modelCode = CP2::kModelCode;
         window.App()->m_loggers.append(entry);
         window.App()->m_currentIndex = 0;
@@ -771,11 +771,11 @@ private slots:
         bench.window.App()->m_settings.profiles = { profile };
         bench.window.App()->m_settings.modeProfilesEnable = 1;
         bench.window.FillProfileCombo();
-        const QByteArray header = bench.Record().m_p1Lcd->Pemto.ToByteArray();
+        const QByteArray header = bench.Record().ModelAs<Cp1Lcd>()->Pemto.ToByteArray();
         bench.ui->m_comboBoxConfProfile->setCurrentIndex(1);
         QCOMPARE(bench.dialogs.MessageTexts(),
                  QStringList { QStringLiteral("The selected template doesn't match the curent device: 11 - 10") });
-        QCOMPARE(bench.Record().m_p1Lcd->Pemto.ToByteArray(), header);
+        QCOMPARE(bench.Record().ModelAs<Cp1Lcd>()->Pemto.ToByteArray(), header);
     }
 
     // The header stores the profile's identifier in 7 bytes of UTF-8: identifiers with letters
@@ -795,7 +795,7 @@ private slots:
         bench.window.App()->m_settings.modeProfilesEnable = 1;
         bench.window.FillProfileCombo();
         bench.ui->m_comboBoxConfProfile->setCurrentIndex(2);
-        const P1LcdRiConfigBlock& h = bench.Record().m_p1LcdRi->Pemto;
+        const P1LcdRiConfigBlock& h = bench.Record().ModelAs<Cp1LcdRi>()->Pemto;
         QCOMPARE((h.TextBytes<P1LcdRiConfigBlock::kProfileId, P1LcdRiConfigBlock::kProfileIdWidth>()),
                  QByteArray("K\xc3\xbchlr2"));
         bench.window.FillProfileCombo();

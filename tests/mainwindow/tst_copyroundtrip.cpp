@@ -464,7 +464,7 @@ private slots:
         Recording r = Make(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), { Ramp(20, 21, -0.5), Ramp(20, 40, 1.5) });
         Desk desk;
         desk.Open(TestEnv::WriteFile(desk.files.filePath(QStringLiteral("REC.PMD")), r.builder.Build()));
-        const Cp1LcdRi& model = *desk.records()[0].m_p1LcdRi;
+        const Cp1LcdRi& model = *desk.records()[0].ModelAs<Cp1LcdRi>();
         const QByteArray opened = model.Pemto.ToByteArray();
         desk.ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Freezer 2"));
         const QByteArray before = model.Pemto.ToByteArray();

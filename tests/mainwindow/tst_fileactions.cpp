@@ -364,7 +364,7 @@ private slots:
         CDataFileBuilder builder = Logger(QStringLiteral("A1"));
         builder.SetPassword(QStringLiteral("secret"));
         desk.Open({ desk.File(QStringLiteral("in.pmd"), builder) });
-        const QByteArray opened = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+        const QByteArray opened = desk.records().at(0).ModelAs<Cp1Lcd>()->Pemto.ToByteArray();
         desk.Run("on_m_actionSave_triggered");
         desk.Open({ desk.Home(QStringLiteral("A1_0003.pmd")) });
         QCOMPARE(desk.records().size(), 2);
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(desk.records().at(1).m_times, desk.records().at(0).m_times);
         QVERIFY(!desk.records().at(1).m_values.value(0).isEmpty());
         // The header too, the logger's password with it.
-        QCOMPARE(desk.records().at(1).m_p1Lcd->Pemto.ToByteArray().toHex(' '), opened.toHex(' '));
+        QCOMPARE(desk.records().at(1).ModelAs<Cp1Lcd>()->Pemto.ToByteArray().toHex(' '), opened.toHex(' '));
         QCOMPARE(desk.records().at(1).m_password, QStringLiteral("secret"));
     }
 
@@ -388,7 +388,7 @@ private slots:
         channel.SetAlarm(ChannelConfigBlock::HH, 3230); // 32.30 degrees, shown as 32.3
         channel.SetAlarm(ChannelConfigBlock::L, 820);   // 8.20 degrees
         desk.Open({ desk.File(QStringLiteral("in.pmd"), builder) });
-        const QByteArray opened = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+        const QByteArray opened = desk.records().at(0).ModelAs<Cp1Lcd>()->Pemto.ToByteArray();
 
         desk.settings().automtion = 0x0082; // the data copy, named with the time
         desk.window.App()->AutoSave();
@@ -477,9 +477,9 @@ private slots:
         for (const LoggerEntry& record : desk.records()) {
             QVERIFY(!record.m_connected);
             QCOMPARE(record.m_modelCode, quint16(17));
-            QVERIFY(record.m_p1Lcd);
+            QVERIFY(record.ModelAs<Cp1Lcd>());
         }
-        QVERIFY(desk.records().at(0).m_p1Lcd != desk.records().at(2).m_p1Lcd);
+        QVERIFY(desk.records().at(0).ModelAs<Cp1Lcd>() != desk.records().at(2).ModelAs<Cp1Lcd>());
         // A file that did not load leaves no model object behind.
         QCOMPARE(desk.window.App()->findChildren<Cp1Lcd*>().size(), 3);
     }
@@ -537,7 +537,7 @@ private slots:
                     desk.File(QStringLiteral("c.pmd"), Logger(QStringLiteral("C"))) });
         CMainApp* app = desk.window.App();
         app->m_currentIndex = 0;
-        const QPointer<Cp1Lcd> closed = desk.records().at(0).m_p1Lcd;
+        const QPointer<Cp1Lcd> closed = desk.records().at(0).ModelAs<Cp1Lcd>();
         desk.Run("on_m_actionCloseCurrentFile_triggered");
         QCOMPARE(desk.records().size(), 2);
         QCOMPARE(desk.records().at(0).m_serial, QStringLiteral("B"));
@@ -547,7 +547,7 @@ private slots:
         // The table shows the new selection.
         QVERIFY(desk.ui->m_tableWidgetTable->rowCount() > 0);
 
-        const QPointer<Cp1Lcd> last = desk.records().at(1).m_p1Lcd;
+        const QPointer<Cp1Lcd> last = desk.records().at(1).ModelAs<Cp1Lcd>();
         desk.Run("on_m_actionCloseAllFiles_triggered");
         QVERIFY(desk.records().isEmpty());
         QCOMPARE(app->m_currentIndex, -1);
@@ -885,7 +885,7 @@ private slots:
         builder.P1Lcd().SetConfig290(5); // the tab would write 0 here
         const QString path = desk.File(QStringLiteral("a.pmd"), builder);
         desk.Open({ path });
-        const QByteArray asRead = desk.records().at(0).m_p1Lcd->Pemto.ToByteArray();
+        const QByteArray asRead = desk.records().at(0).ModelAs<Cp1Lcd>()->Pemto.ToByteArray();
         CUserAdmin* users = desk.window.App()->m_userAdmin;
         QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("view"), UserEntry::Viewer));
         desk.window.UpdateWindow();
@@ -919,7 +919,7 @@ private slots:
         QCOMPARE(desk.dialogs.MessageTexts(), QStringList { why });
         QVERIFY(users->ReadAuditTrail(Now.date())
                     .contains(QStringLiteral("Refused, no right: Save with changes of the configuration tab: ") + saved));
-        QCOMPARE(desk.records().at(0).m_p1Lcd->Pemto.ToByteArray(), asRead);
+        QCOMPARE(desk.records().at(0).ModelAs<Cp1Lcd>()->Pemto.ToByteArray(), asRead);
 
         QVERIFY(WindowLogin::LogIn(desk.window, QStringLiteral("boss"), UserEntry::Administrator));
         desk.window.UpdateWindow();

@@ -71,9 +71,9 @@ WindowFields FieldsOf(const Header& h)
 }
 WindowFields FieldsOf(const LoggerEntry& record)
 {
-    if (record.m_p1Lcd)
-        return FieldsOf(record.m_p1Lcd->Pemto);
-    return FieldsOf(record.m_p1LcdRi->Pemto);
+    if (record.ModelAs<Cp1Lcd>())
+        return FieldsOf(record.ModelAs<Cp1Lcd>()->Pemto);
+    return FieldsOf(record.ModelAs<Cp1LcdRi>()->Pemto);
 }
 WindowFields FieldsOfFile(const QString& path)
 {
@@ -501,7 +501,7 @@ private slots:
         desk.plot()->yAxis->setRange(-200, 300);
         desk.window.SetGraphTempRange2PDF();
         desk.window.SetGraphHumRange2PDF();
-        const Cp1LcdRi& model = *record.m_p1LcdRi;
+        const Cp1LcdRi& model = *record.ModelAs<Cp1LcdRi>();
         QCOMPARE(model.m_graphRangeOn, quint8(1));
         QVERIFY(model.m_graphTimeFrom < record.m_startTime);
         // The values are held inside the measuring ranges.
@@ -774,7 +774,7 @@ private slots:
         desk.window.Timer();
         QCOMPARE(note->text(), QStringLiteral(">--TEXT--<"));
         QVERIFY(!desk.window.m_annotationSelected);
-        QCOMPARE(record.m_p1LcdRi->m_graphNoteCount, 1);
+        QCOMPARE(record.ModelAs<Cp1LcdRi>()->m_graphNoteCount, 1);
 
         // Return keeps the text, and the note copy takes it into the record's graph notes.
         note->setSelected(true);
@@ -784,7 +784,7 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("x"));
         QVERIFY(desk.window.m_requestNotesCopy);
         desk.window.Timer();
-        QCOMPARE(record.m_p1LcdRi->m_graphNoteTexts, QStringList { QStringLiteral("x") });
+        QCOMPARE(record.ModelAs<Cp1LcdRi>()->m_graphNoteTexts, QStringList { QStringLiteral("x") });
 
         // Shift + Delete removes it: one graph note less after the next copy.
         note->setSelected(true);
@@ -793,7 +793,7 @@ private slots:
         QVERIFY(graph->m_annotations.isEmpty());
         desk.window.m_requestNotesCopy = true;
         desk.window.Timer();
-        QCOMPARE(record.m_p1LcdRi->m_graphNoteCount, 0);
+        QCOMPARE(record.ModelAs<Cp1LcdRi>()->m_graphNoteCount, 0);
     }
 
     void noteDoneSavesTheFiles()

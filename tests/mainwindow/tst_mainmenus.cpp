@@ -72,10 +72,10 @@ LoggerEntry& AddRecord(MainWindow& window, const CDataFileBuilder& builder, bool
         return model;
     };
     switch (builder.GetModel()) {
-    case Model::P1Lcd: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
-    case Model::P1LcdRi: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
-    case Model::P1Ri: entry.m_p1Ri = load(new Cp1Ri(app)); break;
-    case Model::Tuvo: entry.m_Tuvo = load(new CTuvo(app)); break;
+    case Model::P1Lcd: entry.SetModel(load(new Cp1Lcd(app))); break;
+    case Model::P1LcdRi: entry.SetModel(load(new Cp1LcdRi(app))); break;
+    case Model::P1Ri: entry.SetModel(load(new Cp1Ri(app))); break;
+    case Model::Tuvo: entry.SetModel(load(new CTuvo(app))); break;
     }
     entry.m_modelCode = builder.ModelCode();
     entry.m_connected = connected;
@@ -149,12 +149,12 @@ private slots:
         window.Form()->m_actionNew_p1RiHV5->trigger();
         window.Timer(); // refresh, then the longest recording
         const LoggerEntry& record = window.App()->m_loggers.last();
-        QVERIFY(record.m_p1Ri);
+        QVERIFY(record.ModelAs<Cp1Ri>());
         QCOMPARE(record.m_serial, QStringLiteral("00000000"));
         QCOMPARE(record.m_interval, 60u);
-        QCOMPARE(record.m_deviceName, record.m_p1Ri->Pemto.DeviceName());
+        QCOMPARE(record.m_deviceName, record.ModelAs<Cp1Ri>()->Pemto.DeviceName());
         QCOMPARE(window.Form()->m_lineEditConfDeviceSerial->text(), QStringLiteral("00000000"));
-        const qint64 longest = ConfigureRules::MaxDurationSeconds(60, record.m_p1Ri->Pemto.NbRecordsMax(),
+        const qint64 longest = ConfigureRules::MaxDurationSeconds(60, record.ModelAs<Cp1Ri>()->Pemto.NbRecordsMax(),
                                                                   int(record.m_channelCount), false);
         QVERIFY(longest > 0);
         QCOMPARE(ConfigForm::ReadTripDuration(window.Form()->m_dateTimeEditConfStopDelay), longest);
@@ -166,7 +166,7 @@ private slots:
         StopTimers(window);
         window.Form()->m_actionNew_Tuvo->trigger();
         const LoggerEntry& record = window.App()->m_loggers.last();
-        QVERIFY(record.m_Tuvo);
+        QVERIFY(record.ModelAs<CTuvo>());
         QCOMPARE(record.m_interval, 0u); // the record keeps its defaults
         QVERIFY(!window.m_requestMaxDuration);
         window.Timer();

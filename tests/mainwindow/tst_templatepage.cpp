@@ -70,10 +70,10 @@ struct Bench
             return model;
         };
         switch (builder.GetModel()) {
-        case Model::P1Lcd: entry.m_p1Lcd = load(new Cp1Lcd(app)); break;
-        case Model::P1LcdRi: entry.m_p1LcdRi = load(new Cp1LcdRi(app)); break;
-        case Model::P1Ri: entry.m_p1Ri = load(new Cp1Ri(app)); break;
-        case Model::Tuvo: entry.m_Tuvo = load(new CTuvo(app)); break;
+        case Model::P1Lcd: entry.SetModel(load(new Cp1Lcd(app))); break;
+        case Model::P1LcdRi: entry.SetModel(load(new Cp1LcdRi(app))); break;
+        case Model::P1Ri: entry.SetModel(load(new Cp1Ri(app))); break;
+        case Model::Tuvo: entry.SetModel(load(new CTuvo(app))); break;
         }
         entry.m_modelCode = builder.ModelCode();
         entry.m_filePath = folder.filePath(QStringLiteral("opened.pmd"));
@@ -350,7 +350,7 @@ private slots:
         QFETCH(bool, loaded);
         Bench bench;
         LoggerEntry& record = bench.AddRecord(CDataFileBuilder(Model::P1Lcd).SetSerial(QStringLiteral("1S000001")).SetInterval(60));
-        Cp1Lcd* model = record.m_p1Lcd;
+        Cp1Lcd* model = record.ModelAs<Cp1Lcd>();
         const QByteArray headerBefore = model->Pemto.ToByteArray();
         if (templateModel >= 0) {
             CDataFileBuilder builder { Model(templateModel) };

@@ -128,7 +128,7 @@ private:
     void CheckRoundTrip(OpenLoggers& loggers, const Written& w)
     {
         const QByteArray written = PdfProbe::Raw(w.path);
-        Cp1Lcd* model = loggers.records[w.index].m_p1Lcd;
+        Cp1Lcd* model = loggers.records[w.index].ModelAs<Cp1Lcd>();
         QString error;
         QVERIFY2(model->CreatePdfTemplate(w.path, &error), qPrintable(error));
         const QByteArray processed = PdfProbe::Raw(w.path);
@@ -233,7 +233,7 @@ void TestLoggerTemplate::roundTrip()
     builder.P1Lcd().SetMaxTrip(quint16(tripLimit));
     builder.P1Lcd().SetGmtCode(quint8(zone));
     const int index = loggers.Add(builder);
-    loggers.records[index].m_p1Lcd->m_tripDurationText = QStringLiteral("3d 04:00");
+    loggers.records[index].ModelAs<Cp1Lcd>()->m_tripDurationText = QStringLiteral("3d 04:00");
     const QString path = m_dir->filePath(QStringLiteral("t.pdf"));
     CPdf pdf(&loggers.settings, nullptr);
     QCOMPARE(pdf.CreateLoggerPdfP1Lcd(loggers.records[index], path), QString());
@@ -405,7 +405,7 @@ void TestLoggerTemplate::graph()
     builder.P1Lcd().Channel().SetRangeMax(qint16(high));
     const Written w = Write(loggers, builder);
     QCOMPARE(w.reason, QString());
-    const Cp1Lcd* model = loggers.records[w.index].m_p1Lcd;
+    const Cp1Lcd* model = loggers.records[w.index].ModelAs<Cp1Lcd>();
     const QString curve = QStringLiteral("135 %1 m\n136 %1 l\n").arg(curveY);
     QCOMPARE(model->graphCurveText, curve);
     QCOMPARE(model->graphHistText, QStringLiteral("110 95 -60 10 re\n"));

@@ -150,7 +150,7 @@ void TestLoggerTemplateTuvo::roundTrip()
     QCOMPARE(w.keys.size(), 3);
 
     const QByteArray written = PdfProbe::Raw(w.path);
-    CTuvo* model = loggers.records[w.index].m_Tuvo;
+    CTuvo* model = loggers.records[w.index].ModelAs<CTuvo>();
     QString error;
     QVERIFY2(model->CreatePdfTemplate(w.path, &error), qPrintable(error));
     const QByteArray processed = PdfProbe::Raw(w.path);
@@ -180,7 +180,7 @@ void TestLoggerTemplateTuvo::graph()
     QCOMPARE(w.reason, QString());
     const QStringList keys { "135 404 m\n136 404 l\n", "110 95 -60 10 re\n", "130 399 10 10" };
     QCOMPARE(w.keys, keys);
-    const CTuvo* model = loggers.records[w.index].m_Tuvo;
+    const CTuvo* model = loggers.records[w.index].ModelAs<CTuvo>();
     QCOMPARE((QStringList { model->graphCurveText, model->graphHistText, model->graphMarkerText }), keys);
 
     const QByteArray raw = PdfProbe::Raw(w.path);
@@ -288,12 +288,12 @@ void TestLoggerTemplateTuvo::secondCallReplacesTexts()
     const QString path = m_dir->filePath(QStringLiteral("t.pdf"));
     CPdf first(&loggers.settings, nullptr);
     QVERIFY(!first.CreateLoggerPdfTuvo(record, path).isEmpty());
-    record.m_Tuvo->Pemto.Channel().SetRangeMax(40);
+    record.ModelAs<CTuvo>()->Pemto.Channel().SetRangeMax(40);
     CPdf second(&loggers.settings, nullptr);
     const QStringList keys = second.CreateLoggerPdfTuvo(record, path);
     QCOMPARE(keys.first(), QStringLiteral("135 560 m\n136 560 l\n"));
-    QCOMPARE(record.m_Tuvo->graphCurveText, keys.first());
-    QCOMPARE(record.m_Tuvo->graphMarkerText, QStringLiteral("130 555 10 10"));
+    QCOMPARE(record.ModelAs<CTuvo>()->graphCurveText, keys.first());
+    QCOMPARE(record.ModelAs<CTuvo>()->graphMarkerText, QStringLiteral("130 555 10 10"));
 }
 
 void TestLoggerTemplateTuvo::failures_data()

@@ -244,21 +244,21 @@ void TestLoggerTemplateTwoChannel::graph()
     const Written w = Write(loggers, builder);
     QCOMPARE(w.reason, QString());
 
-    const CLoggerModel* base = Model(model) == Model::P1LcdRi ? static_cast<CLoggerModel*>(loggers.records[w.index].m_p1LcdRi)
-                                                              : static_cast<CLoggerModel*>(loggers.records[w.index].m_p1Ri);
+    const CLoggerModel* base = Model(model) == Model::P1LcdRi ? static_cast<CLoggerModel*>(loggers.records[w.index].ModelAs<Cp1LcdRi>())
+                                                              : static_cast<CLoggerModel*>(loggers.records[w.index].ModelAs<Cp1Ri>());
     QStringList kept;
     if (page == 1) {
         kept = QStringList { base->graphCurveText, base->graphHistText, base->graphMarkerText };
         if (keys.size() > 3) {
-            const Cp1LcdRi* lcdRi = loggers.records[w.index].m_p1LcdRi;
+            const Cp1LcdRi* lcdRi = loggers.records[w.index].ModelAs<Cp1LcdRi>();
             QCOMPARE(lcdRi->graphLightCurveText, keys.at(3));
             QCOMPARE(lcdRi->graphCurve2Text, keys.at(3)); // no humidity page: the second slot
             kept << lcdRi->graphLightCurveText;
         }
-    } else if (const Cp1LcdRi* lcdRi = loggers.records[w.index].m_p1LcdRi) {
+    } else if (const Cp1LcdRi* lcdRi = loggers.records[w.index].ModelAs<Cp1LcdRi>()) {
         kept = QStringList { lcdRi->graphCurve2Text, lcdRi->graphHist2Text, lcdRi->graphMarker2Text };
     } else {
-        const Cp1Ri* ri = loggers.records[w.index].m_p1Ri;
+        const Cp1Ri* ri = loggers.records[w.index].ModelAs<Cp1Ri>();
         kept = QStringList { ri->graphCurve2Text, ri->graphHist2Text, ri->graphMarker2Text };
     }
     QCOMPARE(kept, keys);
@@ -383,7 +383,7 @@ void TestLoggerTemplateTwoChannel::roundTrip()
     const QByteArray written = PdfProbe::Raw(w.path);
     const bool limit = tripLimit != 0xFFFF;
     QByteArray second;
-    if (Cp1LcdRi* m = record.m_p1LcdRi) {
+    if (Cp1LcdRi* m = record.ModelAs<Cp1LcdRi>()) {
         pdf1 = m->Pemto.Pdf();
         pdf2 = m->Pemto.Pdf2();
         lookUps << PdfTemplateLookUps::P1LcdRi(limit, false) << PdfTemplateLookUps::P1LcdRi(limit, true);
@@ -391,7 +391,7 @@ void TestLoggerTemplateTwoChannel::roundTrip()
         second = QByteArray(reinterpret_cast<const char*>(pdf2), P1LcdRiConfigBlock::kPdf2Size);
         QVERIFY2(m->CreatePdfTemplate(w.path, &error), qPrintable(error));
     } else {
-        Cp1Ri* r = record.m_p1Ri;
+        Cp1Ri* r = record.ModelAs<Cp1Ri>();
         pdf1 = r->Pemto.Pdf();
         pdf2 = r->Pemto.Pdf2();
         const bool hot = r->Pemto.SecondSensorOn();
@@ -467,7 +467,7 @@ void TestLoggerTemplateTwoChannel::p1LcdRiPages()
             builder.SetU8(P1LcdRiConfigBlock::kCalDue + i, 0);
     }
     const int index = loggers.Add(builder);
-    loggers.records[index].m_p1LcdRi->m_tripDurationText = QStringLiteral("3d 04:00");
+    loggers.records[index].ModelAs<Cp1LcdRi>()->m_tripDurationText = QStringLiteral("3d 04:00");
     const QString path = m_dir->filePath(QStringLiteral("t.pdf"));
     CPdf pdf(&loggers.settings, nullptr);
     QCOMPARE(pdf.CreateLoggerPdfP1LcdRi(loggers.records[index], path), QString());
@@ -729,10 +729,10 @@ void TestLoggerTemplateTwoChannel::chineseFonts()
 
     LoggerEntry& record = loggers.records[w.index];
     QString error;
-    CLoggerModel* base = record.m_p1LcdRi ? static_cast<CLoggerModel*>(record.m_p1LcdRi)
-                                          : static_cast<CLoggerModel*>(record.m_p1Ri);
-    const bool done = record.m_p1LcdRi ? record.m_p1LcdRi->CreatePdfTemplate(w.path, &error)
-                                       : record.m_p1Ri->CreatePdfTemplate(w.path, &error);
+    CLoggerModel* base = record.ModelAs<Cp1LcdRi>() ? static_cast<CLoggerModel*>(record.ModelAs<Cp1LcdRi>())
+                                          : static_cast<CLoggerModel*>(record.ModelAs<Cp1Ri>());
+    const bool done = record.ModelAs<Cp1LcdRi>() ? record.ModelAs<Cp1LcdRi>()->CreatePdfTemplate(w.path, &error)
+                                       : record.ModelAs<Cp1Ri>()->CreatePdfTemplate(w.path, &error);
     QVERIFY2(done, qPrintable(error));
     Q_UNUSED(base)
     const QByteArray processed = PdfProbe::Raw(w.path);
@@ -740,10 +740,10 @@ void TestLoggerTemplateTwoChannel::chineseFonts()
     QVERIFY(!processed.contains("<7878"));
     // Every looked-up field of each page found and blanked.
     for (int page = 0; page < pages; ++page) {
-        quint8* bytes = record.m_p1LcdRi ? (page ? record.m_p1LcdRi->Pemto.Pdf2() : record.m_p1LcdRi->Pemto.Pdf())
-                                         : (page ? record.m_p1Ri->Pemto.Pdf2() : record.m_p1Ri->Pemto.Pdf());
+        quint8* bytes = record.ModelAs<Cp1LcdRi>() ? (page ? record.ModelAs<Cp1LcdRi>()->Pemto.Pdf2() : record.ModelAs<Cp1LcdRi>()->Pemto.Pdf())
+                                         : (page ? record.ModelAs<Cp1Ri>()->Pemto.Pdf2() : record.ModelAs<Cp1Ri>()->Pemto.Pdf());
         const PdfFieldRecord fields(bytes, 202, PdfFieldRecord::Layout::Standard);
-        const QList<CPdfTemplate::LookUp> lookUps = record.m_p1LcdRi
+        const QList<CPdfTemplate::LookUp> lookUps = record.ModelAs<Cp1LcdRi>()
             ? PdfTemplateLookUps::P1LcdRi(true, page == 1)
             : PdfTemplateLookUps::P1Ri(true, page == 1, true);
         for (const CPdfTemplate::LookUp& lookUp : lookUps) {

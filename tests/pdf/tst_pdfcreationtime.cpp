@@ -120,29 +120,29 @@ private slots:
         int recordSize = 0;
         switch (Model(model)) {
         case Model::P1Lcd:
-            record.m_p1Lcd->m_tripDurationText = QStringLiteral("3d 04:00");
+            record.ModelAs<Cp1Lcd>()->m_tripDurationText = QStringLiteral("3d 04:00");
             QCOMPARE(pdf.CreateLoggerPdfP1Lcd(record, pdfPath), QString());
-            processed = record.m_p1Lcd->CreatePdfTemplate(pdfPath, &error);
-            fieldRecord = record.m_p1Lcd->Pemto.Pdf();
+            processed = record.ModelAs<Cp1Lcd>()->CreatePdfTemplate(pdfPath, &error);
+            fieldRecord = record.ModelAs<Cp1Lcd>()->Pemto.Pdf();
             recordSize = P1LcdConfigBlock::kPdfSize;
             break;
         case Model::P1LcdRi:
             QCOMPARE(pdf.CreateLoggerPdfP1LcdRi(record, pdfPath), QString());
-            processed = record.m_p1LcdRi->CreatePdfTemplate(pdfPath, &error);
-            fieldRecord = record.m_p1LcdRi->Pemto.Pdf();
+            processed = record.ModelAs<Cp1LcdRi>()->CreatePdfTemplate(pdfPath, &error);
+            fieldRecord = record.ModelAs<Cp1LcdRi>()->Pemto.Pdf();
             recordSize = P1LcdRiConfigBlock::kPdfSize;
             break;
         case Model::P1Ri:
             QCOMPARE(pdf.CreateLoggerPdfP1Ri(record, pdfPath), QString());
-            processed = record.m_p1Ri->CreatePdfTemplate(pdfPath, &error);
-            fieldRecord = record.m_p1Ri->Pemto.Pdf();
+            processed = record.ModelAs<Cp1Ri>()->CreatePdfTemplate(pdfPath, &error);
+            fieldRecord = record.ModelAs<Cp1Ri>()->Pemto.Pdf();
             recordSize = P1RiConfigBlock::kPdfSize;
             break;
         case Model::Tuvo: {
             QString reason;
             QVERIFY2(!pdf.CreateLoggerPdfTuvo(record, pdfPath, &reason).isEmpty(), qPrintable(reason));
-            processed = record.m_Tuvo->CreatePdfTemplate(pdfPath, &error);
-            fieldRecord = record.m_Tuvo->Pemto.Pdf();
+            processed = record.ModelAs<CTuvo>()->CreatePdfTemplate(pdfPath, &error);
+            fieldRecord = record.ModelAs<CTuvo>()->Pemto.Pdf();
             recordSize = TuvoConfigBlock::kPdfSize;
             break;
         }

@@ -783,7 +783,7 @@ void TestSummaryReport::graphLevels()
     builder.P1Lcd().Channel().SetMinValue(1000);
     builder.P1Lcd().Channel().SetMaxValue(3000);
     const int index = loggers.Add(builder, { Ramp(30, 10.0, 20.0 / 29) });
-    Cp1Lcd* model = loggers.records[index].m_p1Lcd;
+    Cp1Lcd* model = loggers.records[index].ModelAs<Cp1Lcd>();
     model->SetGraphTempRange();
     const int axisMax = model->m_graphMax;
     const auto c = model->Pemto.Channel();
@@ -812,7 +812,7 @@ void TestSummaryReport::graphStaysInItsBox()
     builder.P1Lcd().Channel().SetMaxValue(6000);
     builder.P1Lcd().SetGraphHeight(312);
     const int index = loggers.Add(builder, { Ramp(30, 10.0, 50.0 / 29) });
-    Cp1Lcd* model = loggers.records[index].m_p1Lcd;
+    Cp1Lcd* model = loggers.records[index].ModelAs<Cp1Lcd>();
     model->m_graphRangeOn = 1;
     model->m_graphRangeMin = 20;
     model->m_graphRangeMax = 25;
@@ -876,7 +876,7 @@ void TestSummaryReport::graphBookmarks()
         return;
 
     // The first square: column 4 of 20 samples (30 points a sample, half of it added), at 20°.
-    Cp1Lcd* model = loggers.records[r].m_p1Lcd;
+    Cp1Lcd* model = loggers.records[r].ModelAs<Cp1Lcd>();
     const int x = 4 * 600 / samples + 135 + (600 / samples) / 2;
     const int y = 612 - 190 - 380 + 50
         + (2000 - model->m_graphMin * 100) * 312 / ((model->m_graphMax - model->m_graphMin) * 100);

@@ -298,7 +298,7 @@ void TestSummaryReportP1Ri::statisticsRows()
              QStringLiteral("Maximum Temperature:\t|\t+25.00\u00b0C\t|\tStatus:\t\t\t\t\t|\tStopped"));
 
     // Not chamber-calibrated: "Stopped by:" with the memory, and no calibration row.
-    hot.records[hotIndex].m_p1Ri->Pemto.Channel().SetAlarmConfig(0xA0);
+    hot.records[hotIndex].ModelAs<Cp1Ri>()->Pemto.Channel().SetAlarmConfig(0xA0);
     rows = hotPdf.StatisticsRowsP1Ri(hot.records.at(hotIndex), false);
     QCOMPARE(rows.size(), 6);
     QVERIFY(rows.last().startsWith(QStringLiteral("Stopped by:\t\t\t\t|\t\t|\tMemory Used:")));
@@ -514,7 +514,7 @@ void TestSummaryReportP1Ri::graphAlarmLinesInFahrenheit()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^<<<< ")));
     const QString path = Write(loggers, index, QStringLiteral("fahrenheit.pdf"));
     QVERIFY(!path.isEmpty());
-    Cp1Ri* model = loggers.records[index].m_p1Ri;
+    Cp1Ri* model = loggers.records[index].ModelAs<Cp1Ri>();
     QVERIFY2(model->m_graphMin <= 77 && model->m_graphMax >= 79, qPrintable(QString::number(model->m_graphMin)));
     const int y = GraphBase + model->Value2GraphY(2600);
     QVERIFY(y > GraphBase + 312 / 2); // above the curve at 77 °F, within the graph

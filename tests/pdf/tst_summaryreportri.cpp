@@ -272,7 +272,7 @@ void TestSummaryReportRi::statisticsRows()
     hum.SetNbOut(ChannelConfigBlock::L, 200); // more than the samples: no negative time within spec
     const int index = AddRi(loggers, builder, 500, true);
     QCOMPARE(loggers.records.at(index).m_channelCount, 2u);
-    loggers.records[index].m_p1LcdRi->m_f0Value = 600;
+    loggers.records[index].ModelAs<Cp1LcdRi>()->m_f0Value = 600;
     CPdf pdf(&loggers.settings, nullptr);
     const LoggerEntry& record = loggers.records.at(index);
     QVERIFY(pdf.SpecificationRowsP1LcdRi(record, false).contains(QStringLiteral("Total Records:\t\t|\t500")));
@@ -543,7 +543,7 @@ void TestSummaryReportRi::graphTemperatureAndLight()
     QCOMPARE(lightLabels.first(), QStringLiteral("0"));
     QCOMPARE(lightLabels.last(), QStringLiteral("240"));
     // Value labels at x + 76: a plus sign up to 139, none from 140 on.
-    Cp1LcdRi* model = loggers.records[index].m_p1LcdRi;
+    Cp1LcdRi* model = loggers.records[index].ModelAs<Cp1LcdRi>();
     QVERIFY(model->m_graphMin <= 139 && model->m_graphMax >= 140);
     QList<TextRun> labels;
     for (const TextRun& run : PdfProbe::TextRuns(path))

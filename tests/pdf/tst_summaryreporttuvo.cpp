@@ -387,7 +387,7 @@ void TestSummaryReportTuvo::graph()
     QVERIFY(raw.contains("1 0 1 RG\n2 w\n695 417 m\n735 417 l"));
     // Both curves, the external over the internal, each in its colour at its own values; bars
     // of the histogram.
-    const CTuvo* model = loggers.records[index].m_Tuvo;
+    const CTuvo* model = loggers.records[index].ModelAs<CTuvo>();
     const auto height = [model](int hundredths) {
         return 92 + (hundredths - model->m_graphMin * 100) * 312 / ((model->m_graphMax - model->m_graphMin) * 100);
     };
@@ -449,7 +449,7 @@ void TestSummaryReportTuvo::graphBookmarks()
     if (squares == 0)
         return;
     // The first square: record 2 of 20 (30 points a record, half of it added), on the internal value.
-    CTuvo* model = loggers.records[r].m_Tuvo;
+    CTuvo* model = loggers.records[r].ModelAs<CTuvo>();
     const int x = index * 600 / 20 + 135 + 15;
     const int y = 612 - 190 - 380 + 50
         + (2150 - model->m_graphMin * 100) * 312 / ((model->m_graphMax - model->m_graphMin) * 100);

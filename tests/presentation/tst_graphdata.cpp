@@ -273,9 +273,9 @@ void TestGraphData::readGraphHeader()
     LoggerEntry record;
     record.m_modelCode = quint16(model);
     any.attach(record);
-    quint8* raw = model == 17 ? record.m_p1Lcd->Pemto.raw
-        : model == 18         ? record.m_p1LcdRi->Pemto.raw
-                              : record.m_p1Ri->Pemto.raw;
+    quint8* raw = model == 17 ? record.ModelAs<Cp1Lcd>()->Pemto.raw
+        : model == 18         ? record.ModelAs<Cp1LcdRi>()->Pemto.raw
+                              : record.ModelAs<Cp1Ri>()->Pemto.raw;
     for (int i = 0; i < offsets.size(); ++i)
         raw[offsets.at(i)] = quint8(bytes.at(i));
     any->m_note = QStringLiteral("note");

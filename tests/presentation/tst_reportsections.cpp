@@ -426,7 +426,7 @@ private slots:
         readings += Ramp(498, 10.0);
         l.settings.mktActivationEvergy = 83.144;
         l.Add(b, { readings });
-        l.records[0].m_p1Lcd->m_downloadTime = QDateTime(QDate(2024, 3, 7), QTime(8, 30, 15));
+        l.records[0].ModelAs<Cp1Lcd>()->m_downloadTime = QDateTime(QDate(2024, 3, 7), QTime(8, 30, 15));
 
         const QList<SectionEntry> e = Summary(l, l.All());
         QCOMPARE(Entry(e, "Maximum Temperature:").values, QStringList({ "+25.10\u00b0C" }));
@@ -593,7 +593,7 @@ private slots:
     {
         OpenLoggers l;
         l.Add(CDataFileBuilder(Model::P1Ri), { { 121.0 } });
-        l.records[0].m_p1Ri->m_f0Value = 720;
+        l.records[0].ModelAs<Cp1Ri>()->m_f0Value = 720;
         QCOMPARE(Entry(Summary(l, l.All()), "F0:").values, QStringList({ "+12.0000 min" }));
         l.settings.modeCelsius = false;
         QCOMPARE(Entry(Summary(l, l.All()), "F0:").values, QStringList({ "+12.0000 min" }));
@@ -614,7 +614,7 @@ private slots:
         QFETCH(QString, text);
         OpenLoggers l;
         l.Add(CDataFileBuilder(Model::P1Lcd), { { 20.0 } });
-        l.records[0].m_p1Lcd->m_downloadTime = time;
+        l.records[0].ModelAs<Cp1Lcd>()->m_downloadTime = time;
         QCOMPARE(Entry(Summary(l, l.All()), "Downloaded at:").values, QStringList({ text }));
     }
 

@@ -72,7 +72,7 @@ struct Page
         model->m_dataFilePath = path;
         LoggerEntry entry;
         model->FillLoggerEntry(entry);
-        entry.m_p1Lcd = model;
+        entry.SetModel(model);
         entry.m_connected = true;
         app->m_loggers.append(entry);
         app->m_currentIndex = 0;

@@ -515,14 +515,14 @@ private slots:
         CUserAdmin* users = window.App()->m_userAdmin;
         AddRecord(window);
         // A configuration is being written to the logger.
-        window.App()->m_loggers[0].m_p1Lcd->m_busy = true;
+        window.App()->m_loggers[0].ModelAs<Cp1Lcd>()->m_busy = true;
         for (int second = 0; second < 180; ++second)
             users->TickLogoutCountdown();
         QVERIFY(users->m_logoutRequested);
         window.Timer();
         QCOMPARE(users->m_currentUser, 0);
         QCOMPARE(window.App()->m_loggers.size(), 1);
-        window.App()->m_loggers[0].m_p1Lcd->m_busy = false;
+        window.App()->m_loggers[0].ModelAs<Cp1Lcd>()->m_busy = false;
         desk.Close();
         window.Timer();
         QCOMPARE(users->m_currentUser, -1);

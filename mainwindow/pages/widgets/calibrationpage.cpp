@@ -104,9 +104,9 @@ void MainWindow::CloudGetCalibration()
     const QString serial = record->m_serial;
     switch (record->m_modelCode) {
     case CTuvo::kModelCode:
-        if (record->m_Tuvo) {
+        if (const CTuvo* model = record->ModelAs<CTuvo>()) {
             // The box-type logger carries its calibration itself: nothing to ask.
-            Cal::ReadTuvo(record->m_Tuvo->Pemto, cal);
+            Cal::ReadTuvo(model->Pemto, cal);
             ui->m_lineEditCalId->setText(cal.sensorId);
             ui->m_dateEditCalDate->setDate(cal.calDate);
             ui->m_dateEditCalDue->setDate(cal.calDue);
@@ -541,11 +541,11 @@ void MainWindow::SendRtdCommand(const std::function<bool(Cp1LcdRi&, const Logger
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration logger command")))
         return;
     const LoggerEntry* record = CurrentRecord();
-    if (!record || record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+    if (!record || record->m_modelCode != Cp1LcdRi::kModelCode || !record->ModelAs<Cp1LcdRi>())
         return;
     const CLoggerDrive drive(record->m_filePath, Cp1LcdRi::kModelCode);
     CDriveWriter::ClearLastFailure();
-    if (!command(*record->m_p1LcdRi, *record))
+    if (!command(*record->ModelAs<Cp1LcdRi>(), *record))
         CDialogService::Status(drive.WriteFailure(tr("The command could not be written to the logger %1").arg(record->m_serial)),
                                10);
 }

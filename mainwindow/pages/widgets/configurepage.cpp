@@ -392,15 +392,15 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     if (index < 0)
         return;
     LoggerEntry& target = m_app->m_loggers[index];
-    if (target.m_modelCode == Cp1LcdRi::kModelCode && target.m_p1LcdRi) {
-        P1LcdRiConfigBlock& h = target.m_p1LcdRi->Pemto;
+    if (target.m_modelCode == Cp1LcdRi::kModelCode && target.ModelAs<Cp1LcdRi>()) {
+        P1LcdRiConfigBlock& h = target.ModelAs<Cp1LcdRi>()->Pemto;
         h.SetLcdMenu(dialog.GetMenuWord());
         h.SetStatusBit(P1LcdRiConfigBlock::kStatusPdfFullRange, dialog.m_pdfRangeFull);
         h.SetStatus2Bit(P1LcdRiConfigBlock::kStatus2PdfSetRange, dialog.m_pdfRangeSet);
         h.SetPdfRangeMax(dialog.m_pdfRangeMax);
         h.SetPdfRangeMin(dialog.m_pdfRangeMin);
-    } else if (target.m_modelCode == Cp1Lcd::kModelCode && target.m_p1Lcd) {
-        target.m_p1Lcd->Pemto.SetLcdMenu(dialog.GetMenuWord());
+    } else if (target.m_modelCode == Cp1Lcd::kModelCode && target.ModelAs<Cp1Lcd>()) {
+        target.ModelAs<Cp1Lcd>()->Pemto.SetLcdMenu(dialog.GetMenuWord());
     }
 }
 
@@ -546,8 +546,8 @@ void MainWindow::FillProfileCombo()
     }
     int selected = 0;
     const LoggerEntry* record = CurrentRecord();
-    if (record && record->m_modelCode == Cp1LcdRi::kModelCode && record->m_p1LcdRi) {
-        const P1LcdRiConfigBlock& h = record->m_p1LcdRi->Pemto;
+    if (record && record->m_modelCode == Cp1LcdRi::kModelCode && record->ModelAs<Cp1LcdRi>()) {
+        const P1LcdRiConfigBlock& h = record->ModelAs<Cp1LcdRi>()->Pemto;
         const QByteArray stored = h.TextBytes<P1LcdRiConfigBlock::kProfileId, P1LcdRiConfigBlock::kProfileIdWidth>();
         for (int i = 0; i < profiles.size() && !stored.isEmpty(); ++i) {
             if (ConfigureRules::ProfileIdBytes(profiles[i].id) == stored) {
@@ -582,9 +582,9 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
             return;
         }
     }
-    if (record->m_modelCode != Cp1LcdRi::kModelCode || !record->m_p1LcdRi)
+    if (record->m_modelCode != Cp1LcdRi::kModelCode || !record->ModelAs<Cp1LcdRi>())
         return;
-    Cp1LcdRi& model = *record->m_p1LcdRi;
+    Cp1LcdRi& model = *record->ModelAs<Cp1LcdRi>();
     QString why;
     if (!profile.templateFile.isEmpty() && !model.ReloadPmdFile(profile.templateFile, &why)) {
         CDialogService::WarningBox(ProgramTitle(),
