@@ -9,32 +9,34 @@
 #include "useradmin/cuserstore.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
+
+#include <time.h>
 
 #include <sys/stat.h>
 
 namespace {
 const QDate First(2020, 1, 1);
 
-// The least time of three checks, in microseconds, with the check it made.
+// The processor time of one check on this thread, in microseconds, with the check it made. The
+// check runs on the calling thread; its processor time is what the check costs, whatever else the
+// machine runs beside the test (wall time doubled under a build beside it).
 qint64 CheckTime(const QString& folder, CUserStore::TrailCheck* check)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        CUserStore store;
-        store.OpenFolder(folder, true);
-        QElapsedTimer timer;
-        timer.start();
-        *check = store.CheckAuditTrail();
-        best = std::min(best, timer.nsecsElapsed() / 1000);
-    }
-    return best;
+    CUserStore store;
+    store.OpenFolder(folder, true);
+    timespec start {};
+    timespec end {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    *check = store.CheckAuditTrail();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return (qint64(end.tv_sec) - start.tv_sec) * 1000000 + (end.tv_nsec - start.tv_nsec) / 1000;
 }
 // The secrets file of this computer.
 QString SecretsFile()
@@ -85,13 +87,19 @@ private slots:
         const QString longer = tmp.path() + QStringLiteral("/long");
         QVERIFY(TrailYears::Write(shorter, First, 365));
         QVERIFY(TrailYears::Write(longer, First, 1460));
-        CUserStore::TrailCheck check;
-        const qint64 shortTime = CheckTime(shorter, &check);
-        QCOMPARE(check.days, 365);
-        QVERIFY(check.IsClean());
-        const qint64 longTime = CheckTime(longer, &check);
-        QCOMPARE(check.days, 1460);
-        QVERIFY(check.IsClean());
+        // The least of three runs of each, taken in turns, so that a slow spell of the machine
+        // falls on both sizes alike.
+        qint64 shortTime = std::numeric_limits<qint64>::max();
+        qint64 longTime = shortTime;
+        for (int run = 0; run < 3; ++run) {
+            CUserStore::TrailCheck check;
+            shortTime = std::min(shortTime, CheckTime(shorter, &check));
+            QCOMPARE(check.days, 365);
+            QVERIFY(check.IsClean());
+            longTime = std::min(longTime, CheckTime(longer, &check));
+            QCOMPARE(check.days, 1460);
+            QVERIFY(check.IsClean());
+        }
         qInfo("365 days: %lld us, 1460 days: %lld us", shortTime, longTime);
         QVERIFY2(longTime <= 8 * std::max<qint64>(shortTime, 1),
                  qPrintable(QStringLiteral("365 days %1 us, 1460 days %2 us").arg(shortTime).arg(longTime)));
