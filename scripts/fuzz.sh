@@ -173,13 +173,30 @@ else
     }')
 fi
 
+# The targets run side by side, as many at once as there are cores (one with PEMTO_FUZZ_CPU):
+# each still fuzzes for its share, so the minute of fuzzing is kept and its wall time divided.
+# Their reports are printed in the targets' order once all have ended.
+parallel="${PEMTO_JOBS:-$(nproc)}"
+[ -z "${PEMTO_FUZZ_CPU:-}" ] || parallel=1
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do
+        wait -n || true
+    done
+    echo "== fuzz_$target: ${share[$target]} s"
+    log="$build/findings/$target.log"
+    ( status=0
+      run_target "$target" -max_total_time="${share[$target]}" -print_final_stats=1 > "$log" 2>&1 || status=$?
+      echo "$status" > "$log.status" ) &
+done
+wait
+
 failed=()
 summary=()
 for target in "${targets[@]}"; do
-    echo "== fuzz_$target: ${share[$target]} s"
     log="$build/findings/$target.log"
-    status=0
-    run_target "$target" -max_total_time="${share[$target]}" -print_final_stats=1 2>&1 | tee "$log" || status=$?
+    status=$(cat "$log.status" 2>/dev/null || echo 1)
+    echo "== fuzz_$target:"
+    cat "$log"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     line=$(printf '%-14s %4s s %9s runs %7s exec/s | benchmark: %7s exec/s, bare parse %7s exec/s' "$target" \
@@ -193,7 +210,6 @@ for target in "${targets[@]}"; do
     if [ "$status" != 0 ]; then
         failed+=("$target")
         keep_finding "$target"
-        [ "$each" != 0 ] || break
     fi
 done
 

@@ -51,9 +51,10 @@ if [ "$sanitizers" = 1 ]; then
     # of another size; that is inside the system library, not ours, so that one check is off.
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    # Under the sanitizers a test computes several times as much and waits as long: one test a
-    # core, or the tests' own time limits (a reply cut off after 0.3 s) are reached by the load.
-    stage "sanitizer tests" bash -c "cd '$asan' && ctest --output-on-failure -j$jobs --timeout 600" || status=$?
+    # Under the sanitizers a test computes several times as much and waits as long: about one
+    # test a core, or the tests' own time limits (a reply cut off after 0.3 s) are reached by the
+    # load. One more than the cores takes up the quarter of the time the tests spend waiting.
+    stage "sanitizer tests" bash -c "cd '$asan' && ctest --output-on-failure -j$((jobs + 1)) --timeout 600" || status=$?
     [ "$status" = 0 ] || { stages_summary; exit "$status"; }
 fi
 
