@@ -542,16 +542,25 @@ private slots:
     void formRoundTrip_data()
     {
         QTest::addColumn<int>("model");
-        for (const int code : { 17, 18, 16, 33, kP2 })
-            QTest::newRow(qPrintable(ModelName(code))) << code;
+        // The document links the tab shows for the serial.
+        QTest::addColumn<QStringList>("links");
+        const QString quality = QStringLiteral("quality report");
+        const QString calibration = QStringLiteral("calibration certificate");
+        QTest::newRow("p1Lcd") << 17 << QStringList { quality, calibration };
+        QTest::newRow("p1LcdRi") << 18 << QStringList { calibration };
+        QTest::newRow("p1Ri") << 16 << QStringList { quality, calibration };
+        QTest::newRow("Tuvo") << 33 << QStringList();
+        QTest::newRow("p2") << kP2 << QStringList();
     }
 
     // Every model's tab through its one form, on a record the window opened from a real file:
     // shown and stored back, the header keeps every byte; a level typed on the tab reaches the
-    // header in hundredths of a degree (30.5 C is 3050).
+    // header in hundredths of a degree (30.5 C is 3050); the serial's document links are those
+    // the model has.
     void formRoundTrip()
     {
         QFETCH(int, model);
+        QFETCH(QStringList, links);
         QByteArray bytes;
         if (model == kP2) {
             // A block as the program writes it.
@@ -626,6 +635,16 @@ private slots:
         double stored = record.m_loggerInternalStruct.Alarm(0);
         RecordModel::With(record, [&stored](auto& m) { stored = m.Pemto.Channel().Alarm(0); });
         QCOMPARE(stored, 3050.0);
+
+        ui.m_labelQualityReport->hide();
+        ui.m_labelCalCert->hide();
+        form.ShowDocumentLinks(ui, record);
+        QStringList shown;
+        if (!ui.m_labelQualityReport->isHidden())
+            shown << QStringLiteral("quality report");
+        if (!ui.m_labelCalCert->isHidden())
+            shown << QStringLiteral("calibration certificate");
+        QCOMPARE(shown, links);
     }
 
     // Whatever record the page showed before, it shows only the selected record's values.
