@@ -11,8 +11,8 @@
 #include "loggers/files/ccommandfile.h"
 #include "loggers/files/cloggerdrive.h"
 #include "loggers/operations/cconfigwriter.h"
-#include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
+#include "loggers/widgets/modelform.h"
 #include "pdf/cpdf.h"
 #include "platform/cdrivewriter.h"
 #include "platform/cprivatefolder.h"
@@ -139,13 +139,9 @@ void MainWindow::StorePage(bool withP2)
     LoggerEntry* current = CurrentRecord();
     if (!current || !m_pageShowsRecord || RecordModel::ObjectOf(*current) != m_pageModel)
         return;
-    LoggerEntry& record = *current;
-    if (record.m_modelCode == CP2::kModelCode) {
-        if (withP2)
-            CP2::Ui2Config(*ui, record);
-        return;
-    }
-    StoreTab(record);
+    // A tab that is taken only at Configure is not taken on the way (Ui2CurrentLogger).
+    if (ModelFormOf(*current).TakesEachEdit() || withP2)
+        StoreTab(*current);
 }
 
 bool MainWindow::TakeTabForOutput(const QString& what)
@@ -186,15 +182,7 @@ bool MainWindow::TabHoldsEdits(LoggerEntry& record)
 
 void MainWindow::StoreTab(LoggerEntry& record)
 {
-    const bool passwordHeld = ui->m_lineEditConfPassword->text() == record.m_password;
-    With(record, [&](auto& model) {
-        using Block = std::decay_t<decltype(model.Pemto)>;
-        quint8 password[Block::kPasswordWidth];
-        std::memcpy(password, model.Pemto.raw + Block::kPassword, sizeof password);
-        model.Ui2Config(*ui);
-        if (!passwordHeld)
-            std::memcpy(model.Pemto.raw + Block::kPassword, password, sizeof password);
-    });
+    ModelFormOf(record).Ui2Config(*ui, record);
 }
 
 bool MainWindow::MayConfigure(const LoggerEntry& record)
@@ -431,14 +419,10 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     record = CurrentRecord();
     if (!record)
         return false;
-    if (record->m_modelCode == CP2::kModelCode) {
-        CP2::Ui2Config(*ui, *record);
-        m_configOutcome = ConfigOutcome::NothingWritten;
-        m_configuredModel = nullptr;
-        return false;
-    }
     CLoggerModel* model = CConfigWriter::ModelOf(*record);
     if (!model) {
+        // A configuration of no logger (the p2's block) takes the tab and is written nowhere.
+        StoreTab(*record);
         m_configOutcome = ConfigOutcome::NothingWritten;
         return false;
     }

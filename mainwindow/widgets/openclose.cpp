@@ -15,6 +15,7 @@
 #include "loggers/models/loggermodelfactory.h"
 #include "loggers/files/savedfilecheck.h"
 #include "loggers/models/recordmodel.h"
+#include "loggers/widgets/modelform.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
@@ -191,7 +192,7 @@ void MainWindow::OpenP2File(const QString& path, const QByteArray& bytes)
     m_app->m_currentIndex = int(m_app->m_loggers.size()) - 1;
 
     m_filling = true;
-    CP2::Config2Ui(*ui, m_app->m_loggers.last());
+    ModelFormOf(m_app->m_loggers.last()).Config2Ui(*ui, m_app->m_loggers.last());
     m_filling = false;
     UpdateWindow();
     UpdateLoggerTree(m_app->m_currentIndex);

@@ -10,10 +10,9 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
-#include "loggers/models/cp2.h"
 #include "loggers/widgets/configform_ui.h"
+#include "loggers/widgets/modelform.h"
 #include "loggers/models/ctuvo.h"
-#include "loggers/operations/loggerview.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 #include "app/cuseradmin.h"
@@ -238,43 +237,19 @@ void MainWindow::ShowConfiguration(LoggerEntry* record)
     }
     // What only some models fill starts empty: the page shows this record alone.
     ConfigForm::ClearModelFields(*ui);
-    switch (record->m_modelCode) {
-    case Cp1Lcd::kModelCode:
-        if (auto* model = record->ModelAs<Cp1Lcd>())
-            model->Config2Ui(*ui, *record);
-        break;
-    case Cp1LcdRi::kModelCode:
-        if (auto* model = record->ModelAs<Cp1LcdRi>())
-            model->Config2Ui(*ui, *record);
-        break;
-    case Cp1Ri::kModelCode:
-        if (auto* model = record->ModelAs<Cp1Ri>())
-            model->Config2Ui(*ui, *record);
-        break;
-    default:
-        if (LoggerView::IsP2(*record) && anotherRecord) {
-            // A p2 configuration the page did not show yet is shown from its block, like any
-            // record: nothing of the record shown before stays on the page.
-            const QScopedValueRollback<bool> filling(m_filling, true);
-            ClearConfigurePage();
-            CP2::Config2Ui(*ui, *record);
-        } else if (LoggerView::IsP2(*record)) {
-            // The p2 record the page shows keeps what is typed (its block takes the page when it
-            // is configured); its alarm levels follow their check boxes.
-            LoggerInternalStruct& block = record->m_loggerInternalStruct;
-            quint8 bits = block.AlarmConfig() & 0xF0;
-            const QCheckBox* boxes[] = { ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H,
-                                         ui->m_checkBoxConfAlarm_IT_L, ui->m_checkBoxConfAlarm_IT_LL };
-            for (int level = 0; level < 4; ++level)
-                if (boxes[level]->isChecked())
-                    bits |= quint8(1u << level);
-            block.SetAlarmConfig(bits);
-        } else if (record->m_modelCode == CTuvo::kModelCode && record->ModelAs<CTuvo>()) {
-            record->ModelAs<CTuvo>()->Config2Ui(*ui, *record);
-        } else {
-            ConfClear();
-        }
-        break;
+    const CModelForm& form = ModelFormOf(*record);
+    if (!form.HasTab()) {
+        ConfClear();
+    } else if (!anotherRecord) {
+        form.ShowAgain(*ui, *record);
+    } else if (form.TakesEachEdit()) {
+        form.Config2Ui(*ui, *record);
+    } else {
+        // A tab that keeps what is typed is shown from its block alone: nothing of the record
+        // shown before stays on the page.
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        ClearConfigurePage();
+        form.Config2Ui(*ui, *record);
     }
     if (m_app->m_settings.prodStatus & (1u << ProductionOptions::BarcodeReaderBit)) {
         ui->m_lineEditProdBarcodeSerial->setFocus();

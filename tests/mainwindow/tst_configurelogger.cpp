@@ -1,6 +1,8 @@
 // The Configure page's fields and what reaches the logger: start and stop, intervals and
 // durations, levels, identity texts, time zones, templates and profiles, one record at a time.
 #include "tests/mainwindow/configurebench.h"
+#include "loggers/models/recordmodel.h"
+#include "loggers/widgets/modelform.h"
 
 class TestConfigureLogger : public QObject, ConfigureTestCase
 {
@@ -535,6 +537,114 @@ private slots:
             QCOMPARE(h.Interval(), 600u);
             QCOMPARE(h.Description(), QStringLiteral("From the template"));
         });
+    }
+
+    void formRoundTrip_data()
+    {
+        QTest::addColumn<int>("model");
+        // The document links the tab shows for the serial.
+        QTest::addColumn<QStringList>("links");
+        const QString quality = QStringLiteral("quality report");
+        const QString calibration = QStringLiteral("calibration certificate");
+        QTest::newRow("p1Lcd") << 17 << QStringList { quality, calibration };
+        QTest::newRow("p1LcdRi") << 18 << QStringList { calibration };
+        QTest::newRow("p1Ri") << 16 << QStringList { quality, calibration };
+        QTest::newRow("Tuvo") << 33 << QStringList();
+        QTest::newRow("p2") << kP2 << QStringList();
+    }
+
+    // Every model's tab through its one form, on a record the window opened from a real file:
+    // shown and stored back, the header keeps every byte; a level typed on the tab reaches the
+    // header in hundredths of a degree (30.5 C is 3050); the serial's document links are those
+    // the model has.
+    void formRoundTrip()
+    {
+        QFETCH(int, model);
+        QFETCH(QStringList, links);
+        QByteArray bytes;
+        if (model == kP2) {
+            // A block as the program writes it.
+            LoggerInternalStruct block;
+            block.SetMarker(LoggerInternalStruct::kMarkerValue);
+            block.SetDeviceCode(LoggerInternalStruct::kModelCode);
+            block.SetDeviceName(QStringLiteral("Cold room"));
+            block.SetSerial(QStringLiteral("P2-7"));
+            block.SetStatus(LoggerInternalStruct::kStatusIntTemp | LoggerInternalStruct::kStatusStartDelayMode);
+            block.SetRangeMin(-40);
+            block.SetRangeMax(85);
+            block.SetInterval(300);
+            block.SetAlarmConfig(0x83);
+            for (int level = 0; level < 4; ++level) {
+                block.SetAlarm(level, 2500.0 - 500 * level);
+                block.SetDelay(level, 600);
+                block.SetTotalDelay(level, 1200);
+            }
+            bytes = QByteArray(reinterpret_cast<const char*>(block.raw), LoggerInternalStruct::kSize);
+        } else {
+            CDataFileBuilder builder = Logger(Model(model));
+            builder.SetInterval(300);
+            // Not typed on the page: the header keeps it.
+            builder.SetPassword(QStringLiteral("pw1"));
+            // A box logger's record is the internal then the external reading.
+            if (model == int(Model::Tuvo))
+                builder.SetValues({ 21.0, 5.0, 21.5, 6.0 });
+            bytes = builder.Build();
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("logger.pmd"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        CFakeDialogService dialogs;
+        MainWindow window;
+        QStringList failures;
+        window.LoadFiles({ path }, &failures);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+        QCOMPARE(window.App()->m_loggers.size(), 1);
+        window.UpdateWindow();
+        LoggerEntry& record = window.App()->m_loggers[0];
+        Ui_MainWindow& ui = *window.Form();
+        const CModelForm& form = ModelFormOf(record);
+        QVERIFY(form.HasTab());
+        QCOMPARE(form.TakesEachEdit(), model != kP2);
+        const auto header = [&record] {
+            const CLoggerModel* m = RecordModel::ModelOf(record);
+            return m ? m->HeaderBytes()
+                     : QByteArray(reinterpret_cast<const char*>(record.m_loggerInternalStruct.raw),
+                                  LoggerInternalStruct::kSize);
+        };
+        const QByteArray before = header();
+        QVERIFY(!before.isEmpty());
+
+        form.Config2Ui(ui, record);
+        form.Ui2Config(ui, record);
+        const QByteArray after = header();
+        QCOMPARE(after.size(), before.size());
+        QStringList differences;
+        for (int i = 0; i < before.size(); ++i)
+            if (after.at(i) != before.at(i))
+                differences << QStringLiteral("byte %1: %2 instead of %3")
+                                   .arg(i).arg(quint8(after.at(i))).arg(quint8(before.at(i)));
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+
+        window.m_filling = true;
+        ui.m_spinBoxConfAlarm_IT_HH->setValue(30.5);
+        window.m_filling = false;
+        form.Ui2Config(ui, record);
+        double stored = record.m_loggerInternalStruct.Alarm(0);
+        RecordModel::With(record, [&stored](auto& m) { stored = m.Pemto.Channel().Alarm(0); });
+        QCOMPARE(stored, 3050.0);
+
+        ui.m_labelQualityReport->hide();
+        ui.m_labelCalCert->hide();
+        form.ShowDocumentLinks(ui, record);
+        QStringList shown;
+        if (!ui.m_labelQualityReport->isHidden())
+            shown << QStringLiteral("quality report");
+        if (!ui.m_labelCalCert->isHidden())
+            shown << QStringLiteral("calibration certificate");
+        QCOMPARE(shown, links);
     }
 
     // Whatever record the page showed before, it shows only the selected record's values.

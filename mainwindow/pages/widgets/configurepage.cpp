@@ -14,8 +14,8 @@
 #include "loggers/configconversions.h"
 #include "loggers/headers/headertext.h"
 #include "loggers/widgets/configform_ui.h"
+#include "loggers/widgets/modelform.h"
 #include "loggers/models/configheader.h"
-#include "loggers/models/cp2.h"
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 
@@ -267,7 +267,8 @@ void MainWindow::StartOptionClicked(int option)
     const bool on = own->isChecked();
     // What was typed goes into the header before the page is shown from it again.
     StorePage();
-    if (option == 1 && record->m_modelCode == CP2::kModelCode)
+    // A tab taken only at Configure keeps the start time as shown.
+    if (option == 1 && !ModelFormOf(*record).TakesEachEdit())
         return;
     const QDateTime now = ConfigureRules::LoggerNow(m_app->m_settings.timeZone);
     With(*record, [&](auto& model) {
@@ -431,15 +432,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
         return;
     record->m_serial = serial;
     // The document links follow the serial.
-    With(*record, [&](auto& model) {
-        using Model = std::decay_t<decltype(model)>;
-        if constexpr (std::is_same_v<Model, Cp1Lcd> || std::is_same_v<Model, Cp1Ri>) {
-            model.GetQualityReportLink(*ui, *record);
-            model.GetCalCertLinks(*ui, *record);
-        } else if constexpr (std::is_same_v<Model, Cp1LcdRi>) {
-            model.GetCalCertLinks(*ui, *record);
-        }
-    });
+    ModelFormOf(*record).ShowDocumentLinks(*ui, *record);
 }
 
 void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString& text)
