@@ -95,26 +95,17 @@ void CFirmwareUpgrade::SetLogger(const QString& serial, quint16 modelCode)
 
 bool CFirmwareUpgrade::HeaderVersion(LoggerEntry& record, FirmwareInfo* version)
 {
-    return With(record, [&](auto& m) {
-        version->hardwareVersion = m.Pemto.HardwareVersion();
-        version->firmwareVersion = m.Pemto.FirmwareVersion();
-        version->revisionLetter = m.Pemto.FirmwareRevision();
-    });
+    const CLoggerModel* model = RecordModel::ModelOf(record);
+    return model && model->HeaderFirmware(version);
 }
 
 bool CFirmwareUpgrade::ReadImageVersion(LoggerEntry& record, const QString& path, FirmwareInfo* info,
                                         QString* error)
 {
-    bool loaded = false;
     QString why;
-    const bool known = With(record, [&](auto& m) {
-        using Model = std::decay_t<decltype(m)>;
-        if constexpr (IsTuvo<Model>)
-            loaded = m.LoadFirmwareFile(path, info, &why);
-        else
-            loaded = m.LoadFirmwareFile(path, info, m.Pemto.HardwareVersion(), &why);
-    });
-    if (!known)
+    CLoggerModel* model = RecordModel::ModelOf(record);
+    const bool loaded = model && model->LoadLoggerFirmware(path, info, &why);
+    if (!model)
         why = tr("This logger takes no firmware file.");
     else if (!loaded && why.isEmpty())
         why = tr("The firmware file cannot be used for this logger.");

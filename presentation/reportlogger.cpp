@@ -335,11 +335,8 @@ double ReportLogger::MktCelsius() const
 
 double ReportLogger::F0Seconds() const
 {
-    if (m_code == P1LcdRi)
-        return m_entry->ModelAs<Cp1LcdRi>()->m_f0Value;
-    if (m_code == P1Ri)
-        return m_entry->ModelAs<Cp1Ri>()->m_f0Value;
-    return 0;
+    const CLoggerModel* model = Model();
+    return model ? model->F0Seconds() : 0;
 }
 
 ChannelStatistics::Unit ReportLogger::ListUnit(int channel, bool celsius) const

@@ -98,6 +98,19 @@ public:
     // the model has no such channel or no command file.
     virtual QString CurrentTemperatureText() const { return {}; }
     virtual QString CurrentHumidityText() const { return {}; }
+    // Reads the logger's current answer in its command file beside the data file (its readings
+    // and clock) into the model. None where the model's logger leaves no answer there; Unread
+    // where it does but none could be read now (the readings keep their last values).
+    enum class CommandAnswer { None, Unread, Read };
+    virtual CommandAnswer ReadCommandAnswer() { return CommandAnswer::None; }
+    // The recording's F0 as decoding worked it out, in seconds; 0 for a model that works out none.
+    virtual double F0Seconds() const { return 0; }
+    // Firmware: the versions the header block holds, and the image in the file at path loaded
+    // for this logger (for its device name and, where the model has one, its hardware version;
+    // a Tuvo has none) with the image's versions in info. False where the model has no header
+    // block and takes no firmware file.
+    virtual bool HeaderFirmware(FirmwareInfo* version) const;
+    virtual bool LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error = nullptr);
 
     // Decoding and cutting: the samples into the record's lists and statistics (wholeRecording
     // ignores the reassessment window), a range of records shown, the alarms reassessed, and the
@@ -284,6 +297,15 @@ protected:
     bool LoadFirmware(const QString& path, const QString& deviceName, quint8 hardwareVersion, FirmwareInfo* info,
                       QString* error);
     bool ConvertFirmwareHex(CFirmwareImage::Layout layout, const QString& path, QString* error);
+    // The versions a header block holds, for HeaderFirmware.
+    template <class Block>
+    static bool FirmwareOf(const Block& header, FirmwareInfo* version)
+    {
+        version->hardwareVersion = header.HardwareVersion();
+        version->firmwareVersion = header.FirmwareVersion();
+        version->revisionLetter = header.FirmwareRevision();
+        return true;
+    }
 
 private:
     quint16 m_modelCode;

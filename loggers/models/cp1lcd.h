@@ -73,6 +73,7 @@ public:
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
+    CommandAnswer ReadCommandAnswer() override;
     bool SyncLoggerRTC(const LoggerEntry& entry) override;
     // result, when given, tells whether the logger answered and how far off its clock is.
     bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
@@ -105,6 +106,10 @@ public:
     {
         return ComparePdfFiles(dataFilePath, reference);
     }
+
+    // The header's firmware versions; an image loaded for this logger's hardware version.
+    bool HeaderFirmware(FirmwareInfo* version) const override;
+    bool LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error = nullptr) override;
 
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new

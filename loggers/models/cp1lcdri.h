@@ -84,6 +84,7 @@ public:
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
+    CommandAnswer ReadCommandAnswer() override;
     bool SyncLoggerRTC(const LoggerEntry& entry) override;
     // result, when given, tells whether the logger answered and how far off its clock is.
     bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
@@ -128,6 +129,10 @@ public:
     // Back-dates the recording so that it ends now; returns that end.
     QDateTime SetStartTimeFromNow(LoggerEntry& entry) override;
 
+    // The header's firmware versions; an image loaded for this logger's hardware version.
+    bool HeaderFirmware(FirmwareInfo* version) const override;
+    bool LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error = nullptr) override;
+
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new
     // image's hardware version.
@@ -163,6 +168,7 @@ public:
     QDateTime m_loggerDateTime;
     qint32 m_startStamp2020 = 0;
     double m_f0Value = 0;
+    double F0Seconds() const override { return m_f0Value; }
     QString m_tripDurationText;
     QList<TripRecord> m_trips;            // trips of a trip-mode recording, in order
     // Words of one record of the recording (2 with a light word); trip indices count records.

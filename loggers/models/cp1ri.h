@@ -68,6 +68,7 @@ public:
     bool SendCmd2000(const LoggerEntry& entry);
     bool SendCmd04(const LoggerEntry& entry);
     bool ReadCmdFile(const QString& path);
+    CommandAnswer ReadCommandAnswer() override;
     bool SyncLoggerRTC(const LoggerEntry& entry) override;
     // result, when given, tells whether the logger answered and how far off its clock is.
     bool CheckLoggerRTC(CLoggerClock::Reading* result = nullptr);
@@ -99,6 +100,10 @@ public:
     // Back-dates the recording so that it ends now; returns that end.
     QDateTime SetStartTimeFromNow(LoggerEntry& entry) override;
 
+    // The header's firmware versions; an image loaded for this logger's hardware version.
+    bool HeaderFirmware(FirmwareInfo* version) const override;
+    bool LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error = nullptr) override;
+
     // Firmware: the image for a logger of this hardware version from a ".hex" or ".pmf" file,
     // the HEX readers of the small and the large image, and the upload; version is the new
     // image's hardware version.
@@ -129,6 +134,7 @@ public:
     QString m_tripDurationText;
     bool m_reassessAfterDecode = false; // a loaded file needs its alarm figures recomputed
     double m_f0Value = 0;
+    double F0Seconds() const override { return m_f0Value; }
 
     // The configuration tab (the form's side is built into the GUI layer): the tab into the
     // header, the header onto the tab and its status panel, and the two document links.

@@ -86,6 +86,10 @@ public:
     void ShowCut(LoggerEntry& entry, RecordingCut::Range range) override;
     void Reassessment(LoggerEntry& entry) override;
 
+    // The header's firmware versions; an image loaded for this logger (of any hardware).
+    bool HeaderFirmware(FirmwareInfo* version) const override;
+    bool LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error = nullptr) override;
+
     // Firmware: the image from a ".hex" or ".pmf" file, the HEX reader, and the upload.
     bool LoadFirmwareFile(const QString& path, FirmwareInfo* info, QString* error = nullptr);
     bool ReadHexFile(const QString& path, QString* error = nullptr);

@@ -41,6 +41,12 @@ bool ReadAnswer(Model& m, Family family, const QString& path, CCommandFile::Answ
 }
 
 template <typename Model>
+CLoggerModel::CommandAnswer ReadCurrent(Model& m)
+{
+    return m.ReadCmdFile(m.m_dataFilePath) ? CLoggerModel::CommandAnswer::Read : CLoggerModel::CommandAnswer::Unread;
+}
+
+template <typename Model>
 bool SyncClock(Model& m, const LoggerEntry& entry)
 {
     return CCommandFile::SendP1(entry, Model::kModelCode,
@@ -84,6 +90,11 @@ bool Cp1Lcd::ReadCmdFile(const QString& path)
     return ReadAnswer(*this, Family::P1Lcd, path, &answer);
 }
 
+CLoggerModel::CommandAnswer Cp1Lcd::ReadCommandAnswer()
+{
+    return ReadCurrent(*this);
+}
+
 bool Cp1Lcd::SyncLoggerRTC(const LoggerEntry& entry)
 {
     return SyncClock(*this, entry);
@@ -108,6 +119,11 @@ bool Cp1LcdRi::ReadCmdFile(const QString& path)
 {
     CCommandFile::Answer answer;
     return ReadAnswer(*this, Family::P1LcdRi, path, &answer);
+}
+
+CLoggerModel::CommandAnswer Cp1LcdRi::ReadCommandAnswer()
+{
+    return ReadCurrent(*this);
 }
 
 bool Cp1LcdRi::SyncLoggerRTC(const LoggerEntry& entry)
@@ -159,6 +175,11 @@ bool Cp1Ri::ReadCmdFile(const QString& path)
 {
     CCommandFile::Answer answer;
     return ReadAnswer(*this, Family::P1Ri, path, &answer);
+}
+
+CLoggerModel::CommandAnswer Cp1Ri::ReadCommandAnswer()
+{
+    return ReadCurrent(*this);
 }
 
 bool Cp1Ri::SyncLoggerRTC(const LoggerEntry& entry)

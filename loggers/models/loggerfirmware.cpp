@@ -41,6 +41,26 @@ bool CLoggerModel::ConvertFirmwareHex(Layout layout, const QString& path, QStrin
     return true;
 }
 
+bool CLoggerModel::HeaderFirmware(FirmwareInfo*) const
+{
+    return false;
+}
+
+bool CLoggerModel::LoadLoggerFirmware(const QString&, FirmwareInfo*, QString*)
+{
+    return false;
+}
+
+bool Cp1Lcd::HeaderFirmware(FirmwareInfo* version) const
+{
+    return FirmwareOf(Pemto, version);
+}
+
+bool Cp1Lcd::LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error)
+{
+    return LoadFirmwareFile(path, info, Pemto.HardwareVersion(), error);
+}
+
 bool Cp1Lcd::LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
                               QString* error)
 {
@@ -60,6 +80,16 @@ bool Cp1Lcd::ReadHexFileV5(const QString& path, QString* error)
 bool Cp1Lcd::UpgradeFirmware(const QString& path, quint8 version, QString* error)
 {
     return CFirmwareUpload::UploadP1(m_dataFilePath, kModelCode, path, version, error);
+}
+
+bool Cp1LcdRi::HeaderFirmware(FirmwareInfo* version) const
+{
+    return FirmwareOf(Pemto, version);
+}
+
+bool Cp1LcdRi::LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error)
+{
+    return LoadFirmwareFile(path, info, Pemto.HardwareVersion(), error);
 }
 
 bool Cp1LcdRi::LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
@@ -83,6 +113,16 @@ bool Cp1LcdRi::UpgradeFirmware(const QString& path, quint8 version, QString* err
     return CFirmwareUpload::UploadP1(m_dataFilePath, kModelCode, path, version, error);
 }
 
+bool Cp1Ri::HeaderFirmware(FirmwareInfo* version) const
+{
+    return FirmwareOf(Pemto, version);
+}
+
+bool Cp1Ri::LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error)
+{
+    return LoadFirmwareFile(path, info, Pemto.HardwareVersion(), error);
+}
+
 bool Cp1Ri::LoadFirmwareFile(const QString& path, FirmwareInfo* info, quint8 hardwareVersion,
                              QString* error)
 {
@@ -102,6 +142,16 @@ bool Cp1Ri::ReadHexFileV5(const QString& path, QString* error)
 bool Cp1Ri::UpgradeFirmware(const QString& path, quint8 version, QString* error)
 {
     return CFirmwareUpload::UploadP1(m_dataFilePath, kModelCode, path, version, error);
+}
+
+bool CTuvo::HeaderFirmware(FirmwareInfo* version) const
+{
+    return FirmwareOf(Pemto, version);
+}
+
+bool CTuvo::LoadLoggerFirmware(const QString& path, FirmwareInfo* info, QString* error)
+{
+    return LoadFirmwareFile(path, info, error);
 }
 
 bool CTuvo::LoadFirmwareFile(const QString& path, FirmwareInfo* info, QString* error)

@@ -4,9 +4,7 @@
 
 #include "app/cmainapp.h"
 #include "mainwindow/loggerstate.h"
-#include "loggers/models/cp1lcd.h"
-#include "loggers/models/cp1lcdri.h"
-#include "loggers/models/cp1ri.h"
+#include "loggers/models/cloggermodel.h"
 #include "loggers/operations/loggerview.h"
 #include "presentation/widgets/ctable.h"
 #include "ui_mainwindow.h"
@@ -212,23 +210,10 @@ void MainWindow::RefreshLoggerStatus()
     LoggerEntry* record = CurrentRecord();
     if (!record)
         return;
-    // The logger answers in its command file with its current reading.
-    switch (record->m_modelCode) {
-    case Cp1Lcd::kModelCode:
-        if (auto* model = record->ModelAs<Cp1Lcd>())
-            model->ReadCmdFile(model->m_dataFilePath);
-        break;
-    case Cp1LcdRi::kModelCode:
-        if (auto* model = record->ModelAs<Cp1LcdRi>())
-            model->ReadCmdFile(model->m_dataFilePath);
-        break;
-    case Cp1Ri::kModelCode:
-        if (auto* model = record->ModelAs<Cp1Ri>())
-            model->ReadCmdFile(model->m_dataFilePath);
-        break;
-    default:
+    // The logger answers in its command file with its current reading; a model whose logger
+    // leaves no answer there has nothing to refresh.
+    if (!record->m_model || record->m_model->ReadCommandAnswer() == CLoggerModel::CommandAnswer::None)
         return;
-    }
     UpdateLoggerStatus();
 }
 

@@ -7,7 +7,9 @@
 #include "loggers/models/cp1ri.h"
 #include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
+#include "loggers/files/cfirmwareimage.h"
 #include "tests/fixtures/datafilebuilder.h"
+#include "tests/fixtures/hexbuilder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +19,11 @@
 
 using Model = CDataFileBuilder::Model;
 using MakeModel = std::function<CLoggerModel*()>;
+using Layout = CFirmwareImage::Layout;
+using CommandAnswer = CLoggerModel::CommandAnswer;
 Q_DECLARE_METATYPE(MakeModel)
+Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(CommandAnswer)
 
 namespace {
 const QDateTime kStart(QDate(2024, 3, 5), QTime(10, 0, 0));
@@ -153,6 +159,117 @@ private slots:
         QCOMPARE(reloaded.m_deviceName, name);
         QCOMPARE(reloaded.m_values.value(0), list0);
         QCOMPARE(copy->SavedTrip(reloaded), -1);
+    }
+
+    // The questions whose answers only some models have, asked of every model alike: the
+    // recording's F0, the logger's current answer in its command file, the header's firmware
+    // versions and a firmware image loaded for the logger. Readings 121, 121 and 131 degrees
+    // 60 s apart: lethal rates 1, 1 and 10, so F0 = (1 + 1) / 2 x 60 + (1 + 10) / 2 x 60 = 390 s
+    // where the model works one out.
+    void modelQuestions_data()
+    {
+        QTest::addColumn<MakeModel>("make");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("f0");
+        // What reading the command file answers with an answer there.
+        QTest::addColumn<CommandAnswer>("answer");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("humidity");
+        // The header's versions (hardware, firmware 3) and an image named for the logger.
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<QString>("headerVersion"); // empty: no answer
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<int>("imageHardware");
+        QTest::addColumn<QString>("imageVersion"); // empty: not loaded
+
+        // The cryogenic, "C" and hardware-6 forms store readings above 81.91 degrees.
+        const QList<double> hot { 121.0, 121.0, 131.0 };
+        const QString t = QStringLiteral("+23.45°C");
+        const QString h = QStringLiteral("45.60%");
+        QTest::newRow("p1Lcd") << MakeModel([] { return new Cp1Lcd(nullptr); }) << 17 << "p1LcdC" << hot << 0.0
+                               << CommandAnswer::Read << t << QString() << 5 << "5.03" << Layout::Large << 5
+                               << "5.03b";
+        QTest::newRow("p1LcdRi") << MakeModel([] { return new Cp1LcdRi(nullptr); }) << 18 << "p1LcdRiC" << hot
+                                 << 390.0 << CommandAnswer::Read << t << h << 3 << "3.03" << Layout::Large << 3
+                                 << "3.03b";
+        // A p1Ri of hardware 6 with humidity: temperature, then humidity; the builder stamps a
+        // p1Ri's revision letter 'A'.
+        QTest::newRow("p1Ri") << MakeModel([] { return new Cp1Ri(nullptr); }) << 16 << "p1RiH"
+                              << QList<double> { 121.0, 40.0, 121.0, 40.0, 131.0, 40.0 } << 390.0
+                              << CommandAnswer::Read << t << h << 6 << "6.03A" << Layout::RiLarge << 6 << "6.03b";
+        // A Tuvo image is made for no hardware version: one for hardware 2 is taken by a logger
+        // whose header says 1.
+        QTest::newRow("Tuvo") << MakeModel([] { return new CTuvo(nullptr); }) << 33 << "Tuvo"
+                              << QList<double> { 20.0, 5.0, 25.0, 6.0, 30.0, 7.0 } << 0.0 << CommandAnswer::None
+                              << QString() << QString() << 1 << "1.03" << Layout::Tuvo << 2 << "2.03b";
+        QTest::newRow("p2") << MakeModel([] { return new CP2(nullptr); }) << 32 << QString() << QList<double>() << 0.0
+                            << CommandAnswer::None << QString() << QString() << 0 << QString() << Layout::Large << 5
+                            << QString();
+    }
+
+    void modelQuestions()
+    {
+        QFETCH(MakeModel, make);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QList<double>, values);
+        QFETCH(double, f0);
+        QFETCH(CommandAnswer, answer);
+        QFETCH(QString, temperature);
+        QFETCH(QString, humidity);
+        QFETCH(int, hardware);
+        QFETCH(QString, headerVersion);
+        QFETCH(Layout, layout);
+        QFETCH(int, imageHardware);
+        QFETCH(QString, imageVersion);
+        const bool dataFiles = code != CP2::kModelCode;
+
+        // The logger's drive: its data file, and the folder its command file goes into.
+        QTemporaryDir drive;
+        const QString path = drive.filePath(QStringLiteral("DATA.PMD"));
+        if (dataFiles) {
+            CDataFileBuilder builder(Model(code), name);
+            builder.SetVersion(quint8(hardware), 3).SetValues(values);
+            QVERIFY(WriteBytes(path, builder.Build()));
+        }
+        std::unique_ptr<CLoggerModel> model = Make(make);
+        QCOMPARE(model->ReadLoggerFile(path), dataFiles);
+        model->m_dataFilePath = path;
+        LoggerEntry entry;
+        model->FillLoggerEntry(entry);
+        model->DecodeSamples(entry, true);
+        QVERIFY2(qAbs(model->F0Seconds() - f0) < 1e-9, qPrintable(QString::number(model->F0Seconds())));
+
+        // The p1 firmware answers with its reading and clock; once the answer is gone the
+        // readings stay as they were.
+        const QString answerPath = drive.filePath(QStringLiteral("CMD.TXT"));
+        QVERIFY(WriteBytes(answerPath, "+23.45\\260C45.6%\t12/03/24 10:11:12"));
+        QCOMPARE(model->ReadCommandAnswer(), answer);
+        QCOMPARE(model->CurrentTemperatureText(), temperature);
+        QCOMPARE(model->CurrentHumidityText(), humidity);
+        QVERIFY(QFile::remove(answerPath));
+        QCOMPARE(model->ReadCommandAnswer(), answer == CommandAnswer::None ? answer : CommandAnswer::Unread);
+        QCOMPARE(model->CurrentTemperatureText(), temperature);
+
+        FirmwareInfo version;
+        QCOMPARE(model->HeaderFirmware(&version), !headerVersion.isEmpty());
+        if (!headerVersion.isEmpty())
+            QCOMPARE(version.VersionText(), headerVersion);
+
+        const QByteArray image = CHexBuilder::MakeImage(layout, quint8(imageHardware), 3, 'b');
+        const QString imagePath = drive.filePath(QStringLiteral("%1_%2_03b.pmf")
+                                                     .arg(CFirmwareImage::ModelName(quint16(code), name))
+                                                     .arg(imageHardware));
+        QVERIFY(CHexBuilder::WriteFile(imagePath, image));
+        FirmwareInfo info;
+        QString error;
+        QCOMPARE(model->LoadLoggerFirmware(imagePath, &info, &error), !imageVersion.isEmpty());
+        if (!imageVersion.isEmpty()) {
+            QCOMPARE(info.VersionText(), imageVersion);
+            QCOMPARE(model->m_firmware, image);
+        }
     }
 
     // The time a recording ends, for the report graph's time axis and the copy the program
