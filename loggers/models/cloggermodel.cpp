@@ -196,6 +196,7 @@ bool CLoggerModel::ReadLoggerFile(const QByteArray&) { return false; }
 void CLoggerModel::FillLoggerEntry(LoggerEntry&) {}
 bool CLoggerModel::ReadOutTime(QDateTime*) const { return false; }
 QString CLoggerModel::GetMaxDurationText(quint32, int) const { return QString(); }
+qint64 CLoggerModel::LongestRecordingSeconds(qint64, int) const { return -1; }
 void CLoggerModel::DecodeSamples(LoggerEntry&, bool) {}
 void CLoggerModel::FillAlarmInfo(LoggerEntry&) {}
 void CLoggerModel::ShowCut(LoggerEntry&, RecordingCut::Range) {}

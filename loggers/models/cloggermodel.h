@@ -94,6 +94,9 @@ public:
     // The device name and one line per fitted sensor; the longest recording an interval gives.
     virtual QString GetSensorText() const { return {}; }
     virtual QString GetMaxDurationText(quint32 interval, int channels) const;
+    // The longest recording the logger's memory holds at this interval, in seconds (shared by
+    // the channels where each reading takes a record of its own); -1 where the model offers none.
+    virtual qint64 LongestRecordingSeconds(qint64 interval, int channels) const;
     // The current readings the logger last answered in its command file, as shown; empty where
     // the model has no such channel or no command file.
     virtual QString CurrentTemperatureText() const { return {}; }

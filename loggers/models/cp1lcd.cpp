@@ -1,6 +1,7 @@
 #include "loggers/models/cp1lcd.h"
 
 #include "settings/appsettings.h"
+#include "loggers/configurerules.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
@@ -107,6 +108,11 @@ void Cp1Lcd::ClearCalibration()
 QString Cp1Lcd::GetMaxDurationText(quint32 interval, int channels) const
 {
     return MaxDurationText(Pemto.NbRecordsMax(), interval, channels, Settings().language);
+}
+
+qint64 Cp1Lcd::LongestRecordingSeconds(qint64 interval, int channels) const
+{
+    return ConfigureRules::MaxDurationSeconds(interval, Pemto.NbRecordsMax(), channels, false);
 }
 
 void Cp1Lcd::SetTripDuration(qint64 seconds)

@@ -146,6 +146,7 @@ public:
     void PrepareConfig(LoggerEntry& entry) override;
     void ClearCalibration();
     QString GetMaxDurationText(quint32 interval, int channels) const override;
+    qint64 LongestRecordingSeconds(qint64 interval, int channels) const override;
     // The stop delay from the trip-duration editor's seconds, and the text kept with it;
     // nothing changes while the interval is 0.
     void SetTripDuration(qint64 seconds) override;

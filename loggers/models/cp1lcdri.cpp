@@ -1,6 +1,7 @@
 #include "loggers/models/cp1lcdri.h"
 
 #include "settings/appsettings.h"
+#include "loggers/configurerules.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
@@ -257,6 +258,11 @@ void Cp1LcdRi::AppendDescription(LoggerEntry& entry, const QString& text)
 QString Cp1LcdRi::GetMaxDurationText(quint32 interval, int channels) const
 {
     return MaxDurationText(Pemto.NbRecordsMax(), interval, channels, Settings().language);
+}
+
+qint64 Cp1LcdRi::LongestRecordingSeconds(qint64 interval, int channels) const
+{
+    return ConfigureRules::MaxDurationSeconds(interval, Pemto.NbRecordsMax(), channels, false);
 }
 
 QString Cp1LcdRi::GetSensorText() const

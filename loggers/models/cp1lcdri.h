@@ -213,6 +213,7 @@ public:
     void ClearCalibration();
     void AppendDescription(LoggerEntry& entry, const QString& text);
     QString GetMaxDurationText(quint32 interval, int channels) const override;
+    qint64 LongestRecordingSeconds(qint64 interval, int channels) const override;
     // The device name and one line per fitted sensor (the sensor button's tool tip).
     QString GetSensorText() const override;
     // The stop delay from the trip-duration editor's seconds (counted in stored values), and

@@ -1,6 +1,7 @@
 #include "loggers/models/cp1ri.h"
 
 #include "settings/appsettings.h"
+#include "loggers/configurerules.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/models/configheader.h"
@@ -156,6 +157,11 @@ void Cp1Ri::ClearCalibration()
 QString Cp1Ri::GetMaxDurationText(quint32 interval, int channels) const
 {
     return MaxDurationText(Pemto.NbRecordsMax(), interval, channels, Settings().language);
+}
+
+qint64 Cp1Ri::LongestRecordingSeconds(qint64 interval, int channels) const
+{
+    return ConfigureRules::MaxDurationSeconds(interval, Pemto.NbRecordsMax(), channels, false);
 }
 
 QString Cp1Ri::GetSensorText() const

@@ -149,6 +149,7 @@ public:
     void PrepareConfig(LoggerEntry& entry) override;
     void ClearCalibration();
     QString GetMaxDurationText(quint32 interval, int channels) const override;
+    qint64 LongestRecordingSeconds(qint64 interval, int channels) const override;
     // The device name and one line per fitted sensor (the sensor button's tool tip).
     QString GetSensorText() const override;
     // Values that one interval adds to the stop delay (1 when the header names no channel);

@@ -1,6 +1,7 @@
 #include "loggers/models/ctuvo.h"
 
 #include "settings/appsettings.h"
+#include "loggers/configurerules.h"
 #include "loggers/headers/loggerentry.h"
 #include "loggers/headers/loggervolumes.h"
 #include "loggers/headers/cbcddatetime.h"
@@ -112,6 +113,11 @@ void CTuvo::SetTripDuration(qint64 seconds)
     if (Pemto.Interval() == 0)
         return;
     Pemto.SetStopDelay(quint32(std::max<qint64>(seconds, 0) / Pemto.Interval()));
+}
+
+qint64 CTuvo::LongestRecordingSeconds(qint64 interval, int channels) const
+{
+    return ConfigureRules::MaxDurationSeconds(interval, Pemto.NbRecordsMax(), channels, true);
 }
 
 void CTuvo::ApplyMeasuringRange()

@@ -109,6 +109,8 @@ public:
     // The stop delay from the trip-duration editor's seconds, in sampling intervals; nothing
     // changes while the interval is 0.
     void SetTripDuration(qint64 seconds) override;
+    // A box logger: each record holds every channel, so the channels do not share the memory.
+    qint64 LongestRecordingSeconds(qint64 interval, int channels) const override;
     // The measuring ranges of the channels it names, written into the header of a configuration.
     void ApplyMeasuringRange() override;
     // Limits of the external probe's level editors: its range in its own unit, widened to the

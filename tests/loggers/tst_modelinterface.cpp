@@ -183,6 +183,10 @@ private slots:
         QTest::addColumn<Layout>("layout");
         QTest::addColumn<int>("imageHardware");
         QTest::addColumn<QString>("imageVersion"); // empty: not loaded
+        // The longest recording at 1,200 s (the builder's memories: p1Lcd 20,216 records,
+        // p1LcdRi 44,543, p1Ri 45,568 shared by its two channels, Tuvo 16,000 holding both of its
+        // channels each), at most a year; -1: none offered.
+        QTest::addColumn<qint64>("longest");
 
         // The cryogenic, "C" and hardware-6 forms store readings above 81.91 degrees.
         const QList<double> hot { 121.0, 121.0, 131.0 };
@@ -190,23 +194,25 @@ private slots:
         const QString h = QStringLiteral("45.60%");
         QTest::newRow("p1Lcd") << MakeModel([] { return new Cp1Lcd(nullptr); }) << 17 << "p1LcdC" << hot << 0.0
                                << CommandAnswer::Read << t << QString() << 5 << "5.03" << Layout::Large << 5
-                               << "5.03b";
+                               << "5.03b" << qint64(1200) * 20216;
         QTest::newRow("p1LcdRi") << MakeModel([] { return new Cp1LcdRi(nullptr); }) << 18 << "p1LcdRiC" << hot
                                  << 390.0 << CommandAnswer::Read << t << h << 3 << "3.03" << Layout::Large << 3
-                                 << "3.03b";
+                                 << "3.03b" << qint64(365) * 86400;
         // A p1Ri of hardware 6 with humidity: temperature, then humidity; the builder stamps a
         // p1Ri's revision letter 'A'.
         QTest::newRow("p1Ri") << MakeModel([] { return new Cp1Ri(nullptr); }) << 16 << "p1RiH"
                               << QList<double> { 121.0, 40.0, 121.0, 40.0, 131.0, 40.0 } << 390.0
-                              << CommandAnswer::Read << t << h << 6 << "6.03A" << Layout::RiLarge << 6 << "6.03b";
+                              << CommandAnswer::Read << t << h << 6 << "6.03A" << Layout::RiLarge << 6 << "6.03b"
+                              << qint64(1200) * 45568 / 2;
         // A Tuvo image is made for no hardware version: one for hardware 2 is taken by a logger
         // whose header says 1.
         QTest::newRow("Tuvo") << MakeModel([] { return new CTuvo(nullptr); }) << 33 << "Tuvo"
                               << QList<double> { 20.0, 5.0, 25.0, 6.0, 30.0, 7.0 } << 0.0 << CommandAnswer::None
-                              << QString() << QString() << 1 << "1.03" << Layout::Tuvo << 2 << "2.03b";
+                              << QString() << QString() << 1 << "1.03" << Layout::Tuvo << 2 << "2.03b"
+                              << qint64(1200) * 16000;
         QTest::newRow("p2") << MakeModel([] { return new CP2(nullptr); }) << 32 << QString() << QList<double>() << 0.0
                             << CommandAnswer::None << QString() << QString() << 0 << QString() << Layout::Large << 5
-                            << QString();
+                            << QString() << qint64(-1);
     }
 
     void modelQuestions()
@@ -224,6 +230,7 @@ private slots:
         QFETCH(Layout, layout);
         QFETCH(int, imageHardware);
         QFETCH(QString, imageVersion);
+        QFETCH(qint64, longest);
         const bool dataFiles = code != CP2::kModelCode;
 
         // The logger's drive: its data file, and the folder its command file goes into.
@@ -241,6 +248,7 @@ private slots:
         model->FillLoggerEntry(entry);
         model->DecodeSamples(entry, true);
         QVERIFY2(qAbs(model->F0Seconds() - f0) < 1e-9, qPrintable(QString::number(model->F0Seconds())));
+        QCOMPARE(model->LongestRecordingSeconds(1200, int(entry.m_channelCount)), longest);
 
         // The p1 firmware answers with its reading and clock; once the answer is gone the
         // readings stay as they were.

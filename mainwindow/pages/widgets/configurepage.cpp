@@ -40,12 +40,6 @@ using RecordModel::With;
 
 namespace {
 const QDateTime kZeroDuration(QDate(2000, 1, 1), QTime(0, 0));
-
-bool IsP1(int modelCode)
-{
-    return modelCode == Cp1Lcd::kModelCode || modelCode == Cp1LcdRi::kModelCode
-        || modelCode == Cp1Ri::kModelCode;
-}
 } // namespace
 
 void MainWindow::SetupConfigurePage()
@@ -156,10 +150,13 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
         m_filling = false;
         seconds = minimum;
     }
-    if (!IsP1(code))
+    // A model that shows the longest recording beside the interval also takes it as the trip's
+    // duration as the interval changes.
+    const CLoggerModel* model = RecordModel::ModelOf(*record);
+    const QString longest = model ? model->GetMaxDurationText(quint32(seconds), int(record->m_channelCount)) : QString();
+    if (longest.isEmpty())
         return;
-    if (const CLoggerModel* model = RecordModel::ModelOf(*record))
-        ui->m_labelConfDurationMax->setText(model->GetMaxDurationText(quint32(seconds), int(record->m_channelCount)));
+    ui->m_labelConfDurationMax->setText(longest);
     on_m_pushButtonConfMax_clicked();
     Ui2CurrentLogger();
 }
@@ -177,14 +174,11 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     LoggerEntry* record = CurrentRecord();
     if (!record)
         return;
-    const int code = record->m_modelCode;
-    if (!IsP1(code) && code != CTuvo::kModelCode)
-        return;
-    quint32 capacity = 0;
-    With(*record, [&capacity](auto& model) { capacity = model.Pemto.NbRecordsMax(); });
+    const CLoggerModel* model = RecordModel::ModelOf(*record);
     const qint64 interval = ConfigForm::ReadDuration(ui->m_dateTimeEditConfInterval);
-    const qint64 longest = ConfigureRules::MaxDurationSeconds(interval, capacity, int(record->m_channelCount),
-                                                              code == CTuvo::kModelCode);
+    const qint64 longest = model ? model->LongestRecordingSeconds(interval, int(record->m_channelCount)) : -1;
+    if (longest < 0)
+        return;
     ui->m_dateTimeEditConfStopDelay->setDisplayFormat(
         ConfigureRules::TripDurationFormat(m_app->m_settings.language));
     ConfigForm::ShowTripDuration(ui->m_dateTimeEditConfStopDelay, longest);
