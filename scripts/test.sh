@@ -32,11 +32,6 @@ stage_background "normal tests" bash -c "cd '$root/build' && ctest --output-on-f
 status=0
 asan="$root/build-asan"
 if [ "$sanitizers" = 1 ]; then
-    # A sanitizer tree configured by another compiler (an older checkout's) lacks the fuzz targets.
-    if [ -f "$asan/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$asan/CMakeCache.txt"; then
-        echo "== $asan was configured by another compiler: configuring it again with clang"
-        rm -rf "$asan"
-    fi
     fuzz_targets=()
     [ "$fuzz" = 0 ] || fuzz_targets=(--target pemto_fuzz)
     stage "sanitizer build" later env CC=clang CXX=clang++ "$root/scripts/build.sh" "$asan" \
