@@ -10,6 +10,7 @@
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"
+#include "platform/csetaside.h"
 #include "platform/settingsformat.h"
 
 #include <QDateTime>
@@ -520,10 +521,10 @@ bool CFile::GuardSettingsStore()
     }
     if (problem.isEmpty())
         return false;
-    // To the millisecond: a file refused again within the second (set aside at the start, a
-    // new one refused at a save) is not left in place for want of a name of its own.
-    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-    const bool moved = QFile::rename(path, aside);
+    // Under a name of its own: a file refused again soon after (set aside at the start, a new
+    // one refused at a save) is not left in place for want of one.
+    const QString aside = CSetAside::Move(path, QStringLiteral(".refused-"), QDateTime::currentDateTime());
+    const bool moved = !aside.isEmpty();
     const QString text = moved
         ? tr("The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.")
               .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), problem)

@@ -12,6 +12,7 @@
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
+#include "platform/csetaside.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -657,15 +658,22 @@ bool CUserStore::RestoreFrom(const QString& folder, const QString& administrator
             return writeFailed(m_writeError);
     }
 
-    // A broken day is kept beside, under a name that says so and that no day reads.
-    const QString stamp = CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    // A broken day is kept beside, under a name that says so, that no day reads and that no
+    // earlier restore took.
+    const QDateTime stamp = CClock::Now();
+    const QString brokenTag = QStringLiteral(".broken-");
     for (const QDate& day : std::as_const(setAside))
         for (const QString& path : { AuditFilePath(day), AuditChainPath(day) }) {
             if (!Present(path))
                 continue;
-            const QString aside = path + QStringLiteral(".broken-") + stamp;
-            if (!move(path, aside))
-                return false;
+            // Only a regular file is moved: a link in a day's place is not the folder's.
+            const CFileKind::Kind kind = CFileKind::Of(path, CFileKind::Links::Refuse);
+            QString why = kind == CFileKind::Kind::Regular ? QString() : CFileKind::ReasonFor(kind);
+            const QString aside = why.isEmpty() ? CSetAside::Move(path, brokenTag, stamp, &why) : QString();
+            if (aside.isEmpty())
+                return writeFailed(tr("%1 could not be renamed to %2: %3")
+                                       .arg(QDir::toNativeSeparators(path),
+                                            QDir::toNativeSeparators(CSetAside::FreeName(path, brokenTag, stamp)), Clause(why)));
             asides.append({ path, aside });
         }
     while (!staged.isEmpty()) {

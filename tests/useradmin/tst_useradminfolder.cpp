@@ -220,9 +220,9 @@ private slots:
         QCOMPARE(b->LoginWaitSeconds(QStringLiteral("carl")), 0);
     }
 
-    // A restore from a verified backup replaces a broken day and keeps the broken one beside; a
-    // day it cannot mend is listed, never passed over; a broken day that cannot be set aside
-    // stops the restore with the reason, and nothing is restored.
+    // A restore from a verified backup replaces a broken day and keeps the broken one beside,
+    // under a name no file has (one taken already, by an earlier restore of the same moment,
+    // is passed over); a day it cannot mend is listed, never passed over.
     void restoreOverBrokenDay_data()
     {
         QTest::addColumn<int>("brokenDay"); // after Day1
@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<bool>("asideTaken");
         QTest::newRow("a broken day the backup holds") << 0 << true << false;
         QTest::newRow("a broken day newer than the backup") << 1 << false << false;
-        QTest::newRow("its name aside is taken") << 0 << false << true;
+        QTest::newRow("its name aside is taken") << 0 << true << true;
     }
 
     void restoreOverBrokenDay()
@@ -253,28 +253,22 @@ private slots:
         WriteBytes(a->AuditFilePath(day), edited);
         QCOMPARE(a->CheckAuditTrail().broken, QList<QDate>({ day }));
 
-        if (asideTaken) {
-            const QString dayFile = a->AuditFilePath(day);
-            const QString aside = dayFile + QStringLiteral(".broken-") + CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-            QVERIFY(QDir().mkpath(aside));
-            const QStringList before = QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            const QByteArray users = ReadFile(UsersPath());
-            QVERIFY(!a->Restore(backup));
-            QCOMPARE(a->RestoreError(), QStringLiteral("The backup could not be restored: %1 could not be renamed to %2: "
-                                                       "Destination file exists. Nothing was restored.")
-                                            .arg(dayFile, aside));
-            QCOMPARE(ReadFile(dayFile), edited);
-            QCOMPARE(ReadFile(UsersPath()), users);
-            QCOMPARE(QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-            return;
-        }
+        const QString taken = a->AuditFilePath(day) + QStringLiteral(".broken-")
+            + CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+        if (asideTaken)
+            QVERIFY(QDir().mkpath(taken));
         QVERIFY2(a->Restore(backup), qPrintable(a->RestoreError()));
+        if (asideTaken) {
+            QVERIFY(QFileInfo(taken).isDir());
+            QCOMPARE(ReadFile(taken + QStringLiteral("-2")), edited);
+        }
         QCOMPARE(a->RestoreSetAside(), mended ? QList<QDate>({ day }) : QList<QDate>());
         QCOMPARE(a->RestoreLeftBroken(), mended ? QList<QDate>() : QList<QDate>({ day }));
         if (mended) {
             QCOMPARE(ReadFile(a->AuditFilePath(day)), backedUp);
             const QStringList aside = QDir(m_dir).entryList({ AuditDays::DayFileName(day) + QStringLiteral(".broken-*") },
                                                             QDir::Files | QDir::Hidden);
+            // The broken day is kept once, whatever name was taken before.
             QCOMPARE(aside.size(), 1);
             QCOMPARE(ReadFile(m_dir + QLatin1Char('/') + aside.first()), edited);
             QCOMPARE(a->VerifyAuditTrail(day).state, AuditChain::Result::Intact);
