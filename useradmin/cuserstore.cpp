@@ -7,7 +7,6 @@
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
-#include "useradmin/auditdays.h"
 #include "base/passwordhash.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/useradminrules.h"
@@ -162,7 +161,8 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     QString unreadable;
     const QByteArray bytes = ReadFileBytes(m_usersFile, nullptr, &unreadable, &missing);
     if (missing) {
-        if (sealedFolder || !AuditDays::DaysIn(m_dir).isEmpty()) {
+        // Days alone prove nothing: a folder that never had a users file starts here.
+        if (sealedFolder) {
             RefuseUsersFile(tr("The users file %1 is missing. Logins are refused.").arg(shownFile));
             if (sealedFolder)
                 recordFindings();

@@ -49,8 +49,9 @@ public:
     // home/".PemtoManagerUA") and opens it as OpenFolder does.
     void Open(const AppSettings& settings);
     // Prepares the folder (a missing local one is created one level deep, for its owner only;
-    // a missing shared one is not) and loads the users. Without a users file and without
-    // traces of earlier use, this is a first start: "admin" without password lives in memory
+    // a missing shared one is not) and loads the users. Without a users file and without a
+    // trace of a sealed folder (audit days alone are none: entries written before a users file
+    // existed prove no seal), this is a first start: "admin" without password lives in memory
     // until its password is set.
     void OpenFolder(const QString& dir, bool shared);
     static QString LocalFolder();

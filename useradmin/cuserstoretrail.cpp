@@ -509,12 +509,13 @@ bool CUserStore::TracesByName() const
 }
 
 // Absence is no proof: whatever of a sealed folder is left in it, keyed or not, and whatever
-// this computer knows of it, makes it sealed.
+// this computer knows of its users file, makes it sealed. Entries alone do not: a folder that
+// never had a users file may hold days written with nobody logged in (refusals of an earlier
+// version), and this computer's anchor of such days knows no users file either.
 bool CUserStore::FolderSealed(const TrailCheck& trail) const
 {
-    const CUserAdminAnchors anchors = Anchors();
-    return anchors.IsAnchored() || anchors.UsersGeneration() > 0 || !anchors.FolderId().isEmpty() || trail.traces
-        || HasValidSealMark() || trail.newestGeneration > 0 || trail.chainedWithoutDayLine;
+    return Anchors().KnowsUsersFile() || trail.traces || HasValidSealMark() || trail.newestGeneration > 0
+        || trail.chainedWithoutDayLine;
 }
 
 QByteArray CUserStore::KeyCheck() const

@@ -33,6 +33,11 @@ bool CUserAdminAnchors::IsAnchored() const
     return ChainedSince().isValid();
 }
 
+bool CUserAdminAnchors::KnowsUsersFile() const
+{
+    return UsersGeneration() > 0 || !UsersDigest().isEmpty() || !FolderId().isEmpty() || !KeyCheck().isEmpty();
+}
+
 QDate CUserAdminAnchors::ChainedSince() const
 {
     return QDate::fromString(CSecretStore::Load(m_prefix + SinceName, m_store), SinceFormat);

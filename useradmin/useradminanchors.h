@@ -21,6 +21,9 @@ public:
     explicit CUserAdminAnchors(const QString& folder, const QString& storeFolder = QString());
 
     bool IsAnchored() const;
+    // True when this computer has taken a users file of the folder or knows its identity: an
+    // anchor that only counts entries written into a folder without users file knows no seal.
+    bool KnowsUsersFile() const;
     // The first day whose audit file must have a chain; null while not anchored.
     QDate ChainedSince() const;
     // Anchors the folder with its days chained from since on, or moves since earlier.
