@@ -224,6 +224,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         recordFindings();
         return;
     }
+    KeepSeenBeforeRestore(trail, m_loadGeneration);
     AcceptUsersFile(bytes, m_loadGeneration, m_loadFolder);
     ProtectClearPasswords();
     AnchorFolder();
@@ -382,13 +383,10 @@ void CUserStore::AnchorFolder() const
         return;
     const QDate earliest = ChainedSince();
     const QDate today = CClock::Today();
+    // A computer new to the folder is told of every restore the trail records, those made
+    // before it knew the folder too.
     if (!anchors.Anchor(earliest.isValid() && earliest < today ? earliest : today))
         qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be anchored.").arg(m_dir);
-    // A computer new to the folder is told of the restores that come after this, not of those
-    // made before it knew the folder.
-    const TrailCheck trail = CheckAuditTrail();
-    if (!trail.restores.isEmpty())
-        anchors.SetNoticedRestore(trail.restores.last().generation);
 }
 
 // Files of versions that kept clear passwords are converted once, when they are sealed. A file
@@ -603,6 +601,7 @@ bool CUserStore::PutUsersFile(const QByteArray& bytes, quint64 generation, const
         qWarning().noquote() << QStringLiteral("The copy %1 of the users file could not be written: %2").arg(kept, m_writeError);
     m_writeError.clear();
     m_firstStart = false;
+    KeepSeenBeforeRestore(LastTrailCheck(), generation);
     AcceptUsersFile(bytes, generation, m_folderId);
     AnchorFolder();
     return true;

@@ -222,7 +222,8 @@ public:
     // was kept (or, at a login, the copy the folder keeps was put back in its place).
     bool RestoreKeptNewerUsers() const { return m_restoreKeptNewer; }
     // The restores the trail records that this computer's administrators were not told of yet,
-    // and telling that they were (up to the newest of them).
+    // and telling that they were (up to the newest of them). A restore that went back past the
+    // newest file this computer had seen counts that one as the newest known.
     QList<TrailRecords::Restore> UnnoticedRestores() const;
     void MarkRestoresNoticed(const QList<TrailRecords::Restore>& restores);
     // After a restore: the days that are still broken or missing (none restored them, or what
@@ -370,6 +371,9 @@ private:
     QByteArray EnsureFolderId();
     // Why the last users-file write failed, as a sentence that names the file.
     QString UsersWriteFailure() const;
+    // Before a users file is taken: when a restore this computer was not told of went back past
+    // the newest file it had seen, that one is kept for the notice.
+    void KeepSeenBeforeRestore(const TrailCheck& trail, quint64 generation) const;
     // Takes a users file that may be used: the store's generation, anchors, seal mark.
     void AcceptUsersFile(const QByteArray& bytes, quint64 generation, const QByteArray& folder);
     // Under the folder's lock: appends one entry and its link (AddAuditTrail takes the lock);

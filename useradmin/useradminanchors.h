@@ -59,6 +59,10 @@ public:
     // before any.
     quint64 NoticedRestore() const;
     bool SetNoticedRestore(quint64 generation);
+    // The newest generation this computer had seen when it took the file of a restore that went
+    // back past it, until its administrators are told (0 clears it); 0 when none.
+    quint64 SeenBeforeRestore() const;
+    bool SetSeenBeforeRestore(quint64 generation);
 
 private:
     QString m_prefix;

@@ -614,14 +614,14 @@ private slots:
             || loss == QLatin1String("whole folder");
         // A backup older than the newest file recorded comes back only to mend the loss of both.
         const bool wentBack = loss == QLatin1String("both") || loss == QLatin1String("whole folder");
+        // The computer that was away knew no newer file than the backup's when the whole folder
+        // was gone.
+        const quint64 recordedNewest = way == QLatin1String("away") && loss == QLatin1String("whole folder") ? 1 : 3;
         const auto restores = Starting(*Computer(QStringLiteral("a")), QStringLiteral("Users file restore: "));
         QCOMPARE(restores.size(), usersBack ? 1 : 0);
         if (wentBack) {
-            // The computer that was away knew no newer file than the backup's when the whole
-            // folder was gone.
-            const quint64 newest = way == QLatin1String("away") && loss == QLatin1String("whole folder") ? 1 : 3;
             QVERIFY2(QRegularExpression(QStringLiteral("^Users file restore: generation \\d+ from generation 1 of a backup, "
-                                                       "the newest recorded being generation %1, by admin$").arg(newest))
+                                                       "the newest recorded being generation %1, by admin$").arg(recordedNewest))
                          .match(restores.value(0)).hasMatch(),
                      qPrintable(restores.value(0)));
         }
@@ -640,10 +640,14 @@ private slots:
             QCOMPARE(store->Login(QStringLiteral("bob"), QStringLiteral("Any1xx")) >= 0, wentBack);
             QCOMPARE(store->FindUserByName(QStringLiteral("dora")) >= 0, !wentBack);
             const bool restoredHere = (way == QLatin1String("away") ? QStringLiteral("w") : QStringLiteral("a")) == name;
+            // A computer new to the folder is told too; one that had seen generation 3 counts it
+            // as the newest known, whatever the computer that restored knew.
             const QList<TrailRecords::Restore> notices = store->UnnoticedRestores();
-            QCOMPARE(notices.size(), usersBack && !restoredHere && name != QLatin1String("new") ? 1 : 0);
+            QCOMPARE(notices.size(), usersBack && !restoredHere ? 1 : 0);
             if (!notices.isEmpty())
                 QCOMPARE(notices.first().administrator, QStringLiteral("admin"));
+            if (!notices.isEmpty() && wentBack)
+                QCOMPARE(notices.first().newest, name == QLatin1String("new") ? recordedNewest : quint64(3));
             store->MarkRestoresNoticed(notices);
             QVERIFY(Computer(name)->UnnoticedRestores().isEmpty());
         }
