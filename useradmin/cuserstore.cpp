@@ -98,6 +98,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_currentUserName.clear();
     m_storeError.clear();
     m_firstStart = false;
+    m_newToFolder = false;
     m_restoreOffered = false;
     m_readOnly = false;
     m_sealPending = false;
@@ -113,6 +114,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_usersFile = m_dir.isEmpty() ? QString() : m_dir + QLatin1Char('/') + UsersFileName;
     qDebug().noquote() << "filePath:" << m_dir;
     qDebug().noquote() << "fileUA:" << m_usersFile;
+    m_newToFolder = m_dir.isEmpty() || !Anchors().KnowsUsersFile();
 
     // The dot in the name hides the folder; a local one is for its owner only. A shared one
     // that is missing is a share not reached: made here, it would start an empty store.
@@ -885,6 +887,7 @@ bool CUserStore::SetCurrentUser(int index)
         && (!m_sealPending || (m_users[index].flags & UserEntry::Administrator))) {
         m_currentUser = index;
         m_currentUserName = m_users[index].userName;
+        m_newToFolder = false;
         return true;
     }
     m_currentUser = -1;

@@ -68,6 +68,11 @@ public:
     QString StoreError() const { return m_storeError; }
     // True from a first start until the users file is first written.
     bool IsFirstStart() const { return m_firstStart; }
+    // True when this computer had taken no users file of the folder before this opening (a
+    // first start, or a folder in use opened here for the first time) and nobody has logged in
+    // since: the user administration is still to be started here, and a login closed then
+    // leaves it off rather than locking.
+    bool NewToFolder() const { return m_newToFolder; }
     // True when StoreError comes from the users file (missing, unreadable, damaged, changed
     // outside the program, older than known): a restore from a backup mends it, and an
     // administrator of the backup may make it at the login.
@@ -443,6 +448,7 @@ private:
     mutable QString m_writeError;
     bool m_writeErrorNamesFile = false; // WriteError is a sentence that names its file
     bool m_firstStart = false;
+    bool m_newToFolder = false;
     bool m_restoreOffered = false;
     bool m_readOnly = false;
     bool m_restoreKeptNewer = false;

@@ -5,6 +5,7 @@
 #include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
+#include "app/cuseradmin.h"
 #include "mainwindow/homepage.h"
 #include "base/programtitle.h"
 #include "dialogs/widgets/cabout.h"
@@ -121,8 +122,14 @@ void MainWindow::on_m_actionPreferences_triggered()
         }
         dialog.SettleUserAdminFolder();
     }
+    // Ticking the user administration on starts it now: the setting is taken once it started.
+    const bool switchOn = before.modeUAEnable == 0 && settings.modeUAEnable != 0 && !m_app->m_userAdmin->m_enabled;
+    if (switchOn)
+        settings.modeUAEnable = 0;
     // The dialog edits the settings in place: they are stored however it was closed.
     m_app->m_file->SaveSettings(settings);
     ApplyUnitChange(celsius);
     UpdateWindow();
+    if (switchOn)
+        UserAdminSwitchOn();
 }

@@ -143,6 +143,13 @@ private slots:
         StoreSharedMode(folder.path());
         const QString target = folder.filePath(QStringLiteral(".settings.ini"));
         TestEnv::WriteFile(target, "[Settings]\nappVersion=1.26.02\n" + QByteArray(1024 * 1024, ';'));
+        // A folder in use: a folder without users file has no trail to write into yet.
+        {
+            CUserStore users;
+            users.OpenFolder(folder.path(), true);
+            users.m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin-pass1"));
+            QVERIFY(users.SaveUsers(users.m_usersFile));
+        }
         CFile::TakeNotices();
         const QString text = QStringLiteral("The shared settings file %1 is not used: It is larger than 1024 kB, far more than a "
                                             "settings file holds. This computer's own settings are used.").arg(target);

@@ -5,6 +5,7 @@
 #include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"
+#include "useradmin/cuserstore.h"
 
 #include "tests/fixtures/fakedialogservice.h"
 
@@ -1236,7 +1237,16 @@ private slots:
         store.setValue(QStringLiteral("modeTemplateEnable"), 1);
         store.sync();
 
-        // Nobody logs in: the closed login dialog would end the program.
+        // A folder this computer uses already, where nobody logs in: the closed login dialog
+        // would end the program.
+        {
+            CUserStore users;
+            users.OpenFolder(CUserStore::LocalFolder(), false);
+            if (users.IsFirstStart()) {
+                users.m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin-pass1"));
+                QVERIFY(users.SaveUsers(users.m_usersFile));
+            }
+        }
         CFakeDialogService dialogs;
         int exits = 0;
         MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
