@@ -5184,10 +5184,6 @@ Changes made now are lost when the program is started again.</source>
         <translation>备份中的用户文件比文件夹中最新的用户文件旧，后者已被保留；审计追踪的各天来自备份。</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>%1，%2 从一个备份恢复了用户管理，该备份的用户文件（第 %3 代）比当时记录的最新用户文件（第 %4 代）旧：该备份之后对用户所做的更改已被撤销。</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>%1，%2 从一个备份恢复了用户管理（用户文件第 %3 代）。</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 文本保持输入时的样子，本程序的报告会完整显示它们。仍然用这些文本配置记录仪吗？</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>%1 中还没有管理员。请以“admin”身份使用空密码登录，然后设置管理员的密码。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>文件夹 %1 已在使用中：请以其管理员之一的身份登录以开启用户管理。</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>此计算机首次打开用户管理文件夹 %1：请使用其某位用户的用户名和密码登录。</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>关闭此对话框将使此计算机上的用户管理保持关闭。</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>此次登录被拒绝：%1 中还没有用户文件，因此唯一的用户是尚无密码的“admin”。请以“admin”身份使用空密码登录，然后设置其密码。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>只有管理员可以开启用户管理。</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>用户管理保持关闭：在任何人登录之前登录已被关闭。不会拒绝任何操作，也不会向其文件夹写入任何内容。请在首选项中勾选“21CFR Part 11”以重新启动它。</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>本次程序运行中用户管理未开启：没有人登录，因此没有人被注销。</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>用户文件的第 %1 代已被撤销，连同它对用户所做的更改。</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>用户文件的第 %1 至 %2 代已被撤销，连同它们对用户所做的更改。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>%1，%2 从一个备份恢复了用户管理，该备份的用户文件（第 %3 代）比已知的最新用户文件（第 %4 代）旧：%5</translation>
     </message>
 </context>
 <context>

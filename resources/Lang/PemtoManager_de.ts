@@ -5184,10 +5184,6 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <translation>Die Benutzerdatei der Sicherung ist älter als die neueste des Ordners, die beibehalten wurde; die Tage des Audit-Trails stammen aus der Sicherung.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt, deren Benutzerdatei (Generation %3) älter ist als die damals neueste festgehaltene (Generation %4): Was nach dieser Sicherung an den Benutzern geändert wurde, ist rückgängig gemacht.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt (Benutzerdatei Generation %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie vollständig. Den Logger trotzdem mit diesen Texten konfigurieren?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>In %1 gibt es noch keinen Administrator. Melden Sie sich als &quot;admin&quot; mit leerem Passwort an und wählen Sie dann das Passwort des Administrators.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Der Ordner %1 wird bereits verwendet: Melden Sie sich als einer seiner Administratoren an, um die Benutzerverwaltung einzuschalten.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Dieser Computer öffnet den Ordner der Benutzerverwaltung %1 zum ersten Mal: Melden Sie sich mit Name und Passwort eines seiner Benutzer an.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Wird dieser Dialog geschlossen, bleibt die Benutzerverwaltung auf diesem Computer ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Diese Anmeldung wurde abgelehnt: In %1 gibt es noch keine Benutzerdatei, daher ist der einzige Benutzer &quot;admin&quot;, der noch kein Passwort hat. Melden Sie sich als &quot;admin&quot; mit leerem Passwort an und wählen Sie dann sein Passwort.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Nur ein Administrator kann die Benutzerverwaltung einschalten.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Die Benutzerverwaltung bleibt ausgeschaltet: Die Anmeldung wurde geschlossen, bevor sich jemand angemeldet hat. Nichts wird verweigert, und nichts wird in ihren Ordner geschrieben. Setzen Sie in den Einstellungen das Häkchen bei &quot;21CFR part 11&quot;, um sie erneut zu starten.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Die Benutzerverwaltung ist in diesem Programmlauf nicht eingeschaltet: Niemand ist angemeldet, also wird niemand abgemeldet.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>Generation %1 der Benutzerdatei ist rückgängig gemacht, mit dem, was sie an den Benutzern geändert hat.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>Die Generationen %1 bis %2 der Benutzerdatei sind rückgängig gemacht, mit dem, was sie an den Benutzern geändert haben.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt, deren Benutzerdatei (Generation %3) älter ist als die neueste bekannte (Generation %4): %5</translation>
     </message>
 </context>
 <context>

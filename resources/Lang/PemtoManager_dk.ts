@@ -5184,10 +5184,6 @@ Changes made now are lost when the program is started again.</source>
         <translation>Sikkerhedskopiens brugerfil er ældre end mappens nyeste, som blev beholdt; revisionssporets dage kom fra sikkerhedskopien.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi, hvis brugerfil (generation %3) er ældre end den nyeste, der var registreret dengang (generation %4): det, der blev ændret i brugerne efter den sikkerhedskopi, er fortrudt.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi (brugerfil generation %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt ud. Konfigurer loggeren med dem alligevel?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Der findes endnu ingen administrator i %1. Log ind som &quot;admin&quot; med en tom adgangskode, og vælg derefter administratorens adgangskode.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Mappen %1 er allerede i brug: log ind som en af dens administratorer for at slå brugeradministrationen til.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Denne computer åbner brugeradministrationens mappe %1 for første gang: log ind med navn og adgangskode for en af dens brugere.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Lukkes denne dialog, forbliver brugeradministrationen slået fra på denne computer.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Dette login blev afvist: der findes endnu ingen brugerfil i %1, så den eneste bruger er &quot;admin&quot;, som endnu ikke har nogen adgangskode. Log ind som &quot;admin&quot; med en tom adgangskode, og vælg derefter dens adgangskode.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Kun en administrator kan slå brugeradministrationen til.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Brugeradministrationen forbliver slået fra: login blev lukket, før nogen loggede ind. Intet afvises, og intet skrives i dens mappe. Sæt flueben ved &quot;21 CFR Part 11&quot; i Indstillinger for at starte den igen.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Brugeradministrationen er ikke slået til i denne kørsel af programmet: ingen er logget ind, så ingen logges ud.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>generation %1 af brugerfilen er fortrudt, med det, den ændrede i brugerne.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>generation %1 til %2 af brugerfilen er fortrudt, med det, de ændrede i brugerne.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi, hvis brugerfil (generation %3) er ældre end den nyeste kendte (generation %4): %5</translation>
     </message>
 </context>
 <context>

@@ -5184,10 +5184,6 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <translation>El archivo de usuarios de la copia de seguridad es más antiguo que el más reciente de la carpeta, que se ha conservado; los días de la pista de auditoría provienen de la copia de seguridad.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad cuyo archivo de usuarios (generación %3) es más antiguo que el más reciente registrado entonces (generación %4): lo que se cambió en los usuarios después de esa copia de seguridad queda deshecho.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad (archivo de usuarios generación %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Los textos se conservan tal como se escribieron, y los informes de este programa los muestran completos. ¿Configurar el registrador con ellos de todos modos?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Todavía no existe ningún administrador en %1. Inicie sesión como &quot;admin&quot; con una contraseña vacía y luego elija la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>La carpeta %1 ya está en uso: inicie sesión como uno de sus administradores para activar la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Este ordenador abre la carpeta de la administración de usuarios %1 por primera vez: inicie sesión con el nombre y la contraseña de uno de sus usuarios.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Cerrar este diálogo deja la administración de usuarios desactivada en este ordenador.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Se rechazó este inicio de sesión: todavía no existe ningún archivo de usuarios en %1, así que el único usuario es &quot;admin&quot;, que aún no tiene contraseña. Inicie sesión como &quot;admin&quot; con una contraseña vacía y luego elija su contraseña.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Solo un administrador puede activar la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>La administración de usuarios sigue desactivada: el inicio de sesión se cerró antes de que nadie iniciara sesión. No se rechaza nada y no se escribe nada en su carpeta. Marque &quot;21CFR parte 11&quot; en las preferencias para iniciarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>La administración de usuarios no está activada en esta ejecución del programa: nadie ha iniciado sesión, así que no se cierra la sesión de nadie.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>la generación %1 del archivo de usuarios queda deshecha, con lo que cambió en los usuarios.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>las generaciones %1 a %2 del archivo de usuarios quedan deshechas, con lo que cambiaron en los usuarios.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad cuyo archivo de usuarios (generación %3) es más antiguo que el más reciente conocido (generación %4): %5</translation>
     </message>
 </context>
 <context>

@@ -5184,10 +5184,6 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <translation>Le fichier des utilisateurs de la sauvegarde est plus ancien que le plus récent du dossier, qui a été conservé ; les jours de la piste d&apos;audit proviennent de la sauvegarde.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde dont le fichier des utilisateurs (génération %3) est plus ancien que le plus récent consigné alors (génération %4) : ce qui a été modifié dans les utilisateurs après cette sauvegarde est annulé.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde (fichier des utilisateurs génération %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Les textes restent tels que saisis, et les rapports de ce programme les affichent en entier. Configurer quand même l&apos;enregistreur avec ces textes ?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Aucun administrateur n&apos;existe encore dans %1. Connectez-vous en tant que &quot;admin&quot; avec un mot de passe vide, puis choisissez le mot de passe de l&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Le dossier %1 est déjà utilisé : connectez-vous en tant que l&apos;un de ses administrateurs pour activer la gestion des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Cet ordinateur ouvre le dossier de la gestion des utilisateurs %1 pour la première fois : connectez-vous avec le nom et le mot de passe de l&apos;un de ses utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Fermer cette fenêtre laisse la gestion des utilisateurs désactivée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Cette connexion a été refusée : aucun fichier des utilisateurs n&apos;existe encore dans %1, le seul utilisateur est donc &quot;admin&quot;, qui n&apos;a pas encore de mot de passe. Connectez-vous en tant que &quot;admin&quot; avec un mot de passe vide, puis choisissez son mot de passe.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Seul un administrateur peut activer la gestion des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>La gestion des utilisateurs reste désactivée : la connexion a été fermée avant que quiconque se soit connecté. Rien n&apos;est refusé, et rien n&apos;est écrit dans son dossier. Cochez &quot;21CFR partie 11&quot; dans les préférences pour la démarrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>La gestion des utilisateurs n&apos;est pas activée dans cette exécution du programme : personne n&apos;est connecté, donc personne n&apos;est déconnecté.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>la génération %1 du fichier des utilisateurs est annulée, avec ce qu&apos;elle a modifié dans les utilisateurs.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>les générations %1 à %2 du fichier des utilisateurs sont annulées, avec ce qu&apos;elles ont modifié dans les utilisateurs.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde dont le fichier des utilisateurs (génération %3) est plus ancien que le plus récent connu (génération %4) : %5</translation>
     </message>
 </context>
 <context>

@@ -5184,10 +5184,6 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <translation>Il file utenti del backup è più vecchio del più recente della cartella, che è stato mantenuto; i giorni dell&apos;audit trail provengono dal backup.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup il cui file utenti (generazione %3) è più vecchio del più recente allora registrato (generazione %4): ciò che è stato modificato negli utenti dopo quel backup è annullato.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup (file utenti generazione %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 I testi restano come digitati e i report di questo programma li mostrano per intero. Configurare comunque il logger con questi testi?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>In %1 non esiste ancora alcun amministratore. Accedere come &quot;admin&quot; con una password vuota, quindi scegliere la password dell&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>La cartella %1 è già in uso: accedere come uno dei suoi amministratori per attivare la gestione utenti.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Questo computer apre per la prima volta la cartella della gestione utenti %1: accedere con nome e password di uno dei suoi utenti.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Chiudendo questa finestra la gestione utenti resta disattivata su questo computer.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Questo accesso è stato rifiutato: in %1 non esiste ancora alcun file utenti, quindi l&apos;unico utente è &quot;admin&quot;, che non ha ancora una password. Accedere come &quot;admin&quot; con una password vuota, quindi sceglierne la password.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Solo un amministratore può attivare la gestione utenti.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>La gestione utenti resta disattivata: l&apos;accesso è stato chiuso prima che qualcuno accedesse. Nulla viene rifiutato e nulla viene scritto nella sua cartella. Spuntare &quot;21CFR parte 11&quot; nelle preferenze per avviarla di nuovo.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>La gestione utenti non è attiva in questa esecuzione del programma: nessuno ha effettuato l&apos;accesso, quindi nessuno viene disconnesso.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>la generazione %1 del file utenti è annullata, con ciò che ha modificato negli utenti.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>le generazioni da %1 a %2 del file utenti sono annullate, con ciò che hanno modificato negli utenti.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup il cui file utenti (generazione %3) è più vecchio del più recente noto (generazione %4): %5</translation>
     </message>
 </context>
 <context>

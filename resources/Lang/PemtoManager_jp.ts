@@ -5184,10 +5184,6 @@ Changes made now are lost when the program is started again.</source>
         <translation>バックアップのユーザーファイルはフォルダーの最新のものより古いため、フォルダーのものが保持されました。監査証跡の各日はバックアップから復元されました。</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>%1 に %2 が、ユーザーファイル (世代 %3) が当時記録された最新のもの (世代 %4) より古いバックアップからユーザー管理を復元しました: そのバックアップ以降のユーザーの変更は取り消されています。</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>%1 に %2 がバックアップからユーザー管理を復元しました (ユーザーファイル 世代 %3)。</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 テキストは入力したとおりに保持され、このプログラムのレポートでは完全に表示されます。それでもこのテキストでロガーを設定しますか？</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>%1 にはまだ管理者がいません。「admin」として空のパスワードでログインし、管理者のパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>フォルダー %1 は使用中です: ユーザー管理をオンにするには、その管理者の一人としてログインしてください。</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>このコンピューターはユーザー管理フォルダー %1 を初めて開きます: そのユーザーの一人の名前とパスワードでログインしてください。</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>このダイアログを閉じると、このコンピューターのユーザー管理はオフのままになります。</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>このログインは拒否されました: %1 にはまだユーザーファイルがないため、唯一のユーザーはまだパスワードのない「admin」です。「admin」として空のパスワードでログインし、そのパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>ユーザー管理をオンにできるのは管理者だけです。</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>ユーザー管理はオフのままです: 誰もログインしないうちにログインが閉じられました。何も拒否されず、そのフォルダーには何も書き込まれません。再び開始するには、環境設定で「21CFR Part 11」にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>このプログラムの実行ではユーザー管理はオンになっていません: 誰もログインしていないため、誰もログアウトされません。</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>ユーザーファイルの世代 %1 は、それによるユーザーの変更とともに取り消されています。</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>ユーザーファイルの世代 %1 から %2 は、それらによるユーザーの変更とともに取り消されています。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>%1 に %2 が、ユーザーファイル (世代 %3) が既知の最新のもの (世代 %4) より古いバックアップからユーザー管理を復元しました: %5</translation>
     </message>
 </context>
 <context>

@@ -5184,10 +5184,6 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <translation>Het gebruikersbestand van de back-up is ouder dan het nieuwste van de map, dat is behouden; de dagen van de audittrail kwamen uit de back-up.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up waarvan het gebruikersbestand (generatie %3) ouder is dan het toen nieuwste vastgelegde (generatie %4): wat na die back-up aan de gebruikers is gewijzigd, is ongedaan gemaakt.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up (gebruikersbestand generatie %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 De teksten blijven zoals getypt, en de rapporten van dit programma tonen ze volledig. De logger toch met deze teksten configureren?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Er bestaat nog geen beheerder in %1. Meld u aan als &quot;admin&quot; met een leeg wachtwoord en kies daarna het wachtwoord van de beheerder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>De map %1 is al in gebruik: meld u aan als een van de beheerders ervan om het gebruikersbeheer in te schakelen.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Deze computer opent de map van het gebruikersbeheer %1 voor het eerst: meld u aan met de naam en het wachtwoord van een van de gebruikers ervan.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Wordt dit venster gesloten, dan blijft het gebruikersbeheer op deze computer uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Deze aanmelding is geweigerd: er bestaat nog geen gebruikersbestand in %1, dus de enige gebruiker is &quot;admin&quot;, die nog geen wachtwoord heeft. Meld u aan als &quot;admin&quot; met een leeg wachtwoord en kies daarna het wachtwoord ervan.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Alleen een beheerder kan het gebruikersbeheer inschakelen.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Het gebruikersbeheer blijft uitgeschakeld: de aanmelding werd gesloten voordat iemand zich had aangemeld. Niets wordt geweigerd en niets wordt in de map ervan geschreven. Vink &quot;21CFR part 11&quot; aan in de voorkeuren om het opnieuw te starten.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Het gebruikersbeheer is in deze uitvoering van het programma niet ingeschakeld: niemand is aangemeld, dus niemand wordt afgemeld.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>generatie %1 van het gebruikersbestand is ongedaan gemaakt, met wat die aan de gebruikers heeft gewijzigd.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>de generaties %1 tot en met %2 van het gebruikersbestand zijn ongedaan gemaakt, met wat die aan de gebruikers hebben gewijzigd.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up waarvan het gebruikersbestand (generatie %3) ouder is dan het nieuwste bekende (generatie %4): %5</translation>
     </message>
 </context>
 <context>

@@ -5184,10 +5184,6 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <translation>Plik użytkowników z kopii zapasowej jest starszy niż najnowszy z folderu, który został zachowany; dni ścieżki audytu pochodzą z kopii zapasowej.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej, której plik użytkowników (generacja %3) jest starszy niż najnowszy zapisany wówczas (generacja %4): to, co zmieniono w użytkownikach po tej kopii zapasowej, zostało cofnięte.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej (plik użytkowników generacja %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Teksty pozostają takie, jak wpisano, a raporty tego programu pokazują je w całości. Czy mimo to skonfigurować rejestrator z tymi tekstami?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>W %1 nie ma jeszcze administratora. Zaloguj się jako &quot;admin&quot; z pustym hasłem, a następnie wybierz hasło administratora.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Folder %1 jest już używany: zaloguj się jako jeden z jego administratorów, aby włączyć zarządzanie użytkownikami.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Ten komputer otwiera folder zarządzania użytkownikami %1 po raz pierwszy: zaloguj się nazwą i hasłem jednego z jego użytkowników.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Zamknięcie tego okna pozostawia zarządzanie użytkownikami wyłączone na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>To logowanie zostało odrzucone: w %1 nie ma jeszcze pliku użytkowników, więc jedynym użytkownikiem jest &quot;admin&quot;, który nie ma jeszcze hasła. Zaloguj się jako &quot;admin&quot; z pustym hasłem, a następnie wybierz jego hasło.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Tylko administrator może włączyć zarządzanie użytkownikami.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Zarządzanie użytkownikami pozostaje wyłączone: logowanie zostało zamknięte, zanim ktokolwiek się zalogował. Nic nie jest odrzucane i nic nie jest zapisywane w jego folderze. Zaznacz &quot;21CFR part 11&quot; w preferencjach, aby uruchomić je ponownie.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Zarządzanie użytkownikami nie jest włączone w tym uruchomieniu programu: nikt nie jest zalogowany, więc nikt nie zostaje wylogowany.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>generacja %1 pliku użytkowników została cofnięta wraz z tym, co zmieniła w użytkownikach.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>generacje od %1 do %2 pliku użytkowników zostały cofnięte wraz z tym, co zmieniły w użytkownikach.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej, której plik użytkowników (generacja %3) jest starszy niż najnowszy znany (generacja %4): %5</translation>
     </message>
 </context>
 <context>

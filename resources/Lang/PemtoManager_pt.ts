@@ -5184,10 +5184,6 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <translation>O ficheiro de utilizadores da cópia de segurança é mais antigo do que o mais recente da pasta, que foi mantido; os dias do registo de auditoria vieram da cópia de segurança.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança cujo ficheiro de utilizadores (geração %3) é mais antigo do que o mais recente então registado (geração %4): o que foi alterado nos utilizadores depois dessa cópia de segurança foi anulado.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança (ficheiro de utilizadores geração %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Os textos ficam tal como foram escritos, e os relatórios deste programa mostram-nos completos. Configurar o registador com eles mesmo assim?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Ainda não existe nenhum administrador em %1. Inicie sessão como &quot;admin&quot; com uma palavra-passe vazia e depois escolha a palavra-passe do administrador.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>A pasta %1 já está em uso: inicie sessão como um dos seus administradores para ativar a gestão de utilizadores.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Este computador abre a pasta da gestão de utilizadores %1 pela primeira vez: inicie sessão com o nome e a palavra-passe de um dos seus utilizadores.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Fechar esta janela deixa a gestão de utilizadores desativada neste computador.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Este início de sessão foi recusado: ainda não existe nenhum ficheiro de utilizadores em %1, pelo que o único utilizador é &quot;admin&quot;, que ainda não tem palavra-passe. Inicie sessão como &quot;admin&quot; com uma palavra-passe vazia e depois escolha a sua palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Só um administrador pode ativar a gestão de utilizadores.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>A gestão de utilizadores continua desativada: o início de sessão foi fechado antes de alguém ter iniciado sessão. Nada é recusado e nada é escrito na sua pasta. Marque &quot;21CFR parte 11&quot; nas preferências para a iniciar de novo.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>A gestão de utilizadores não está ativada nesta execução do programa: ninguém tem sessão iniciada, pelo que ninguém termina sessão.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>a geração %1 do ficheiro de utilizadores foi anulada, com o que alterou nos utilizadores.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>as gerações %1 a %2 do ficheiro de utilizadores foram anuladas, com o que alteraram nos utilizadores.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança cujo ficheiro de utilizadores (geração %3) é mais antigo do que o mais recente conhecido (geração %4): %5</translation>
     </message>
 </context>
 <context>

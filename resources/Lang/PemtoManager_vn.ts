@@ -5184,10 +5184,6 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <translation>Tệp người dùng của bản sao lưu cũ hơn tệp mới nhất của thư mục, tệp này đã được giữ lại; các ngày của nhật ký kiểm tra được lấy từ bản sao lưu.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu có tệp người dùng (thế hệ %3) cũ hơn tệp mới nhất đã ghi khi đó (thế hệ %4): những thay đổi về người dùng sau bản sao lưu đó đã bị hoàn tác.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu (tệp người dùng thế hệ %3).</translation>
     </message>
@@ -5210,6 +5206,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Các văn bản được giữ nguyên như đã nhập, và các báo cáo của chương trình này hiển thị chúng đầy đủ. Vẫn cấu hình bộ ghi với các văn bản này?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Chưa có quản trị viên nào trong %1. Hãy đăng nhập với tên &quot;admin&quot; và mật khẩu trống, rồi chọn mật khẩu của quản trị viên.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Thư mục %1 đang được sử dụng: hãy đăng nhập với tư cách một trong các quản trị viên của nó để bật quản lý người dùng.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Máy tính này mở thư mục quản lý người dùng %1 lần đầu tiên: hãy đăng nhập bằng tên và mật khẩu của một trong các người dùng của nó.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Đóng hộp thoại này sẽ để quản lý người dùng ở trạng thái tắt trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Lần đăng nhập này bị từ chối: chưa có tệp người dùng nào trong %1, nên người dùng duy nhất là &quot;admin&quot;, chưa có mật khẩu. Hãy đăng nhập với tên &quot;admin&quot; và mật khẩu trống, rồi chọn mật khẩu cho nó.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Chỉ quản trị viên mới có thể bật quản lý người dùng.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Quản lý người dùng vẫn tắt: việc đăng nhập đã bị đóng trước khi có ai đăng nhập. Không có gì bị từ chối và không có gì được ghi vào thư mục của nó. Hãy đánh dấu &quot;21CFR phần 11&quot; trong tùy chọn để khởi động lại.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Quản lý người dùng không được bật trong lần chạy chương trình này: không ai đăng nhập, nên không ai bị đăng xuất.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>thế hệ %1 của tệp người dùng đã bị hoàn tác, cùng với những gì nó đã thay đổi về người dùng.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>các thế hệ %1 đến %2 của tệp người dùng đã bị hoàn tác, cùng với những gì chúng đã thay đổi về người dùng.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu có tệp người dùng (thế hệ %3) cũ hơn tệp mới nhất đã biết (thế hệ %4): %5</translation>
     </message>
 </context>
 <context>
