@@ -1240,12 +1240,11 @@ private slots:
         // A folder this computer uses already, where nobody logs in: the closed login dialog
         // would end the program.
         {
+            QDir(CUserStore::LocalFolder()).removeRecursively();
             CUserStore users;
             users.OpenFolder(CUserStore::LocalFolder(), false);
-            if (users.IsFirstStart()) {
-                users.m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin-pass1"));
-                QVERIFY(users.SaveUsers(users.m_usersFile));
-            }
+            users.m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin-pass1"));
+            QVERIFY(users.SaveUsers(users.m_usersFile));
         }
         CFakeDialogService dialogs;
         int exits = 0;
