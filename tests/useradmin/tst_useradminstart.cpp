@@ -69,6 +69,7 @@ struct Desktop
     std::unique_ptr<MainWindow> window;
     Ui_MainWindow* ui = nullptr;
     CUserAdmin* users = nullptr;
+    QStringList Notices; // what each login dialog said, in order
 
     // A window as the program builds it at its start; the login (if any) runs the desk's steps.
     void Open()
@@ -103,7 +104,6 @@ struct Desktop
         return !users->m_enabled && window->App()->m_settings.modeUAEnable == 0 && StoredSettings().modeUAEnable == 0
             && ui->m_tabWidget->indexOf(ui->m_tabUserAdmin) < 0 && window->IsAllowed(UserRights::Operation::Preferences);
     }
-    QStringList Notices;
     // Closes the login dialog, keeping what it said.
     void Close()
     {
