@@ -630,7 +630,7 @@ private slots:
         QFETCH(int, code);
         StartLanguage language(code);
         MainWindow window;
-        window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
+        window.PlaceAtFirstSize();
         window.show();
         QCoreApplication::processEvents();
         CStatusProgressBar* bar = window.ProgressBar();

@@ -370,7 +370,8 @@ private slots:
         // machine reaches while the file opens, waits.
         const auto held = TestEnv::HoldTimers({ &desk.window, desk.window.App() });
         desk.settings().language = language;
-        desk.window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
+        // The size the window starts with on a laptop's screen, its smallest.
+        desk.window.resize(1366, 700);
         desk.settings().showLegends = true;
         desk.settings().showLegendSerial = false;
         desk.settings().showStatistics = true;
