@@ -7,7 +7,6 @@
 #include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
-#include "base/widgets/screenfit.h"
 #include "base/programtitle.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/cpassask.h"
@@ -113,7 +112,7 @@ void MainWindow::Timer1s()
 {
     if (m_startupResizeCount > 0 && isVisible()) {
         --m_startupResizeCount;
-        ScreenFit::PlaceWithin(this, QSize(WindowWidth, WindowHeight));
+        PlaceAtFirstSize();
     }
     ConfigurationDone(false);
     RequestCalibrationDates();

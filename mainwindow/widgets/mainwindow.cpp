@@ -18,7 +18,10 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -341,7 +344,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     AdaptStartOptionsToLanguage();
 
-    ui->m_treeWidgetLogger->resize(WindowWidth, ui->m_treeWidgetLogger->height());
+    ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     const QDate today = CClock::Today();
     ui->m_dateEditCalDate->setDate(today);
     ui->m_dateEditCalRepDate->setDate(today);
@@ -384,6 +387,13 @@ MainWindow::MainWindow(QWidget* parent)
     else
         SetupHomePage();
 
+    PlaceAtFirstSize();
+}
+
+// A laptop's screen is used whole, and no page then scrolls sideways; a larger screen keeps room
+// beside the window.
+void MainWindow::PlaceAtFirstSize()
+{
     ScreenFit::PlaceWithin(this, QSize(WindowWidth, WindowHeight));
 }
 
@@ -401,6 +411,25 @@ void MainWindow::FitPagesToTheScreen()
         if (widget->maximumHeight() < widget->minimumHeight())
             widget->setMaximumHeight(widget->minimumHeight());
     }
+    // The option boxes of the Configure page keep the least width the form gives them only as far
+    // as their texts need it: the grid's columns line them up by themselves, and the page then
+    // fits a laptop's screen beside the loggers' dock without scrolling sideways.
+    for (QCheckBox* box : ui->m_groupBoxConfAlarm->findChildren<QCheckBox*>())
+        box->setMinimumWidth(std::min(box->minimumWidth(), box->sizeHint().width()));
+    // The display options (LED on demand, LCD / PDF, LCD always on, side by side in one cell) and
+    // the manual reset of alarms stand in the stop column, which made it as wide as they are; they
+    // reach into the empty cells on their right instead, and the statement of accuracy, which stood
+    // in one of those, takes an empty row above them.
+    QGridLayout* mission = ui->m_gridLayoutConfigurationLedLcd;
+    mission->removeWidget(ui->m_checkBoxConfStatementOfAccuracy);
+    mission->addWidget(ui->m_checkBoxConfStatementOfAccuracy, 5, 6, 1, 3);
+    mission->removeItem(ui->horizontalLayout_2);
+    mission->addLayout(ui->horizontalLayout_2, 8, 6, 1, 3);
+    mission->removeWidget(ui->m_checkBoxConfManualResetAlarms);
+    mission->addWidget(ui->m_checkBoxConfManualResetAlarms, 9, 6, 1, 3);
+    // The Debug page's list asks 800 columns of its own; it takes what the page has beside its
+    // buttons.
+    ui->m_listWidgetDebugInfo->setMinimumWidth(0);
     for (int i = 0; i < ui->m_tabWidget->count(); ++i)
         if (ui->m_tabWidget->widget(i) != ui->m_tabHome)
             ScreenFit::ScrollContents(ui->m_tabWidget->widget(i));
@@ -505,6 +534,9 @@ void MainWindow::AdaptStartOptionsToLanguage()
 void MainWindow::ShowAtStart(const QString& fileArgument)
 {
     show();
+    // Placed again now that the window has its frame: a frame the room did not allow for would
+    // reach past the screen.
+    PlaceAtFirstSize();
     if (!fileArgument.isEmpty())
         OpenFileFromArgument(fileArgument);
 }

@@ -92,9 +92,10 @@ public:
     void ShowSavedMessage(const QString& path);
     // How long a message about a save, a copy or a refusal stands in the status bar.
     static constexpr int MessageSeconds = 10;
-    // The window's size at first start and after a reset of its layout.
-    static constexpr int WindowWidth = 1000;
-    static constexpr int WindowHeight = 800;
+    // The first size (PlaceAtFirstSize): the whole room of the screen, up to 1920 x 1080.
+    static constexpr int WindowWidth = 1920;
+    static constexpr int WindowHeight = 1080;
+    void PlaceAtFirstSize();
     void SetProgress(int value, int seconds);
     CStatusProgressBar* ProgressBar() const { return m_progressBar; }
     // The text of the status bar's progress bar, whole in its tool tip.

@@ -20,6 +20,7 @@
 #include "useradmin/userentry.h"
 #include "app/cuseradmin.h"
 
+#include <QScreen>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -113,7 +114,8 @@ private slots:
         Ui_MainWindow* ui = window.Form();
         QCOMPARE(window.windowTitle(), (ProgramTitle() + QStringLiteral(" for Dorwanth Canada")));
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
-        QCOMPARE(window.size(), QSize(1000, 800));
+        // The first size uses the screen's width (its test screen is smaller than 1920 x 1080).
+        QCOMPARE(window.width(), window.screen()->availableGeometry().width());
         QCOMPARE(ui->m_actionNew_p1Lcd->text(), QStringLiteral("p1LcdKi"));
         QVERIFY(!ui->m_actionNew_Tuvo->isVisible());
         QVERIFY(!ui->m_lineEditConfPassword->isReadOnly());
