@@ -33,6 +33,8 @@ template <typename Block>
 void ReadIdentity(const Block& block, const CLoggerModel& model, GraphHeader& header)
 {
     header.present = true;
+    // As the report table reads the raw-data bit: the lists hold counts of no unit.
+    header.rawData = block.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     header.name = block.DeviceName();
     header.serial = block.Serial();
     header.description = block.Description();
@@ -304,6 +306,9 @@ QString StatisticsUnit(const LoggerEntry& record, const GraphHeader& header, int
     const QString temperature = ValueFormat::UnitText(celsius);
     const QString celsiusText = ValueFormat::UnitText(true);
     const quint16 model = record.m_modelCode;
+    // Raw counts have no unit, on any channel.
+    if (header.rawData)
+        return QString();
     if (channel == 0)
         return (model == P1Ri || model == P1Lcd || model == P1LcdRi || model == Tuvo) ? temperature
                                                                                        : celsiusText;
