@@ -46,8 +46,7 @@ void ReadIdentity(const Block& block, const CLoggerModel& model, GraphHeader& he
 template <typename Block>
 void ReadReassessment(const Block& block, const LoggerEntry& record, GraphHeader& header)
 {
-    const quint16 last = GraphInteraction::LastRecordIndex(record.m_recordCount, record.m_channelCount);
-    const auto shown = [&](quint16 index) { return quint16(GraphInteraction::ShownIndexOfWindow(record, index, last)); };
+    const auto shown = [&](quint16 index) { return quint16(GraphInteraction::ShownIndexOfWindow(record, index)); };
     header.reassessmentEnable = (block.Status2() & Block::kStatus2Reassessment) != 0;
     header.reassessmentStart = shown(block.ReassessmentStart());
     header.reassessmentStop = shown(block.ReassessmentStop());

@@ -86,9 +86,9 @@ quint16 WindowIndexOfShown(const LoggerEntry& record, qint64 shown)
     return quint16(std::clamp<qint64>(FirstShownRecord(record) + shown, 0, 0xFFFF));
 }
 
-qint64 ShownIndexOfWindow(const LoggerEntry& record, qint64 window, quint16 lastShown)
+qint64 ShownIndexOfWindow(const LoggerEntry& record, qint64 window)
 {
-    return std::clamp<qint64>(window - FirstShownRecord(record), 0, lastShown);
+    return std::max<qint64>(window - FirstShownRecord(record), 0);
 }
 
 quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval, quint16 last)

@@ -44,8 +44,8 @@ quint16 LastRecordIndex(quint32 sampleCount, quint32 channelCount);
 qint64 FirstShownRecord(const LoggerEntry& record);
 // Record `shown` of those shown as a window index of the whole recording.
 quint16 WindowIndexOfShown(const LoggerEntry& record, qint64 shown);
-// A window index as a record of those shown, held to them (0 to lastShown).
-qint64 ShownIndexOfWindow(const LoggerEntry& record, qint64 window, quint16 lastShown);
+// A window index as a record of those shown: 0 for one before them, past the last for one after.
+qint64 ShownIndexOfWindow(const LoggerEntry& record, qint64 window);
 
 // A window index from seconds after the recording start: the quotient truncated toward zero,
 // kept on a record of the recording (0 to last), so that a window never starts before the

@@ -210,7 +210,7 @@ void MainWindow::ReassessmentBoxClicked(bool stop)
                 EditWindow(record, [&](auto& header) { header.SetReassessmentStop(window.stop); });
             }
             // The edit's own slot takes the time into the header.
-            const qint64 shown = GraphInteraction::ShownIndexOfWindow(record, stop ? window.stop : window.start, last);
+            const qint64 shown = qMin<qint64>(GraphInteraction::ShownIndexOfWindow(record, stop ? window.stop : window.start), last);
             edit->setDateTime(RecordTimes::OfRecordIndex(record, shown));
         } else {
             EditWindow(record, [&](auto& header) {
