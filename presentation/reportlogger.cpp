@@ -325,14 +325,6 @@ QDateTime ReportLogger::DownloadTime() const
     return model ? model->m_downloadTime : QDateTime();
 }
 
-double ReportLogger::MktCelsius() const
-{
-    const CLoggerModel* model = Model();
-    if (model && std::isfinite(model->m_mktCelsius))
-        return model->m_mktCelsius;
-    return TempChannel().MktValue() / 100.0;
-}
-
 double ReportLogger::F0Seconds() const
 {
     const CLoggerModel* model = Model();
