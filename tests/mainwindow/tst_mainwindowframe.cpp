@@ -302,13 +302,14 @@ private slots:
         QCOMPARE(autoLogouts() - before, automatic ? 1 : 0);
         QCOMPARE(dialogs.dialogs, QStringList({ "CUserAdminPass" }));
         QCOMPARE(exits, 1);
-        MainWindow::SetLoginExitHandler(nullptr);
 
         // With the user administration off a logout request is not served.
         app->m_settings.modeUAEnable = 0;
         users->m_logoutRequested = true;
         window.Timer();
         QVERIFY(users->m_logoutRequested);
+        QCOMPARE(exits, 1);
+        MainWindow::SetLoginExitHandler(nullptr);
     }
 
     void autoSave_data()
