@@ -15,6 +15,7 @@
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/loginexits.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/userentry.h"
@@ -279,7 +280,7 @@ private slots:
         // The login after the logout is closed; the program would end there.
         CFakeDialogService dialogs;
         int exits = 0;
-        MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
+        LoginExits ended([&exits](int) { ++exits; });
         MainWindow window;
         CMainApp* app = window.App();
         CUserAdmin* users = app->m_userAdmin;
@@ -309,7 +310,6 @@ private slots:
         window.Timer();
         QVERIFY(users->m_logoutRequested);
         QCOMPARE(exits, 1);
-        MainWindow::SetLoginExitHandler(nullptr);
     }
 
     void autoSave_data()
