@@ -303,13 +303,54 @@ private slots:
         QCOMPARE(autoLogouts() - before, automatic ? 1 : 0);
         QCOMPARE(dialogs.dialogs, QStringList({ "CUserAdminPass" }));
         QCOMPARE(exits, 1);
+    }
 
-        // With the user administration off a logout request is not served.
+    void logoutWithUserAdministrationOff_data()
+    {
+        QTest::addColumn<bool>("onAtStart");
+        QTest::newRow("switched off in this run") << true;
+        QTest::newRow("off since the start") << false;
+    }
+
+    // Switching the user administration off takes effect at the next start: until then Logout
+    // logs the user out. Where it is not on in this run, Logout is no silent no-op: it says why
+    // nobody is logged out.
+    void logoutWithUserAdministrationOff()
+    {
+        QFETCH(bool, onAtStart);
+        CFakeDialogService dialogs;
+        int exits = 0;
+        LoginExits ended([&exits](int) { ++exits; });
+        MainWindow window;
+        CMainApp* app = window.App();
+        CUserAdmin* users = app->m_userAdmin;
         app->m_settings.modeUAEnable = 0;
-        users->m_logoutRequested = true;
+        users->m_enabled = onAtStart;
+        if (onAtStart) {
+            users->m_users.clear();
+            UserEntry user;
+            user.userName = QStringLiteral("anna");
+            user.password = CUserStore::ProtectPassword(QStringLiteral("Pass-word-1"));
+            user.flags = UserEntry::Viewer | UserEntry::Active;
+            users->m_users << user;
+            QVERIFY(users->SetCurrentUser(0));
+        }
+        window.UpdateWindow();
+        QCOMPARE(window.Form()->m_actionUserAdminLogout->isVisible(), onAtStart);
+        window.Form()->m_actionUserAdminLogout->trigger();
         window.Timer();
-        QVERIFY(users->m_logoutRequested);
-        QCOMPARE(exits, 1);
+        QCOMPARE(users->m_currentUser, -1);
+        QVERIFY(!users->m_logoutRequested);
+        if (onAtStart) {
+            QCOMPARE(dialogs.dialogs, QStringList({ "CUserAdminPass" }));
+            QVERIFY(dialogs.MessageTexts().isEmpty());
+            QCOMPARE(exits, 1);
+        } else {
+            QVERIFY(dialogs.dialogs.isEmpty());
+            QCOMPARE(dialogs.MessageTexts(), QStringList({ "User administration is not on in this run of the program: "
+                                                           "nobody is logged in, so nobody is logged out." }));
+            QCOMPARE(exits, 0);
+        }
     }
 
     void autoSave_data()
@@ -713,10 +754,14 @@ private slots:
         QCOMPARE(window.IsAllowed(UserRights::Operation::Export), copies);
         QVERIFY(ui->m_actionUserAdminLogout->isVisible());
 
-        // Nobody logged in: the slots are refused whatever the widgets show.
+        // Nobody logged in: the slots are refused whatever the widgets show, also once the user
+        // administration is switched off in this run (that takes effect at the next start).
         users->SetCurrentUser(-1);
         QVERIFY(!window.IsAllowed(UserRights::Operation::OpenClose));
         app->m_settings.modeUAEnable = 0;
+        QVERIFY(!window.IsAllowed(UserRights::Operation::Configure));
+        // Not on in this run: everything is allowed.
+        users->m_enabled = false;
         QVERIFY(window.IsAllowed(UserRights::Operation::Configure));
     }
 
