@@ -9,6 +9,7 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -686,12 +687,17 @@ private slots:
     {
         MainWindow window;
         Ui_MainWindow* ui = window.Form();
-        // With no record open the refresh clears the tab; a p2 record keeps the options as set.
+        // With no record open the refresh clears the tab; a p2 record, once shown, keeps the
+        // options as typed (its block takes them only when it is configured). Its model object is
+        // the application's, as for every p2 record the program opens.
         LoggerEntry p2;
-        p2.m_modelCode = 32;
+        p2.m_modelCode = CP2::kModelCode;
+        p2.m_loggerInternalStruct.SetMarker(LoggerInternalStruct::kMarkerValue);
         p2.m_loggerInternalStruct.SetDeviceCode(LoggerInternalStruct::kModelCode);
+        p2.SetModel(new CP2(window.App()));
         window.App()->m_loggers.append(p2);
         window.App()->m_currentIndex = 0;
+        window.UpdateWindow();
         auto set = [ui](bool startTime, bool startDelay, bool startTemp, bool stopTime, bool stopDelay) {
             ui->m_checkBoxConfStartTime->setChecked(startTime);
             ui->m_checkBoxConfStartDelay->setChecked(startDelay);
