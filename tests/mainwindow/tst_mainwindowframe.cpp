@@ -750,8 +750,21 @@ private slots:
         users->m_users << user;
         QVERIFY(users->SetCurrentUser(0));
         window.UpdateWindow();
-        QCOMPARE(OwnEnabled(ui->m_pushButtonConfigureLogger), configure);
+        // With no record open there is nothing to configure, whoever is logged in.
+        QVERIFY(!ui->m_pushButtonConfigureLogger->isEnabled());
+        QVERIFY(!ui->m_actionProgramLogger->isEnabled());
+        // A connected logger ready to be configured: the rights decide.
+        CDataFileBuilder builder(Model::P1Lcd);
+        builder.SetStatus(Stopped | P1LcdConfigBlock::kStatusStartDelayMode);
+        builder.SetU16LE(P1LcdConfigBlock::kVBatt, 300);
+        AddRecord(window, builder, true);
+        app->m_currentIndex = 0;
+        window.UpdateWindow();
+        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
         QCOMPARE(ui->m_actionProgramLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonConfigureLogger->toolTip(),
+                 configure ? QString() : QStringLiteral("You are not allowed to configure loggers."));
         QCOMPARE(ui->m_actionOpen->isEnabled(), openClose);
         QCOMPARE(ui->m_actionCloseAllFiles->isEnabled(), openClose);
         QCOMPARE(ui->m_actionSaveTextFile->isEnabled(), copies);
