@@ -1,6 +1,7 @@
 // The settings file a shared folder gives every workstation: what it overrides, the files it
 // refuses and the way back from each, its lock, and a save that fails.
 #include "tests/app/settingsstore.h"
+#include "tests/fixtures/loginexits.h"
 
 class TestSharedSettings : public QObject
 {
@@ -138,7 +139,7 @@ private slots:
     void refusedSharedFileIsShownOnceAndAudited()
     {
         CFakeDialogService dialogs;
-        MainWindow::SetLoginExitHandler([](int) {});
+        LoginExits ended([](int) {});
         QTemporaryDir folder;
         StoreSharedMode(folder.path());
         const QString target = folder.filePath(QStringLiteral(".settings.ini"));
@@ -162,7 +163,6 @@ private slots:
             QVERIFY(window.App()->m_userAdmin->ReadAuditTrail(QDate::currentDate())
                         .contains(QStringLiteral("Shared settings file not used: %1 It is larger").arg(target)));
         }
-        MainWindow::SetLoginExitHandler(nullptr);
     }
 
     void unusableSharedFileKeepsLocalSettings_data()

@@ -8,11 +8,14 @@
 #include "useradmin/cuserstore.h"
 
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/loginexits.h"
 
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -1248,9 +1251,9 @@ private slots:
         }
         CFakeDialogService dialogs;
         int exits = 0;
-        MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
+        std::optional<LoginExits> ended(std::in_place, [&exits](int) { ++exits; });
         MainWindow window;
-        MainWindow::SetLoginExitHandler(nullptr);
+        ended.reset();
         QCOMPARE(exits, 1);
         Ui_MainWindow* ui = window.Form();
         QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin) >= 0);
