@@ -239,14 +239,11 @@ private:
 bool Parse(const QByteArray& bytes, SettingsFormat::Values* values, QString* error)
 {
     ParseReach::Enter(ParseReach::Reader::CalibrationFile);
-    bool sectionsFormed = false;
-    const QString problem = SettingsFormat::Parse(bytes, values, &sectionsFormed);
+    // A section header left open is read as the settings class reads it, as in every settings
+    // file: what decides is whether the groups hold a calibration.
+    const QString problem = SettingsFormat::Parse(bytes, values);
     if (!problem.isEmpty()) {
         *error = problem;
-        return false;
-    }
-    if (!sectionsFormed) {
-        *error = Texts::tr("it is no calibration file");
         return false;
     }
     // Keys of other groups stay: the reader looks keys up by their group.

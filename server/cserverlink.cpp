@@ -46,6 +46,13 @@ bool CServerLink::IsConfigured() const
     return !CAppConfig::ServerBase().isEmpty() && m_cipher.HasKey();
 }
 
+QString CServerLink::NotConfiguredText()
+{
+    // A configuration file that names a server but is refused is not "no server configured".
+    const QString refused = CAppConfig::RefusedText();
+    return refused.isEmpty() ? tr("No server is configured.") : refused;
+}
+
 QUrl CServerLink::ServerUrl(const QString& path)
 {
     return CReportLink::DocumentAt(path);
@@ -252,7 +259,7 @@ void CServerLink::ServerRequest(int kind, const QUrl& address)
     if (!IsConfigured()) {
         if (replyCase == ReplyCase::CalibrationFile)
             EndCalibrationRequest(CalibrationOutcome::Failed);
-        ReportFailure(kind, tr("No server is configured."));
+        ReportFailure(kind, NotConfiguredText());
         return;
     }
     if (!IsOnServer(address)) {
@@ -301,7 +308,7 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
 void CServerLink::RequestCalibrationInfo(const QString& serial)
 {
     if (!IsConfigured()) {
-        ReportFailure(KindCalibrationInfo, tr("No server is configured."));
+        ReportFailure(KindCalibrationInfo, NotConfiguredText());
         return;
     }
     const QString query = QLatin1String(CalCertFolder) + QStringLiteral(" SERIAL=%1 GET").arg(serial);
@@ -323,7 +330,7 @@ void CServerLink::CheckForUpdate()
     m_state.m_downloadKind = DownloadNormal;
     m_state.m_updateLines.clear();
     if (!IsConfigured()) {
-        ReportFailure(KindUpdateCheck, tr("No server is configured."));
+        ReportFailure(KindUpdateCheck, NotConfiguredText());
         return;
     }
     Send(KindUpdateCheck, ServerUrl(QLatin1String(UpdateTextPath)), ReplyCase::UpdateText, 0, false, QString());
@@ -354,7 +361,7 @@ void CServerLink::SendDescription(const QString& serial, const QString& descript
 void CServerLink::SendEnciphered(int kind, const QString& query, const QString& serial)
 {
     if (!IsConfigured()) {
-        ReportFailure(kind, tr("No server is configured."));
+        ReportFailure(kind, NotConfiguredText());
         return;
     }
     QString value = m_cipher.EncryptToString(query);

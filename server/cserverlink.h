@@ -89,6 +89,8 @@ public:
     // --- addresses and helpers
     // True when the server base and the cipher key are configured.
     bool IsConfigured() const;
+    // Why no server is known, in words: no server configured, or the configuration file refused.
+    static QString NotConfiguredText();
     // The configured server's address of a path ("/a/b"); empty when no server is configured.
     static QUrl ServerUrl(const QString& path);
     // "/Pemto/calCert/<serial>.ini" on the server; empty for a serial that is not a plain
