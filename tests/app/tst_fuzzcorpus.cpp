@@ -272,12 +272,11 @@ private slots:
     // was, by the reader and by the settings class alike.
     void settingsFilesTheReaderTakesAreSavedBack()
     {
+        // The seeds as they are (their damaged copies are what the files made from tricky pieces
+        // make more of, at a tenth of the cost).
         QList<QByteArray> files;
-        for (const auto& [name, bytes] : FuzzSeeds(QStringLiteral("settings"))) {
+        for (const auto& [name, bytes] : FuzzSeeds(QStringLiteral("settings")))
             files << bytes;
-            for (const QByteArray& damaged : FuzzDamagedCopies(bytes))
-                files << damaged;
-        }
         SettingsFileBuilder::Tricky tricky(2025);
         for (int i = 0; i < 3000; ++i)
             files << tricky.Next();
