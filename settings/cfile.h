@@ -74,6 +74,10 @@ public:
     static bool GuardSettingsStore();
     // The notices not yet taken, oldest first.
     static QList<Notice> TakeNotices();
+    // Adds a notice for the configuration file and for the protected store when the reader
+    // refuses them (what they set is then not known). Runs at the start and before each save.
+    // True when it added one.
+    static bool NoticeRefusedFiles();
 
     // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
     // when missing. False when it cannot be opened or written in full (error, when given,
@@ -147,7 +151,7 @@ private:
     // Reads the store file at path (none there: an empty store).
     void ReadStoreFile(const QString& path, AppSettings& settings, StoreRole role);
     // The shared file's keys (all of them, as parsed from bytes) over the record.
-    bool ReadShared(const QHash<QString, QVariant>& all, bool formed, const QByteArray& bytes, const QString& path,
+    bool ReadShared(const QHash<QString, QVariant>& all, const QByteArray& bytes, const QString& path,
                     AppSettings& settings, const std::function<void(AppSettings&)>& rewrite);
     void Write(QSettings& store, AppSettings& settings, StoreRole role);
     void ReadSharedFile(AppSettings& settings);

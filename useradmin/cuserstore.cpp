@@ -1,5 +1,7 @@
 #include "useradmin/cuserstore.h"
 
+#include "platform/csecretstore.h"
+
 #include "settings/appsettings.h"
 #include "base/cclock.h"
 #include "settings/cfile.h"
@@ -129,8 +131,11 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         return;
     }
     if (Key().isEmpty()) {
-        m_storeError = !m_keyProblem.isEmpty()
-            ? m_keyProblem
+        // A protected store that is refused is why no key can be kept there.
+        const QString refused = CSecretStore::RefusedText();
+        m_storeError = !m_keyProblem.isEmpty() ? m_keyProblem
+            : !refused.isEmpty()
+            ? refused + QLatin1Char(' ') + tr("Logins are refused until then.")
             : tr("The user administration key cannot be kept in %1. Logins are refused until it can.")
                   .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
         return;

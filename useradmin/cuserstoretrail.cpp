@@ -566,7 +566,10 @@ QString CUserStore::ForeignKeyMessage() const
         return {};
     const QString folder = QDir::toNativeSeparators(m_dir);
     const QString config = QDir::toNativeSeparators(CAppConfig::FilePath());
-    const QString what = m_keyConfigured
+    // A configuration file that is refused, not a key left unset, is why none is known.
+    const QString refused = m_keyConfigured ? QString() : CAppConfig::RefusedText();
+    const QString what = !refused.isEmpty() ? refused + QLatin1Char(' ') + tr("The folder %1 is sealed under a key.").arg(folder)
+        : m_keyConfigured
         ? tr("The user administration key of this computer is not the key of the folder %1: it verifies none of the "
              "folder's sealed files.").arg(folder)
         : tr("No user administration key is configured on this computer, and the folder %1 is sealed under a key.")

@@ -12,6 +12,7 @@
 #include "dialogs/widgets/csettings.h"
 #include "mainwindow/widgets/cwebpage.h"
 #include "platform/curlopener.h"
+#include "server/cserverlink.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ QString MainWindow::OfflineHomePage()
     const QString file = QDir::toNativeSeparators(CAppConfig::FilePath());
     return QStringLiteral("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
                           "<h3>%1</h3><p>%2</p><p>%3</p><pre>%4\n\n[Server]\nbaseUrl=https://…</pre></body></html>")
-        .arg(tr("No server is configured.").toHtmlEscaped(),
+        .arg(CServerLink::NotConfiguredText().toHtmlEscaped(),
              tr("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
                 "page, the update check, calibration exchange and firmware downloads need its address.")
                  .toHtmlEscaped(),
@@ -70,7 +71,7 @@ void MainWindow::OpenServerDocument(const QString& fileName)
 {
     const QUrl url = HomePage::DocumentAddress(fileName);
     if (url.isEmpty()) {
-        CDialogService::WarningBox(ProgramTitle(), tr("No server is configured."));
+        CDialogService::WarningBox(ProgramTitle(), CServerLink::NotConfiguredText());
         return;
     }
     CUrlOpener::Open(url);

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Die Konfigurationsdatei %1 wird nicht verwendet: %2 Der Server, der Chiffrierschlüssel und der Schlüssel der Benutzerverwaltung, die sie festlegt, sind unbekannt, bis sie berichtigt ist.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>keine Adresse</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Der Server hat die Anfrage %1-mal weitergeleitet, ohne sie zu beantworten (zuletzt an %2): eine Weiterleitungsschleife, der nicht weiter gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Der Server hat seine Antwort in einer Kodierung gesendet, die nicht angefragt war (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Die komprimierte Antwort des Servers kann nicht gelesen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Die Kalibrierdatei %1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Sie enthält keine Einstellungen dieses Programms (kein &quot;appVersion&quot; unter [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>der Wert von %1 würde nicht so zurückgelesen, wie er ist</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Der geschützte Speicher %1 wird nicht verwendet: %2 Die dort gespeicherten Zugangsdaten und Schlüssel sind unbekannt, und bis er berichtigt ist, kann keiner gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Serveranfrage fehlgeschlagen: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Die Kalibrierdaten vom Server für %1 werden abgelehnt: Die Antwort ist keine Kalibrierinformation.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Der Server hat das für %1 Gesendete nicht angenommen: Er antwortete „%2“.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>seine Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Die Kalibrierdaten vom Server für %1 werden abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>Die Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>Die Antwort ist keine Kalibrierinformation.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Der Ordner wird nur zum Lesen geöffnet: Es wird nichts hineingeschrieben, und Anmeldungen werden abgelehnt. Der Schlüssel wird als &quot;[UserAdmin] key&quot; in %1 eingetragen; jeder Computer, der den Ordner teilt, braucht dort den Schlüssel des Ordners.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Anmeldungen werden bis dahin abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Der Ordner %1 ist mit einem Schlüssel versiegelt.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -3175,6 +3229,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Die Kalibrierdaten müssen zwischen 2000 und 2255 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; liegt außerhalb der Jahre, die ein Logger speichern kann (2000 bis 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; ist kein Datum (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3194,10 +3256,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 fehlt</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>es ist keine Kalibrierdatei</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -4992,10 +5050,6 @@ Bitte starten Sie das Programm neu...</translation>
     <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
-    </message>
-    <message>
-        <source>No server is configured.</source>
-        <translation>Es ist kein Server konfiguriert.</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>

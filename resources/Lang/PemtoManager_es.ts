@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>El archivo de configuración %1 no se utiliza: %2 El servidor, la clave de cifrado y la clave de la administración de usuarios que define no se conocen hasta que se corrija.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>ninguna dirección</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortada</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>El servidor reenvió la solicitud %1 veces sin responderla (la última a %2): un bucle de redirecciones, que no se sigue más.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>El servidor envió su respuesta en una codificación que no se solicitó (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>No se puede leer la respuesta comprimida del servidor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Se rechaza el archivo de calibración %1: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>No contiene ajustes de este programa (no hay &quot;appVersion&quot; en [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>no se pudo escribir el archivo completo</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>el valor de %1 no se volvería a leer tal como es</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>El almacén protegido %1 no se utiliza: %2 Las credenciales y claves guardadas allí no se conocen, y no se puede guardar ninguna hasta que se corrija.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Error en la solicitud al servidor: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Se rechazan las fechas de calibración del servidor para %1: la respuesta no es información de calibración.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>El servidor no aceptó lo enviado para %1: respondió «%2».</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>su respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Se rechazan las fechas de calibración del servidor para %1: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>la respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>la respuesta no es información de calibración.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>La carpeta se abre en solo lectura: no se escribe nada en ella y se rechazan los inicios de sesión. La clave se configura como &quot;[UserAdmin] key&quot; en %1; cada ordenador que comparte la carpeta necesita allí la clave de la carpeta.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Hasta entonces se rechazarán los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>La carpeta %1 está sellada con una clave.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -3175,6 +3229,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Las fechas de calibración deben estar entre 2000 y 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; está fuera de los años que puede guardar un registrador (2000 a 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; no es una fecha (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3194,10 +3256,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>no es un archivo de calibración</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -4992,10 +5050,6 @@ Reinicie la aplicación...</translation>
     <message>
         <source>New file...</source>
         <translation>Archivo nuevo...</translation>
-    </message>
-    <message>
-        <source>No server is configured.</source>
-        <translation>No hay ningún servidor configurado.</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>

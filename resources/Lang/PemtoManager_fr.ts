@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Le fichier de configuration %1 n&apos;est pas utilisé : %2 Le serveur, la clé de chiffrement et la clé de la gestion des utilisateurs qu&apos;il définit restent inconnus tant qu&apos;il n&apos;est pas corrigé.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>aucune adresse</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>elle est tronquée</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Le serveur a redirigé la requête %1 fois sans y répondre (en dernier vers %2) : une boucle de redirections, qui n&apos;est plus suivie.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Le serveur a envoyé sa réponse dans un codage qui n&apos;a pas été demandé (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>La réponse compressée du serveur ne peut pas être lue : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Le fichier d&apos;étalonnage %1 est refusé : %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Il ne contient aucun paramètre de ce programme (pas de &quot;appVersion&quot; sous [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>la valeur de %1 ne serait pas relue telle qu&apos;elle est</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Le stockage protégé %1 n&apos;est pas utilisé : %2 Les identifiants et les clés qui y sont conservés restent inconnus, et aucun ne peut y être conservé tant qu&apos;il n&apos;est pas corrigé.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Échec de la requête au serveur : %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Les dates d&apos;étalonnage du serveur pour %1 sont refusées : la réponse n&apos;est pas une information d&apos;étalonnage.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Le serveur n&apos;a pas accepté ce qui a été envoyé pour %1 : il a répondu « %2 ».</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>sa réponse est vide.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Les dates d&apos;étalonnage du serveur pour %1 sont refusées : %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>la réponse est vide.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>la réponse n&apos;est pas une information d&apos;étalonnage.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Le dossier est ouvert en lecture seule : rien n&apos;y est écrit et les connexions sont refusées. La clé se règle comme &quot;[UserAdmin] key&quot; dans %1 ; chaque ordinateur qui partage le dossier a besoin de la clé du dossier à cet endroit.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Les connexions sont refusées d&apos;ici là.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Le dossier %1 est scellé sous une clé.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -3175,6 +3229,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Les dates d&apos;étalonnage doivent être comprises entre 2000 et 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; est hors des années qu&apos;un enregistreur peut conserver (2000 à 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; n&apos;est pas une date (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3194,10 +3256,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 manque</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>ce n&apos;est pas un fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -4992,10 +5050,6 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
-    </message>
-    <message>
-        <source>No server is configured.</source>
-        <translation>Aucun serveur n&apos;est configuré.</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Il file di configurazione %1 non viene usato: %2 Il server, la chiave di cifratura e la chiave della gestione utenti che definisce restano sconosciuti finché non viene corretto.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>nessun indirizzo</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncata</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Il server ha inoltrato la richiesta %1 volte senza rispondere (l&apos;ultima verso %2): un ciclo di reindirizzamenti, non più seguito.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Il server ha inviato la risposta in una codifica non richiesta (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>La risposta compressa del server non può essere letta: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Il file di taratura %1 è rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Non contiene impostazioni di questo programma (nessun &quot;appVersion&quot; in [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>non è stato possibile scrivere il file per intero</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>il valore di %1 non verrebbe riletto così com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>L&apos;archivio protetto %1 non viene usato: %2 Le credenziali e le chiavi conservate lì restano sconosciute, e non se ne può conservare alcuna finché non viene corretto.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Richiesta al server non riuscita: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Le date di taratura dal server per %1 sono rifiutate: la risposta non è un&apos;informazione di taratura.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Il server non ha accettato quanto inviato per %1: ha risposto &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>la sua risposta è vuota.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Le date di taratura dal server per %1 sono rifiutate: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>la risposta è vuota.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>la risposta non è un&apos;informazione di taratura.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>La cartella è aperta in sola lettura: non vi viene scritto nulla e gli accessi sono rifiutati. La chiave si imposta come &quot;[UserAdmin] key&quot; in %1; ogni computer che condivide la cartella ha bisogno lì della chiave della cartella.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Fino ad allora gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>La cartella %1 è sigillata con una chiave.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -3175,6 +3229,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Le date di taratura devono essere comprese tra il 2000 e il 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; è fuori dagli anni che un logger può memorizzare (dal 2000 al 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; non è una data (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3194,10 +3256,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>manca %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>non è un file di taratura</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -4992,10 +5050,6 @@ Riavviare l&apos;applicazione...</translation>
     <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
-    </message>
-    <message>
-        <source>No server is configured.</source>
-        <translation>Nessun server configurato.</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>

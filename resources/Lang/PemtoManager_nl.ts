@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Het configuratiebestand %1 wordt niet gebruikt: %2 De server, de coderingssleutel en de sleutel van het gebruikersbeheer die het instelt, zijn onbekend totdat het is hersteld.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>geen adres</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>het is afgebroken</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>De server heeft het verzoek %1 keer doorgestuurd zonder het te beantwoorden (laatst naar %2): een lus van doorverwijzingen, die niet verder wordt gevolgd.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>De server heeft zijn antwoord verzonden in een codering waarom niet is gevraagd (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Het gecomprimeerde antwoord van de server kan niet worden gelezen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Het kalibratiebestand %1 wordt geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Het bevat geen instellingen van dit programma (geen &quot;appVersion&quot; onder [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>het bestand kon niet volledig worden geschreven</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>de waarde van %1 zou niet worden teruggelezen zoals ze is</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>De beveiligde opslag %1 wordt niet gebruikt: %2 De aanmeldgegevens en sleutels die daar worden bewaard, zijn onbekend, en er kan niets worden bewaard totdat deze is hersteld.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Serververzoek mislukt: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>De kalibratiedatums van de server voor %1 worden geweigerd: het antwoord is geen kalibratie-informatie.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>De server nam niet aan wat voor %1 is verzonden: hij antwoordde &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>het antwoord is leeg.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>De kalibratiedatums van de server voor %1 worden geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>het antwoord is leeg.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>het antwoord is geen kalibratie-informatie.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>De map wordt alleen-lezen geopend: er wordt niets in geschreven en aanmelden wordt geweigerd. De sleutel wordt ingesteld als &quot;[UserAdmin] key&quot; in %1; elke computer die de map deelt, heeft daar de sleutel van de map nodig.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Tot die tijd wordt aanmelden geweigerd.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>De map %1 is met een sleutel verzegeld.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationExchange</name>
@@ -3175,6 +3229,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>De kalibratiedata moeten tussen 2000 en 2255 liggen.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; valt buiten de jaren die een logger kan bewaren (2000 tot 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; is geen datum (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3194,10 +3256,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 ontbreekt</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>het is geen kalibratiebestand</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -4992,10 +5050,6 @@ Start de applicatie opnieuw...</translation>
     <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
-    </message>
-    <message>
-        <source>No server is configured.</source>
-        <translation>Er is geen server geconfigureerd.</translation>
     </message>
     <message>
         <source>Reassessment: %1/%2</source>

@@ -675,6 +675,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("another key") << "ffeeddccbbaa99887766554433221100";
         QTest::newRow("no key configured") << "";
+        // The folder's own key, in a configuration file the program does not read: the message
+        // says that, not that no key is configured.
+        QTest::newRow("configuration file refused") << "refused";
     }
 
     void foreignKeyWritesNothing()
@@ -689,7 +692,11 @@ private slots:
         const QString backup = m_tmp->filePath(QStringLiteral("backup-x"));
         QVERIFY(QDir().mkpath(backup));
 
-        SetKey(key);
+        const bool refused = key == QLatin1String("refused");
+        if (refused)
+            WriteBytes(CAppConfig::FilePath(), "[UserAdmin]\nkey=" + KeyHex.toLatin1() + "\n" + QByteArray(1024 * 1024, ';'));
+        else
+            SetKey(key);
         for (int start = 0; start < 3; ++start) {
             CClock::SetNow(Day1.addDays(1 + start));
             const auto x = Computer(QStringLiteral("x"));
@@ -697,8 +704,9 @@ private slots:
             QVERIFY2(x->ReadOnly() && error.contains(QLatin1String("read-only"))
                          && error.contains(QLatin1String("\"[UserAdmin] key\""))
                          && error.contains(QDir::toNativeSeparators(CAppConfig::FilePath()))
-                         && error.contains(key.isEmpty() ? QLatin1String("No user administration key is configured")
-                                                         : QLatin1String("is not the key of the folder"))
+                         && error.contains(refused         ? CAppConfig::RefusedText()
+                                               : key.isEmpty() ? QStringLiteral("No user administration key is configured")
+                                                               : QStringLiteral("is not the key of the folder"))
                          && !error.contains(QLatin1String("outside the program")),
                      qPrintable(error));
             QVERIFY(!x->RestoreOffered());

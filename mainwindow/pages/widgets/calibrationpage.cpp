@@ -222,6 +222,7 @@ void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
         return;
     ui->m_pushButtonCalSet->setChecked(false);
     m_app->m_serverFlags |= ServerWriteCalibration;
+    const CServerLink::UserRequest asked(*m_app->m_serverLink);
     CloudGetCalibration();
     // Only a request that went out can bring a calibration to set.
     if (!(m_app->m_serverFlags & ServerCalFilePending))
@@ -284,6 +285,7 @@ void MainWindow::on_m_pushButtonCalMatch_clicked()
 {
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Match")))
         return;
+    const CServerLink::UserRequest asked(*m_app->m_serverLink);
     CloudGetCalibration();
 }
 
