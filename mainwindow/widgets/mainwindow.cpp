@@ -5,6 +5,7 @@
 #include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
+#include "app/cuseradmin.h"
 #include "base/widgets/screenfit.h"
 #include "calibration/productionoptions.h"
 #include "calibration/widgets/cproduction.h"
@@ -488,9 +489,16 @@ void MainWindow::ShowSettingsNotices()
     for (const CFile::Notice& notice : notices)
         texts << notice.text;
     CDialogService::WarningBox(ProgramTitle(), texts.join(QStringLiteral("\n\n")));
-    for (const CFile::Notice& notice : notices)
-        if (!notice.auditText.isEmpty())
+    CUserAdmin* users = m_app->m_userAdmin;
+    for (const CFile::Notice& notice : notices) {
+        if (notice.auditText.isEmpty())
+            continue;
+        // A first start has no trail until its administrator logs in: the line waits for it.
+        if (users && users->m_enabled && users->IsFirstStart() && users->m_currentUser < 0)
+            users->m_auditAtFirstLogin << notice.auditText;
+        else
             AuditTrailAdd(notice.auditText);
+    }
 }
 
 // Italian texts are longer; their start options are coloured by mode.

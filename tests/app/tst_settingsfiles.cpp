@@ -2,7 +2,9 @@
 // whatever else it holds: the lines it does not own stay as they stand, a text the format cannot
 // carry as typed reads back as typed, and a file the program does not use is said where the
 // user looks, with what follows from it said by its true cause.
+#include "app/cuseradmin.h"
 #include "tests/app/settingsstore.h"
+#include "tests/fixtures/userlogindesk.h"
 
 #include "server/cserverlink.h"
 #include "useradmin/cuserstore.h"
@@ -328,11 +330,11 @@ private slots:
     }
 
     // The window shows a refused configuration file once, and its line goes into the audit
-    // trail where user administration is on.
+    // trail where user administration is on: on a first start, once the first administrator
+    // has logged in and the trail exists (nothing is written into a folder without users).
     void refusedConfigurationIsShownAndAudited()
     {
-        CFakeDialogService dialogs;
-        MainWindow::SetLoginExitHandler([](int) {});
+        LoginDesk::Desk desk;
         QDir().mkpath(SharedFolder());
         StoreSharedMode(SharedFolder());
         // A polygon (kind 71), which no settings file holds. (Each notice is said once in a run.)
@@ -342,13 +344,20 @@ private slots:
                                             "that no settings file holds. The server, the cipher key and the user "
                                             "administration key it sets are not known until it is put right.")
                                  .arg(QDir::toNativeSeparators(CAppConfig::FilePath()));
+        const QString audited = QStringLiteral("Configuration file not used: %1 It holds a serialized value").arg(CAppConfig::FilePath());
+        const auto trailHolds = [&](CUserAdmin* users) { return users->ReadAuditTrail(QDate::currentDate()).contains(audited); };
+        // The first administrator is made at the start's login, whose dialog runs the window's
+        // events as a modal dialog does (the notice is said while it is open): the line waits
+        // for the trail.
+        desk.Login(QStringLiteral("admin"), QString(), [](CUserAdminPass*) { QCoreApplication::processEvents(); });
+        desk.NewPassword(QString(), QStringLiteral("Abcde1"), QStringLiteral("Abcde1"));
         {
             MainWindow window;
-            QTRY_VERIFY2(dialogs.MessageTexts().count(text) == 1, qPrintable(dialogs.MessageTexts().join(u'|')));
-            QVERIFY(window.App()->m_userAdmin->ReadAuditTrail(QDate::currentDate())
-                        .contains(QStringLiteral("Configuration file not used: %1 It holds a serialized value").arg(CAppConfig::FilePath())));
+            QTRY_VERIFY2(desk.dialogs.MessageTexts().count(text) == 1, qPrintable(desk.dialogs.MessageTexts().join(u'|')));
+            QVERIFY(window.App()->m_userAdmin->m_currentUser >= 0);
+            QVERIFY(trailHolds(window.App()->m_userAdmin));
+            QVERIFY(window.App()->m_userAdmin->m_auditAtFirstLogin.isEmpty());
         }
-        MainWindow::SetLoginExitHandler(nullptr);
     }
 };
 

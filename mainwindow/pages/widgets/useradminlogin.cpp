@@ -21,6 +21,7 @@
 #include <QMap>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 MainWindow::LoginExitHandler& ExitHandler()
@@ -158,6 +159,8 @@ bool MainWindow::UserAdminLogin(bool switchingOn)
     users->ResetLogoutTimer();
     QString unaudited;
     const bool audited = users->AddAuditTrail(QStringLiteral("Login"), &unaudited);
+    for (const QString& text : std::exchange(users->m_auditAtFirstLogin, {}))
+        AuditTrailAdd(text);
     UserAdminFillAuditTrail(CClock::Today(), true);
     UpdateWindow();
     // The page starts with no row selected, whatever the last user had selected.
