@@ -36,6 +36,10 @@ class TestMachineDrives : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef PEMTO_UNDER_ASAN
+        QSKIP("the programs it runs are the sanitizer build's own tests, which run there already; the machine is tried "
+              "in the normal build");
+#endif
         m_machine = std::make_unique<MachineLoggerDrives>();
         if (!m_machine->Why().isEmpty())
             QSKIP(qPrintable(m_machine->Why()));
