@@ -6,22 +6,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 using Model = CDataFileBuilder::Model;
 
-// The tests never reach a logger of the user's: on a machine with a logger of each model
-// plugged in, its drive mounted and labelled as a desktop has it, the tests that write onto
-// loggers' drives, a window test that looks for loggers and the test that starts the program
-// itself run and pass, and every drive of the machine holds what it held, neither written nor
-// listed nor read.
-class TestMachineDrives : public QObject
+// The tests never reach what is the user's on the machine they run on: not the loggers plugged
+// into it, not the settings in the user's home.
+class TestUsersMachine : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<MachineLoggerDrives> m_machine;
+    QString m_noMachine; // why the machine's loggers could not be made
     QStringList m_roots;
 
     // What every drive holds, and when each of its files was changed and read.
@@ -33,16 +32,38 @@ class TestMachineDrives : public QObject
         return drives;
     }
 
+    // Runs a test program with the environment given; what it said when it did not pass.
+    static QString Run(const QString& program, const QStringList& functions, const QProcessEnvironment& environment)
+    {
+        QProcess test;
+        test.setProcessEnvironment(environment);
+        test.setProcessChannelMode(QProcess::MergedChannels);
+        test.setWorkingDirectory(QStringLiteral(PEMTO_TEST_PROGRAMS));
+        test.start(QStringLiteral(PEMTO_TEST_PROGRAMS "/") + program, functions);
+        if (!test.waitForStarted())
+            return program + QStringLiteral(" did not start");
+        if (!test.waitForFinished(480000)) {
+            test.kill();
+            test.waitForFinished();
+        }
+        if (test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0)
+            return QString();
+        return QString::fromLocal8Bit(test.readAll().right(6000));
+    }
+
 private slots:
+    // A logger of each model plugged in, its drive mounted and labelled as a desktop has it.
     void initTestCase()
     {
 #ifdef PEMTO_UNDER_ASAN
-        QSKIP("the programs it runs are the sanitizer build's own tests, which run there already; the machine is tried "
-              "in the normal build");
+        m_noMachine = QStringLiteral("the programs it runs are the sanitizer build's own tests, which run there already; "
+                                     "the machine is tried in the normal build");
+        return;
 #endif
         m_machine = std::make_unique<MachineLoggerDrives>();
-        if (!m_machine->Why().isEmpty())
-            QSKIP(qPrintable(m_machine->Why()));
+        m_noMachine = m_machine->Why();
+        if (!m_noMachine.isEmpty())
+            return;
         const struct
         {
             Model model;
@@ -68,7 +89,9 @@ private slots:
     }
     void cleanupTestCase() { m_machine.reset(); }
 
-    // Each program in a home of its own, started as CTest starts it, on this machine.
+    // The tests that write onto loggers' drives, a window test that looks for loggers and the
+    // test that starts the program itself run there, each in a home of its own as CTest starts
+    // it, and pass; every drive holds what it held, neither written nor listed nor read.
     void drivesStayAsTheyWere_data()
     {
         QTest::addColumn<QString>("program");
@@ -89,6 +112,8 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QStringList, functions);
+        if (!m_noMachine.isEmpty())
+            QSKIP(qPrintable(m_noMachine));
         const QString home = QDir::home().filePath(program);
         QDir(home).removeRecursively();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -97,19 +122,7 @@ private slots:
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
         const QMap<QString, MachineLoggerDrives::Snapshot> before = Drives();
-        QProcess test;
-        test.setProcessEnvironment(environment);
-        test.setProcessChannelMode(QProcess::MergedChannels);
-        test.setWorkingDirectory(QStringLiteral(PEMTO_TEST_PROGRAMS));
-        test.start(QStringLiteral(PEMTO_TEST_PROGRAMS "/") + program, functions);
-        QVERIFY(test.waitForStarted());
-        const bool ended = test.waitForFinished(480000);
-        if (!ended) {
-            test.kill();
-            test.waitForFinished();
-        }
-        const QByteArray said = test.readAll();
-
+        const QString said = Run(program, functions, environment);
         const QMap<QString, MachineLoggerDrives::Snapshot> after = Drives();
         QStringList changes;
         for (const QString& root : m_roots) {
@@ -118,9 +131,31 @@ private slots:
                 changes << root + QStringLiteral(": ") + differences.join(QStringLiteral("; "));
         }
         QVERIFY2(changes.isEmpty(), qPrintable(changes.join(QLatin1Char('\n'))));
-        QVERIFY2(ended && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0, said.right(6000).constData());
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+    }
+
+    // A test program started by hand, from the user's shell, in the user's home holding the
+    // program's settings from a real use: it runs in a home of its own and leaves the user's as
+    // it was, unread.
+    void homeStaysAsItWas()
+    {
+        QTemporaryDir user;
+        const QString settings = user.filePath(QStringLiteral(".config/Pemto"));
+        QVERIFY(QDir().mkpath(settings));
+        TestEnv::WriteFile(settings + QStringLiteral("/PemtoManager.conf"),
+                           "[Settings]\nappVersion=1.26.02\nlanguage=2\nHomePath=/home/user/Loggers\n");
+        TestEnv::WriteFile(settings + QStringLiteral("/PemtoSecrets.ini"), "[Secrets]\n");
+        const MachineLoggerDrives::Snapshot before = MachineLoggerDrives::Take(user.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), user.path());
+        for (const char* name : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME" })
+            environment.remove(QLatin1String(name));
+        const QString said = Run(QStringLiteral("tst_startup"), { QStringLiteral("languageSetting") }, environment);
+        const QStringList differences = MachineLoggerDrives::Differences(before, MachineLoggerDrives::Take(user.path()));
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
+        QVERIFY2(said.isEmpty(), qPrintable(said));
     }
 };
 
-QTEST_GUILESS_MAIN(TestMachineDrives)
-#include "tst_machinedrives.moc"
+QTEST_GUILESS_MAIN(TestUsersMachine)
+#include "tst_usersmachine.moc"
