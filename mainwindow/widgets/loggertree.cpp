@@ -212,7 +212,8 @@ void MainWindow::RefreshLoggerStatus()
         return;
     // The logger answers in its command file with its current reading; a model whose logger
     // leaves no answer there has nothing to refresh.
-    if (!record->m_model || record->m_model->ReadCommandAnswer() == CLoggerModel::CommandAnswer::None)
+    CLoggerModel* model = CLoggerModel::Of(*record);
+    if (!model || model->ReadCommandAnswer() == CLoggerModel::CommandAnswer::None)
         return;
     UpdateLoggerStatus();
 }
