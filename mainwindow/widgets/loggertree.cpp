@@ -123,8 +123,8 @@ void MainWindow::TreeSelectionChanged()
             ui->m_tableWidgetTable->setColumnCount(0);
             ui->m_tableWidgetTable->setRowCount(0);
         } else if (m_app->m_childIndex != -1 || ui->m_tabWidget->currentWidget() == ui->m_table) {
-            m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-            m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+            m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+            m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
         }
         tree->setFocus();
         ui->m_widgetGraph->setEnabled(true);

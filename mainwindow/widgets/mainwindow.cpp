@@ -311,7 +311,7 @@ MainWindow::MainWindow(QWidget* parent)
     }, Qt::QueuedConnection);
     m_loopHost = new CWindowLoopHost(*this);
     m_app->SetLoopHost(m_loopHost);
-    m_app->m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
+    m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
     // What the settings store could not use is said once the window runs, and again whenever
     // a save finds something new.
     connect(m_app->m_file, &CFile::NoticeAdded, this, &MainWindow::ShowSettingsNotices, Qt::QueuedConnection);
@@ -427,6 +427,7 @@ MainWindow::~MainWindow()
     m_timer1s->stop();
     delete m_app;
     m_app = nullptr;
+    static_cast<WindowParts&>(*this) = WindowParts(); // they were its children
     delete m_loopHost;
     m_loopHost = nullptr;
     // A page the Home page set on the web view must not outlive the view it belongs to: the
