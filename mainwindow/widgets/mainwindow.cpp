@@ -14,6 +14,7 @@
 #include "mainwindow/widgets/cappwindowadapter.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/productionhost.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "presentation/widgets/cplot.h"
 #include "ui_mainwindow.h"
 
@@ -337,7 +338,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);
 
-    CSettings::StoreDefaultsOnFirstRun(this, m_app->m_settings, *m_app->m_file);
+    CSettings::StoreDefaultsOnFirstRun(std::make_unique<CWindowSettingsHost>(*this), m_app->m_settings, *m_app->m_file);
 
     AdaptStartOptionsToLanguage();
 
