@@ -316,7 +316,7 @@ qint32 ReportLogger::Odometer() const
 
 const CLoggerModel* ReportLogger::Model() const
 {
-    return m_code == Other ? nullptr : m_entry->m_model;
+    return m_code == Other ? nullptr : CLoggerModel::Of(*m_entry);
 }
 
 QDateTime ReportLogger::DownloadTime() const

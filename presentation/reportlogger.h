@@ -7,6 +7,7 @@
 #include "loggers/headers/p1riconfigblock.h"
 #include "loggers/headers/tuvoconfigblock.h"
 
+class CLoggerModel;
 struct AppSettings;
 
 #include <QDate>

@@ -1451,12 +1451,12 @@ bool CSettings::IsFirstRun(const AppSettings& settings)
     return settings.appVersion.isEmpty();
 }
 
-bool CSettings::StoreDefaultsOnFirstRun(MainWindow* mainWindow, AppSettings& settings, CFile& file)
+bool CSettings::StoreDefaultsOnFirstRun(std::unique_ptr<CSettingsHost> host, AppSettings& settings, CFile& file)
 {
     if (!IsFirstRun(settings))
         return false;
     {
-        CSettings dialog(mainWindow, &settings, nullptr);
+        CSettings dialog(std::move(host), &settings, nullptr);
         dialog.SetDefaults();
     }
     file.SaveSettings(settings);

@@ -182,6 +182,9 @@ public:
     static void SetUserInitialsSource(InitialsSource source);
     static QString UserInitials();
 
+    // The record's model object (p2 included) as a model; null when it has none.
+    static CLoggerModel* Of(const LoggerEntry& record);
+
     // Whether the file at the data-file path is this model's data file (LoggerDataFile::IsExpected).
     bool IsExpectedDataFile() const;
     static bool IsExpectedDataFile(const QString& path, quint16 modelCode);

@@ -93,8 +93,8 @@ void CWindowLoopHost::SetCalibration()
 
 void CWindowLoopHost::ProductionStep(int start)
 {
-    if (m_window.App() && m_window.App()->m_production)
-        m_window.App()->m_production->Process(start);
+    if (m_window.m_production)
+        m_window.m_production->Process(start);
 }
 
 void CWindowLoopHost::PlaySound(const QString& resourcePath)

@@ -11,6 +11,7 @@
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/csettings.h"
 #include "mainwindow/widgets/cwebpage.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "platform/curlopener.h"
 #include "server/cserverlink.h"
 #include "ui_mainwindow.h"
@@ -115,7 +116,7 @@ void MainWindow::on_m_actionPreferences_triggered()
         // The dialog reads a copy: the one-second loop may drop the record while it is open.
         const LoggerEntry* current = CurrentRecord();
         LoggerEntry snapshot = current ? *current : LoggerEntry();
-        CSettings dialog(this, &settings, current ? &snapshot : nullptr);
+        CSettings dialog(std::make_unique<CWindowSettingsHost>(*this), &settings, current ? &snapshot : nullptr);
         CDialogService::Exec(&dialog);
         if (SessionEndedSince(session)) {
             settings = before;

@@ -15,6 +15,7 @@
 #include "mainwindow/widgets/cappwindowadapter.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/productionhost.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "presentation/widgets/cplot.h"
 #include "ui_mainwindow.h"
 
@@ -315,7 +316,7 @@ MainWindow::MainWindow(QWidget* parent)
     }, Qt::QueuedConnection);
     m_loopHost = new CWindowLoopHost(*this);
     m_app->SetLoopHost(m_loopHost);
-    m_app->m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
+    m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
     // What the settings store could not use is said once the window runs, and again whenever
     // a save finds something new.
     connect(m_app->m_file, &CFile::NoticeAdded, this, &MainWindow::ShowSettingsNotices, Qt::QueuedConnection);
@@ -341,7 +342,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);
 
-    CSettings::StoreDefaultsOnFirstRun(this, m_app->m_settings, *m_app->m_file);
+    CSettings::StoreDefaultsOnFirstRun(std::make_unique<CWindowSettingsHost>(*this), m_app->m_settings, *m_app->m_file);
 
     AdaptStartOptionsToLanguage();
 
@@ -457,6 +458,7 @@ MainWindow::~MainWindow()
     m_timer1s->stop();
     delete m_app;
     m_app = nullptr;
+    static_cast<WindowParts&>(*this) = WindowParts(); // they were its children
     delete m_loopHost;
     m_loopHost = nullptr;
     // A page the Home page set on the web view must not outlive the view it belongs to: the

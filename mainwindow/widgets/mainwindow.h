@@ -6,6 +6,7 @@
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"
 #include "mainwindow/widgets/statusprogressbar.h"
+#include "mainwindow/widgets/windowparts.h"
 
 #include <QDateTime>
 #include <QList>
@@ -52,7 +53,7 @@ enum class Refusal;
 // The main window: hosts the form and the application object, runs the deferred actions of its
 // fast timer, and keeps the pages in step with the open loggers. Its slots live in one source
 // file per page or concern (deferredactions.cpp, windowrefresh.cpp, loggertree.cpp, ...).
-class MainWindow : public QMainWindow, public CDeferredActions
+class MainWindow : public QMainWindow, public CDeferredActions, public WindowParts
 {
     Q_OBJECT
 public:

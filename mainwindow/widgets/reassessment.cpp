@@ -124,8 +124,8 @@ void MainWindow::ReassessmentLeave()
         return;
     ReloadRecord(*record, false);
     UpdateWindow();
-    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
     ShowSelection(m_app->m_selection, true);
 }
 

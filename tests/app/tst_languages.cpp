@@ -18,6 +18,7 @@
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "mainwindow/widgets/statusprogressbar.h"
 #include "pdf/reportrows.h"
 #include "presentation/reporttable.h"
@@ -292,7 +293,7 @@ QString ScreenshotFolder()
 // The settings dialog as the main window opens it, laid out at its own size.
 std::unique_ptr<CSettings> ShownSettings(MainWindow& window)
 {
-    auto dialog = std::make_unique<CSettings>(&window, &window.App()->m_settings);
+    auto dialog = std::make_unique<CSettings>(std::make_unique<CWindowSettingsHost>(window), &window.App()->m_settings);
     dialog->show();
     QCoreApplication::processEvents();
     return dialog;

@@ -20,6 +20,7 @@
 #include "dialogs/widgets/ctemplatebutton.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "mainwindow/widgets/statusprogressbar.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "tests/fixtures/datafilebuilder.h"
@@ -422,7 +423,7 @@ private slots:
         };
         LoggerEntry& lcd = window.App()->m_loggers[0];
         {
-            CSettings dialog(&window, &window.App()->m_settings, &lcd);
+            CSettings dialog(std::make_unique<CWindowSettingsHost>(window), &window.App()->m_settings, &lcd);
             checkDialog(&dialog, QStringLiteral("Preferences"));
         }
         {

@@ -422,7 +422,7 @@ private slots:
         const QTableWidget& t = *window.Form()->m_tableWidgetTable;
         QCOMPARE(t.rowCount(), 3);
         QCOMPARE(TextAt(t, 2, 3), QStringLiteral("21.00"));
-        QCOMPARE(app->m_table->m_dataRows.size(), 2);
+        QCOMPARE(window.m_table->m_dataRows.size(), 2);
         app->m_loggers.clear();
     }
 };

@@ -530,7 +530,7 @@ void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 
 void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
-    int& automatic = m_app->m_calReport->m_autoReport;
+    int& automatic = m_calReport->m_autoReport;
     automatic = automatic == 0 ? 1 : 0;
     if (automatic == 0)
         CDialogService::Status(tr("CalReport Auto: Stoped !"), 30);
