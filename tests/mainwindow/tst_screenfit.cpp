@@ -5,6 +5,7 @@
 // the whole screen, and at that size no page of it needs to scroll sideways; no widget of a page
 // or dialog is cut by the view that shows it. The window never grows past the screen by itself,
 // after a long progress text or a message box either.
+#include "mainwindow/widgets/firmwarehost.h"
 #include "settings/appsettings.h"
 #include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
@@ -463,7 +464,7 @@ private slots:
             checkDialog(&dialog, QStringLiteral("template button"));
         }
         {
-            CFirmware dialog(&window, lcd, QString());
+            CFirmware dialog(std::make_unique<CWindowFirmwareHost>(window), lcd, QString());
             checkDialog(&dialog, QStringLiteral("firmware"));
         }
 
