@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -131,6 +132,153 @@ struct Logger
         return l;
     }
 };
+
+// A record in which every field the dialog edits holds a value none of the form's own, with bits
+// the dialog leaves alone set beside the ones it shows.
+AppSettings Unusual()
+{
+    AppSettings s;
+    s.HomePath = QStringLiteral("/data/loggers");
+    s.subFolder = 0x18; // description, file name after the separator
+    s.timeZone = QStringLiteral("Europe/Rome");
+    s.GMT = 0x10; // Rome in winter
+    s.language = 5;
+    s.modeCelsius = false;
+    s.csvSepIndex = 2;
+    s.csvDecIndex = 1;
+    s.mktActivationEvergy = 90.5;
+    s.startButtonDelay = 4;
+    s.flagAutoUpgradeDisable = true;
+    s.flagSoundEnable = true;
+    s.automtion = 0xC1A5; // 0x0100 is not the dialog's
+    s.autoSetTab = 2;
+    s.loggerStatus = 0x103; // nor is 0x100
+    s.modeTemplateEnable = 1;
+    s.modeProfilesEnable = 1;
+    s.modeCalUpdateEnable = 1;
+    s.modeUserOffsetEnable = 1;
+    s.modeUAEnable = 1;
+    s.userMaintenance = 1;
+    s.modeRemoteFilePathUA = 1;
+    s.filePathUA = QStringLiteral("/srv/useradmin");
+    s.curveWidth = 4;
+    s.curveWidth2 = 6;
+    s.gridWidth = 2;
+    s.textSize = 14;
+    s.alarmWidthHH = 5;
+    s.alarmWidthH = 4;
+    s.alarmWidthL = 3;
+    s.alarmWidthLL = 2;
+    s.alarmStyle = 2;
+    s.zoomFitToScreen = true;
+    s.showTitle = true;
+    s.showStatistics = true;
+    s.showStatisticsTable = true;
+    s.showLegends = true;
+    s.showLegendDescription = true;
+    s.currentGraphTheme = 0; // a width of one's own is theme "-"
+    s.dataStatus = 0x15D;    // spec, statistics, data; first record; coloured text; 0x100 not the dialog's
+    s.curveLogPdfWidth = 3;
+    s.curveLog2PdfWidth = 4;
+    s.logPdfAlarmWidthHH = 2;
+    s.logPdfAlarmWidthH = 3;
+    s.logPdfAlarmWidthL = 4;
+    s.logPdfAlarmWidthLL = 5;
+    s.pdfstatus = 0x107;
+    s.CalHomePath = QStringLiteral("/data/calibration");
+    s.rawDataMode = true;
+    s.extBrute = true;
+    s.forceLcdOn = true;
+    s.flagCalAsFound = true;
+    s.calCertServerAddress = QStringLiteral("certs.test");
+    s.calCertFtpUser = QStringLiteral("cert-user");
+    s.calCertFtpPass = QStringLiteral("cert-pass");
+    for (const char* name : { "Fridge", "Truck" }) {
+        ProfileEntry p;
+        p.name = QString::fromLatin1(name);
+        p.id = p.name.left(3).toUpper();
+        p.color = QColor(10, 20, 30);
+        p.templateFile = QStringLiteral("/data/%1.pmd").arg(p.name);
+        s.profiles << p;
+    }
+    return s;
+}
+
+// The fields the dialog edits, by name.
+QVariantMap Edited(const AppSettings& s)
+{
+    QStringList profiles;
+    for (const ProfileEntry& p : s.profiles)
+        profiles << QStringList { p.name, p.id, p.color.name(), p.templateFile }.join(QLatin1Char('|'));
+#define FIELD(f) { QStringLiteral(#f), QVariant::fromValue(s.f) }
+    return {
+        FIELD(HomePath), FIELD(subFolder), FIELD(timeZone), FIELD(GMT), FIELD(language), FIELD(modeCelsius),
+        FIELD(csvSepIndex), FIELD(csvDecIndex), FIELD(mktActivationEvergy), FIELD(startButtonDelay),
+        FIELD(flagAutoUpgradeDisable), FIELD(flagSoundEnable), FIELD(automtion), FIELD(autoSetTab),
+        FIELD(loggerStatus), FIELD(modeTemplateEnable), FIELD(modeProfilesEnable), FIELD(modeCalUpdateEnable),
+        FIELD(modeCalDateUpdateEnable), FIELD(modeUserOffsetEnable), FIELD(modeWYNEnable), FIELD(modeUAEnable),
+        FIELD(userMaintenance), FIELD(modeRemoteFilePathUA), FIELD(filePathUA), FIELD(curveWidth),
+        FIELD(curveWidth2), FIELD(gridWidth), FIELD(textSize), FIELD(backgroundColor), FIELD(curveColor),
+        FIELD(curveColor2), FIELD(textColor), FIELD(gridColor), FIELD(alarmHHColor), FIELD(alarmHColor),
+        FIELD(alarmLColor), FIELD(alarmLLColor), FIELD(alarmWidthHH), FIELD(alarmWidthH), FIELD(alarmWidthL),
+        FIELD(alarmWidthLL), FIELD(alarmStyle), FIELD(zoomFitToScreen), FIELD(showTitle), FIELD(showStatistics),
+        FIELD(showStatisticsTable), FIELD(showLegends), FIELD(showLegendSerial), FIELD(showLegendDescription),
+        FIELD(currentGraphTheme), FIELD(dataStatus), FIELD(curveLogPdfColor), FIELD(curveLog2PdfColor),
+        FIELD(logPdfAlarmColorHH), FIELD(logPdfAlarmColorH), FIELD(logPdfAlarmColorL), FIELD(logPdfAlarmColorLL),
+        FIELD(curveLogPdfWidth), FIELD(curveLog2PdfWidth), FIELD(logPdfAlarmWidthHH), FIELD(logPdfAlarmWidthH),
+        FIELD(logPdfAlarmWidthL), FIELD(logPdfAlarmWidthLL), FIELD(pdfstatus), FIELD(CalHomePath),
+        FIELD(rawDataMode), FIELD(extBrute), FIELD(forceLcdOn), FIELD(flagCalAsFound), FIELD(calCertServerAddress),
+        FIELD(calCertFtpUser), FIELD(calCertFtpPass), { QStringLiteral("profiles"), profiles.join(QLatin1String("; ")) },
+    };
+#undef FIELD
+}
+
+// The PDF range records of a p1LcdRi's two channels.
+QVariantList Ranges(const Cp1LcdRi& m)
+{
+    return { m.m_graphRangeOn, m.m_graphTimeFrom, m.m_graphTimeTo, m.m_graphRangeMax, m.m_graphRangeMin,
+             m.m_humGraphRangeOn, m.m_humGraphTimeFrom, m.m_humGraphTimeTo, m.m_humGraphRangeMax,
+             m.m_humGraphRangeMin };
+}
+
+QStringList Differences(const QVariantMap& got, const QVariantMap& expected)
+{
+    QStringList differences;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (got.value(it.key()) != it.value())
+            differences << QStringLiteral("%1: %2 for %3").arg(it.key(), got.value(it.key()).toString(), it.value().toString());
+    }
+    return differences;
+}
+
+// Each value control of a page tells the dialog its value as the user's change would: a check
+// box its state, the chosen radio button, a combo its index, a spin box, date or text its value.
+// Buttons (choosers, defaults, lists) and the theme, which applies colours, are actions.
+void StoreEveryControl(QWidget& page)
+{
+    const auto ours = [](QObject* o) { return o->objectName().startsWith(QLatin1String("m_")); };
+    for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        const bool choice = qobject_cast<QCheckBox*>(button) || (qobject_cast<QRadioButton*>(button) && button->isChecked());
+        if (ours(button) && choice)
+            emit button->clicked(button->isChecked());
+    }
+    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+        if (ours(combo) && combo->objectName() != QLatin1String("m_comboBoxTheme"))
+            emit combo->currentIndexChanged(combo->currentIndex());
+    }
+    for (QSpinBox* box : page.findChildren<QSpinBox*>()) {
+        if (ours(box))
+            emit box->valueChanged(box->value());
+    }
+    for (QDateTimeEdit* edit : page.findChildren<QDateTimeEdit*>()) {
+        if (ours(edit))
+            emit edit->dateTimeChanged(edit->dateTime());
+    }
+    for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+        if (ours(edit))
+            emit edit->editingFinished();
+    }
+}
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -224,6 +372,51 @@ private slots:
         QCOMPARE(dialog.windowTitle(), ProgramTitle());
         QVERIFY(dialog.Form()->m_checkBoxSettingsBeepButton->isHidden());
         QVERIFY(dialog.Form()->m_checkBoxSoundEnable->isHidden());
+    }
+
+    // Every page shows the record and each of its controls stores what it shows: a record of
+    // values none of the form's own comes back unchanged, the logger's PDF ranges too.
+    void pagesGiveTheRecordBack_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("messages"); // the language, chosen again, asks for a restart
+        QTest::newRow("General") << "m_tabGeneral" << QStringList { QStringLiteral("Please, restart the application.") };
+        for (const char* page : { "m_tabGraph", "m_tabData", "m_tabPdf", "m_tabCalibration", "m_tabUserAdmin",
+                                  "m_tabAdmin", "m_tabProfiles" })
+            QTest::newRow(page + 5) << QString::fromLatin1(page) << QStringList();
+    }
+    void pagesGiveTheRecordBack()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, messages);
+        CClock::SetNow(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+        const AppSettings record = Unusual();
+        AppSettings s = record;
+        Logger logger = Logger::Make(Cp1LcdRi::kModelCode, 0x0603, true);
+        auto& model = static_cast<Cp1LcdRi&>(*logger.model);
+        model.m_graphRangeOn = model.m_humGraphRangeOn = 1;
+        model.m_graphTimeFrom = model.m_humGraphTimeFrom = RecStart.addSecs(3600);
+        model.m_graphTimeTo = model.m_humGraphTimeTo = RecStart.addSecs(7200);
+        model.m_graphRangeMax = 25; // 77 °F
+        model.m_graphRangeMin = -20; // -4 °F
+        model.m_humGraphRangeMax = 80;
+        model.m_humGraphRangeMin = 20;
+        const QVariantList ranges = Ranges(model);
+
+        TestSettings dialog(nullptr, &s, &logger.entry);
+        QWidget* shown = dialog.findChild<QWidget*>(page);
+        QVERIFY(shown);
+        // Each choice among radio buttons shows the record's one.
+        for (QRadioButton* radio : shown->findChildren<QRadioButton*>()) {
+            const QList<QRadioButton*> choice = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            QVERIFY2(std::any_of(choice.begin(), choice.end(), [](QRadioButton* r) { return r->isChecked(); }),
+                     qPrintable(radio->objectName()));
+        }
+        StoreEveryControl(*shown);
+        const QStringList differences = Differences(Edited(s), Edited(record));
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
+        QCOMPARE(Ranges(model), ranges);
+        QCOMPARE(dialog.messages, messages);
     }
 
     void timeZoneChoice_data()
