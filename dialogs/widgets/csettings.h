@@ -10,12 +10,15 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class CFile;
 class CLoggerModel;
 class QColor;
 class QDateTime;
+class QPushButton;
 class QRect;
 class QTimer;
 class Ui_CSettings;
@@ -102,7 +105,7 @@ protected:
     virtual bool UserAdminSettingChange(const QString& auditText);
 
 private slots:
-    // General page
+    // General page (csettings_general.cpp)
     void on_m_lineEditSettingsHomePath_editingFinished();
     void on_m_pushButtonHomePath_clicked();
     void on_m_radioButtonSubFolderNone_clicked();
@@ -142,7 +145,7 @@ private slots:
     void on_m_checkBoxSettingsBeepButton_clicked();
     void on_m_checkBoxSettingsBeepAlarm_clicked();
 
-    // Graph page
+    // Graph page (csettings_graph.cpp)
     void on_m_pushButtonBackgroundColor_clicked();
     void on_m_pushButtonCurveColor_clicked();
     void on_m_pushButtonCurveColor2_clicked();
@@ -173,7 +176,7 @@ private slots:
     void on_m_pushButtonAlarmStyleFilled_clicked();
     void on_m_radioButtonStyleFilled_clicked();
 
-    // Data page
+    // Data page (csettings_data.cpp)
     void on_m_checkBoxDataAddSpec_clicked();
     void on_m_checkBoxDataAddAlarms_clicked();
     void on_m_checkBoxDataAddStat_clicked();
@@ -184,7 +187,7 @@ private slots:
     void on_m_radioButtonDataTextColor_clicked();
     void on_m_radioButtonDataBackgroundColor_clicked();
 
-    // PDF page
+    // PDF page (csettings_pdf.cpp; the X and Y ranges csettings_pdfranges.cpp)
     void on_m_pushButtonPdfCurveColor_clicked();
     void on_m_pushButtonPdfCurve2Color_clicked();
     void on_m_pushButtonLogPdfAlarmColorHH_clicked();
@@ -214,7 +217,7 @@ private slots:
     void on_m_pushButtonPdfRangeGetFromGraph1_clicked();
     void on_m_pushButtonPdfRangeGetFromGraph2_clicked();
 
-    // Calibration, User / Admin and Admin pages
+    // Calibration, User / Admin and Admin pages (csettings_admin.cpp)
     void on_m_lineEditSettingsCalHomePath_editingFinished();
     void on_m_pushButtonCalHomePath_clicked();
     void on_m_checkBoxRawData_clicked();
@@ -229,7 +232,7 @@ private slots:
     void on_m_lineEditSettingsAdminCalCertFtpUser_editingFinished();
     void on_m_lineEditSettingsAdminCalCertFtpPass_editingFinished();
 
-    // Profiles page
+    // Profiles page (csettings_profiles.cpp)
     void on_m_listWidgetProfiles_currentRowChanged(int row);
     void on_m_lineEditProfilesName_editingFinished();
     void on_m_lineEditProfilesID_editingFinished();
@@ -242,6 +245,22 @@ private slots:
     void on_m_pushButtonProfileImportAll_clicked();
 
 private:
+    // Each page's load: the record (and the logger's PDF ranges) into the page's widgets, under
+    // the filling flag. RefreshDialog runs them all; each page's slots are its store, every
+    // control writing its field the moment it changes. The Profiles page's load is
+    // UpdateProfiles.
+    void LoadGeneralPage();
+    void LoadGraphPage();
+    void LoadDataPage();
+    void LoadPdfPage();
+    void LoadCalibrationPage();
+    void LoadUserAdminPage();
+    void LoadAdminPage();
+    // Paints colour buttons with their colours.
+    static void PaintColourButtons(std::initializer_list<std::pair<QPushButton*, const QColor*>> buttons);
+
+    // The logger record the dialog was opened with: a copy, its model object and its version.
+    void OpenRecord(const LoggerEntry& logger);
     // The PDF range record of one channel of the model object; null members where the model
     // has no such channel or is gone.
     struct PdfRange
@@ -252,12 +271,15 @@ private:
         double* max = nullptr;
         double* min = nullptr;
     };
-    PdfRange RangeOf(int channel) const;
+    // The one place that maps a channel onto the range fields of the model object.
+    PdfRange ModelRangeOf(int channel) const;
     // A model code whose objects hold PDF ranges (p1Lcd, p1LcdRi, p1Ri, Tuvo).
     bool HasRangeModel() const;
     // Whether the record's second channel is humidity (p1LcdRi and p1Ri with the sensor).
     bool HasHumidity() const;
-    void PrepareRanges();
+    // On opening: a channel whose range is not manual takes the recording's times and the
+    // model's own value axis, written into the model object.
+    void WriteAutomaticRangesToModel();
     void ShowRanges();
     void SetRangeBounds();
     void StoreRangeDate(int channel, bool start, const QDateTime& value);
