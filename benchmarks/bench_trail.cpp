@@ -1,7 +1,7 @@
 // The audit trail's check over all days, at one month, one year and ten years of three entries a
 // day: the check alone, opening the folder (what every login and start does), and an audited
-// action as the window makes it (the entry, then the day's state shown), beside the same action
-// followed by the check over all days. Beside them the bare
+// action as the window makes it on a day of its own (the day's first entry, then the day's state
+// shown), beside the same action followed by the check over all days. Beside them the bare
 // work: reading every day's two files and working out each entry's link. Each figure also gives
 // the growth exponent from the size before it (1: linear; 2: the square of the days).
 #include "benchmarks/benchmarkmain.h"
@@ -89,33 +89,41 @@ void BM_TrailOpenFolder(benchmark::State& state)
     Report(state, "open", seconds);
 }
 
-// A copy of the trail gets entries on the day after its last one; the first one, which starts
-// the day, is not timed. After each entry the window checks the day it went into and the
-// chain's end (whole: the check over all days, as the window made it after every entry before).
+// An audited action as the window makes it, each on a day of its own: the day's first entry (the
+// day's file and chain begun, linked to the day before), then the check of the day it went into
+// and of the chain's end (whole: the check over all days, as the window made it after every entry
+// before). Each iteration takes the day after the one before, in a copy of the trail per size, so
+// the trail is its size when the run starts and a few days longer at its end; "days" is its size
+// at the start. A fixed count of iterations keeps that growth the same for every size.
+constexpr int kActionIterations = 12;
+
 void TrailAuditedAction(benchmark::State& state, bool whole)
 {
     const int days = int(state.range(0));
     // Both ways go on in one copy per size: a second copy's anchors would only make the secrets
-    // file, which each entry's anchor rewrites, larger.
-    static std::map<int, QString> copies;
+    // file larger. The next day free in each copy.
+    static std::map<int, QDate> nextDay;
     const QString folder = Home().path() + QStringLiteral("/action%1").arg(days);
-    if (!copies.count(days) && !TrailYears::Write(folder, First, days))
-        qFatal("The trail could not be written");
-    copies.emplace(days, folder);
-    const QDate today = First.addDays(days);
-    CClock::SetNow(QDateTime(today, QTime(9, 0)));
+    if (!nextDay.count(days)) {
+        if (!TrailYears::Write(folder, First, days))
+            qFatal("The trail could not be written");
+        nextDay.emplace(days, First.addDays(days));
+    }
+    QDate& day = nextDay[days];
+    CClock::SetNow(QDateTime(day, QTime(9, 0)));
     CUserStore store;
     store.OpenFolder(folder, true);
-    store.AddAuditTrail(QStringLiteral("Login"));
     double seconds = 0;
     for (auto _ : state) {
+        CClock::SetNow(QDateTime(day, QTime(9, 0)));
         QElapsedTimer timer;
         timer.start();
         const bool written = store.AddAuditTrail(QStringLiteral("Settings changed"));
-        const AuditChain::Result result = whole ? store.VerifyAuditTrail(today) : store.VerifyAfterEntry(today);
+        const AuditChain::Result result = whole ? store.VerifyAuditTrail(day) : store.VerifyAfterEntry(day);
         seconds += timer.nsecsElapsed() / 1e9;
         if (!written || result.state != AuditChain::Result::Intact)
             state.SkipWithError("the entry was not written whole");
+        day = day.addDays(1);
     }
     CClock::Reset();
     Report(state, whole ? "action, whole check" : "action", seconds);
@@ -170,8 +178,8 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_TrailBare)->Apply(Sizes);
 BENCHMARK(BM_TrailCheck)->Apply(Sizes);
 BENCHMARK(BM_TrailOpenFolder)->Apply(Sizes);
-BENCHMARK(BM_TrailAuditedAction)->Apply(Sizes);
-BENCHMARK(BM_TrailAuditedActionWholeCheck)->Apply(Sizes);
+BENCHMARK(BM_TrailAuditedAction)->Apply(Sizes)->Iterations(kActionIterations);
+BENCHMARK(BM_TrailAuditedActionWholeCheck)->Apply(Sizes)->Iterations(kActionIterations);
 
 int main(int argc, char** argv)
 {
