@@ -415,8 +415,10 @@ private:
         QSet<QDate> days;
         QDate since;
         QByteArray folderId;
+        QDate checkedOn; // the day the check was made
     };
     mutable CheckedTrail m_checked;
+    void TakeRecordedSince(TrailCheck& check, const QDate& before) const;
     // The first day of the folder from which every day must be chained.
     QDate ChainedSince() const;
     // The user-administration key: "[UserAdmin] key" of the configuration file, else a
