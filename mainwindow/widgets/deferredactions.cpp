@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "base/cdialogservice.h"
+#include "calibration/widgets/cproduction.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
@@ -118,6 +119,9 @@ void MainWindow::Timer1s()
     ConfigurationDone(false);
     RequestCalibrationDates();
     ShowTimeZoneHint();
+    // A production run armed since (a template, the page) starts stepping.
+    if (m_app->m_production)
+        m_app->m_production->Wake();
 }
 
 void MainWindow::RequestCalibrationDates()
