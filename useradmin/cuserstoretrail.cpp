@@ -3,6 +3,7 @@
 #include "useradmin/cuserstore.h"
 
 #include "base/cclock.h"
+#include "base/workprogress.h"
 
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminrules.h"
@@ -173,6 +174,36 @@ AuditChain::Result CUserStore::CheckDay(const QDate& day, const AuditChain::Anch
     return result;
 }
 
+namespace {
+CUserStore::CheckRunner& Runner()
+{
+    static CUserStore::CheckRunner runner;
+    return runner;
+}
+} // namespace
+
+void CUserStore::SetCheckRunner(CheckRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+void CUserStore::RunCheck(const std::function<void()>& check) const
+{
+    // A check inside a running one (its thread) runs where it is.
+    const CheckRunner& runner = Runner();
+    if (!runner || m_checkProgress) {
+        check();
+        return;
+    }
+    // The key is found (or made and kept) here, not on the check's thread.
+    Key();
+    runner([this, &check](WorkProgress& progress) {
+        m_checkProgress = &progress;
+        check();
+        m_checkProgress = nullptr;
+    });
+}
+
 AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 {
     // The day as the check over all days sees it, in the same one pass: what later days
@@ -180,7 +211,8 @@ AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
     // computer's anchor shows it), which makes it broken here too after the entries this
     // computer can see.
     AuditChain::Result result;
-    const TrailCheck check = CheckTrail(day, &result);
+    TrailCheck check;
+    RunCheck([&] { check = CheckTrail(day, &result); });
     if ((result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing)
         && (check.broken.contains(day) || check.missing.contains(day))) {
         result.state = AuditChain::Result::Broken;
@@ -191,7 +223,9 @@ AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 
 CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
 {
-    return CheckTrail(QDate(), nullptr);
+    TrailCheck check;
+    RunCheck([&] { check = CheckTrail(QDate(), nullptr); });
+    return check;
 }
 
 CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const
@@ -232,6 +266,8 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
     QMap<QDate, char> recorded;
     int entryOrder = 0;
     for (const QDate& day : days) {
+        if (m_checkProgress)
+            m_checkProgress->Report(check.days, days.size());
         ++check.days;
         QByteArray dayFile;
         QByteArray chain;
