@@ -368,6 +368,7 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path, QString* error)
 {
     if (!plot || path.isEmpty())
         return false;
+    ShowAllStages(plot);
     QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
     const int dotsPerMeter = qRound(96 / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
@@ -386,6 +387,7 @@ void CPlot::CopyToClipboard(QCustomPlot* plot)
     QPalette palette = plot->palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     plot->setPalette(palette);
+    ShowAllStages(plot);
     QApplication::clipboard()->setPixmap(plot->toPixmap(plot->width(), plot->height(), 1.0));
 }
 
