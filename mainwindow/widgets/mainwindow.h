@@ -29,6 +29,7 @@ class WorkProgress;
 class CPdf;
 class CPlot;
 class CWindowLoopHost;
+class CWindowWork;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
@@ -326,6 +327,8 @@ public:
     void Wake() override;
     // Whether the fast timer waits to tick: only while something is due.
     bool FastTimerRunning() const;
+    // Whether the graph of the selection is still being built, step by step (graphview.cpp).
+    bool GraphBuilding() const;
 
 private slots:
     // Connected by name when the form is built.
@@ -965,7 +968,7 @@ private:
     CMainApp* m_app = nullptr;
     CWindowLoopHost* m_loopHost = nullptr; // how the application's one-second loop reaches us
     QTimer* m_timer = nullptr;
-    QTimer* m_timer1s = nullptr;
+    CWindowWork* m_work = nullptr; // work the window waits for off its thread (windowwork.cpp)
     QString m_pendingOpenPath;
     bool m_commandLineOpenDue = false; // the command-line file waits for the first detection pass
     CStatusProgressBar* m_progressBar = nullptr;
