@@ -812,10 +812,7 @@ private:
     // (fileactions.cpp).
     void DecodeRecordAgain(int index);
     void AdaptStartOptionsToLanguage();
-    // Opening and closing (openclose.cpp): one model's file into a new record; the record
-    // list emptied of the record(s) closed, then the window, graph and table refreshed.
-    bool OpenModelFile(CLoggerModel* model, const QString& path, const QByteArray& bytes, bool wholeRecording);
-    // The command-line file, when the start is over; the open failures said in one box.
+    // Opening files (openclose.cpp). The command-line file, when the start is over; the open failures said in one box.
     void OpenCommandLineFile();
     void ReportOpenFailures(const QStringList& failures);
     void OpenP2File(const QString& path, const QByteArray& bytes);
