@@ -9,5 +9,5 @@ lupdate="$(command -v lupdate6 || true)"
 cd "$root"
 # The source root is the include path, so that each tr() finds the class that declares it.
 "$lupdate" -no-obsolete -locations none -I . -extensions cpp,h,ui \
-    app loggers pdf mainwindow presentation dialogs calibration useradmin platform \
+    app base settings server loggers pdf mainwindow presentation dialogs calibration useradmin platform \
     -ts resources/Lang/PemtoManager_*.ts

@@ -3167,6 +3167,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>正在检查审计追踪...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 文本保持输入时的样子，本程序的报告会完整显示它们。仍然用这些文本配置记录仪吗？</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>正在打开文件...</translation>
     </message>
 </context>
 <context>

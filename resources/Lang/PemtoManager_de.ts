@@ -3167,6 +3167,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Audit-Trail wird geprüft...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie vollständig. Den Logger trotzdem mit diesen Texten konfigurieren?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Dateien werden geöffnet...</translation>
     </message>
 </context>
 <context>

@@ -3167,6 +3167,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Kontrollerer revisionssporet...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt ud. Konfigurer loggeren med dem alligevel?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Åbner filer...</translation>
     </message>
 </context>
 <context>

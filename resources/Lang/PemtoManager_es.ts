@@ -3167,6 +3167,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Comprobando la pista de auditoría...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Los textos se conservan tal como se escribieron, y los informes de este programa los muestran completos. ¿Configurar el registrador con ellos de todos modos?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Abriendo archivos...</translation>
     </message>
 </context>
 <context>

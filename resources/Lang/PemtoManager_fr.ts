@@ -3167,6 +3167,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Vérification de la piste d&apos;audit...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Les textes restent tels que saisis, et les rapports de ce programme les affichent en entier. Configurer quand même l&apos;enregistreur avec ces textes ?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Ouverture des fichiers...</translation>
     </message>
 </context>
 <context>

@@ -3167,6 +3167,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Verifica dell&apos;audit trail...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 I testi restano come digitati e i report di questo programma li mostrano per intero. Configurare comunque il logger con questi testi?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Apertura dei file...</translation>
     </message>
 </context>
 <context>

@@ -3167,6 +3167,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>監査証跡を確認しています...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 テキストは入力したとおりに保持され、このプログラムのレポートでは完全に表示されます。それでもこのテキストでロガーを設定しますか？</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>ファイルを開いています...</translation>
     </message>
 </context>
 <context>

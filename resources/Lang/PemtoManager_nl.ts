@@ -3167,6 +3167,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Audittrail wordt gecontroleerd...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 De teksten blijven zoals getypt, en de rapporten van dit programma tonen ze volledig. De logger toch met deze teksten configureren?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Bestanden worden geopend...</translation>
     </message>
 </context>
 <context>

@@ -3167,6 +3167,13 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Sprawdzanie ścieżki audytu...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Teksty pozostają takie, jak wpisano, a raporty tego programu pokazują je w całości. Czy mimo to skonfigurować rejestrator z tymi tekstami?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Otwieranie plików...</translation>
     </message>
 </context>
 <context>

@@ -3167,6 +3167,13 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>A verificar o registo de auditoria...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Os textos ficam tal como foram escritos, e os relatórios deste programa mostram-nos completos. Configurar o registador com eles mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>A abrir ficheiros...</translation>
     </message>
 </context>
 <context>

@@ -3167,6 +3167,13 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Đang kiểm tra nhật ký kiểm tra...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5210,6 +5217,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Các văn bản được giữ nguyên như đã nhập, và các báo cáo của chương trình này hiển thị chúng đầy đủ. Vẫn cấu hình bộ ghi với các văn bản này?</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Đang mở tệp...</translation>
     </message>
 </context>
 <context>
