@@ -111,10 +111,11 @@ void CalibrationMergeRun(benchmark::State& state)
 BENCHMARK(CalibrationMergeRun)->Unit(benchmark::kMillisecond);
 
 // The multi-selection report of many p1LcdRi humidity loggers of 2,000 records each, with its
-// data pages, asked for in the window: how long the window stands still before the report's
-// progress shows (the slot's own time, "stall_ms"), the whole run until both files are written,
-// and the process's peak memory (run one size alone for its own peak; the difference between
-// two sizes over their difference in loggers is the memory a logger costs).
+// data pages, asked for in the window and run by the window's own event loop until both files
+// are written: the longest the window's thread went without turning its loop ("stall_ms", in
+// its processor time, measured by a probe in the loop; "stall_wall_ms" in wall time), the whole
+// run, and the process's peak memory (run one size alone for its own peak; the difference
+// between two sizes over their difference in loggers is the memory a logger costs).
 void MultiSelectionInWindow(benchmark::State& state)
 {
     const int loggers = int(state.range(0));
@@ -127,20 +128,25 @@ void MultiSelectionInWindow(benchmark::State& state)
     for (int i = 0; i < loggers; ++i)
         app.m_selection << i;
     app.m_currentIndex = 0;
+    StallProbe probe;
     double stall = 0;
+    double stallWall = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
+        probe.Start();
         if (!QMetaObject::invokeMethod(&desk.window, "on_m_actionSavePdfFile_triggered"))
             state.SkipWithError("no slot");
-        stall = std::max(stall, double(clock.elapsed()));
         if (!desk.window.LongWorkRunning())
             state.SkipWithError("the report did not run as long work");
-        desk.window.WaitForLongWork();
+        if (!probe.RunUntil([&] { return !desk.window.LongWorkRunning() && !desk.window.FastTimerRunning(); }, 600000))
+            state.SkipWithError("the report did not end");
+        probe.Stop();
+        stall = std::max(stall, probe.Longest());
+        stallWall = std::max(stallWall, probe.LongestWall());
     }
     if (!desk.dialogs.messages.isEmpty())
         state.SkipWithError("a message was shown");
     state.counters["stall_ms"] = stall;
+    state.counters["stall_wall_ms"] = stallWall;
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;

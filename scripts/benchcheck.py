@@ -39,8 +39,9 @@ for listing, bare in (("Frame", "BareLibrary"), ("P1LcdListing", "P1LcdListingBa
 for model in ("p1Lcd", "p1LcdRiH", "p1RiH", "Tuvo"):
     ratio(f"tracer {model}, x a replot", "bench_plot", f"TracerMovePainted/{model}", f"BareTracerMovePainted/{model}",
           0.2)
-ratio("audited action at 3650 days, x at 30", "bench_trail", "BM_TrailAuditedAction/3650", "BM_TrailAuditedAction/30",
-      2.0)
+ratio("audited action at 3650 days, x at 30", "bench_trail", "BM_TrailAuditedAction/3650/iterations:12",
+      "BM_TrailAuditedAction/30/iterations:12", 2.0)
+at_most("login at 3650 days of trail, ms", "bench_trail", "BM_TrailLogin/3650/iterations:6", "cpu", 1000.0)
 at_most("select all of 200 files, ms between progress steps", "bench_longwork", "SelectAllFiles/200/iterations:3",
         "stall_ms", 100.0)
 at_most("select all of 400 files, ms between progress steps", "bench_longwork", "SelectAllFiles/400/iterations:3",
