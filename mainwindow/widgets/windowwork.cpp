@@ -53,7 +53,7 @@ void CWindowWork::Wait(const QString& text, const std::function<void(WorkProgres
     QProgressDialog shown(text, QString(), 0, 100, m_window.isVisible() ? &m_window : nullptr);
     shown.setWindowTitle(m_window.windowTitle());
     shown.setWindowModality(Qt::ApplicationModal);
-    shown.setMinimumDuration(0);
+    shown.setMinimumDuration(kQuietMs);
     shown.setAutoClose(false);
     shown.setAutoReset(false);
     shown.hide();
