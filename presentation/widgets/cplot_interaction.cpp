@@ -172,6 +172,10 @@ QCPLayer* CPlot::TracerLayer(QCustomPlot* plot)
         plot->addLayer(kTracerLayer, below, QCustomPlot::limAbove);
         layer = plot->layer(kTracerLayer);
         layer->setMode(QCPLayer::lmBuffered);
+        // The overlay holds nothing of this graph (it draws no selection rectangle): drawn with
+        // the layers below it, every paint of a move composes one picture of the widget fewer.
+        if (QCPLayer* overlay = plot->layer(QStringLiteral("overlay")))
+            overlay->setMode(QCPLayer::lmLogical);
     } else if (below && layer->index() != below->index() + 1) {
         plot->moveLayer(layer, below, QCustomPlot::limAbove);
     }
