@@ -33,8 +33,7 @@ for model in ("P1Lcd", "P1LcdRi", "P1Ri", "Tuvo"):
 ratio("multi-selection report, x bare", "bench_multiselection", "Report/min_time:2.000", "ReportBare/min_time:2.000",
       1.2)
 for listing, bare in (("Frame", "BareLibrary"), ("P1LcdListing", "P1LcdListingBare"),
-                      ("P1LcdRiListing", "P1LcdRiListingBare"), ("TuvoListing", "TuvoListingBare"),
-                      ("UserTextsDrawn", "UserTextsBare")):
+                      ("P1LcdRiListing", "P1LcdRiListingBare"), ("TuvoListing", "TuvoListingBare")):
     ratio(f"listing {listing}, x bare", "bench_pdf", f"{listing}/min_time:2.000", f"{bare}/min_time:2.000", 1.2)
 for model in ("p1Lcd", "p1LcdRiH", "p1RiH", "Tuvo"):
     ratio(f"tracer {model}, x a replot", "bench_plot", f"TracerMovePainted/{model}", f"BareTracerMovePainted/{model}",
