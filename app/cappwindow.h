@@ -8,17 +8,17 @@ class CMainApp;
 struct CalibrationData;
 
 // What the application object asks of the window beyond its one-second loop (CLoopHost): the
-// window's own objects it holds, the calibration replies of the server link and the copies of
-// the automatic saving. The main window supplies the real one (mainwindow/widgets/
+// window's parts made as its children, the calibration replies of the server link and the
+// copies of the automatic saving. The main window supplies the real one (mainwindow/widgets/
 // cappwindowadapter.h); without a window the application object runs on its own.
 class CAppWindow
 {
 public:
     virtual ~CAppWindow() = default;
 
-    // Makes the objects of the window layer that the application object holds for the window
-    // (the report table, the production procedure, the calibration report), as its children.
-    // Called once, while the application object is being made.
+    // Makes the window's parts that read the application object's records (the report table,
+    // the production procedure, the calibration report) as its children; the window holds
+    // them. Called once, while the application object is being made.
     virtual void MakeWindowParts(CMainApp& app) = 0;
 
     // The server link's calibration replies for the current logger (see CServerLinkHost).

@@ -22,17 +22,13 @@
 
 #include <memory>
 
-class CCalReport;
 class CDownloader;
 class CLoggerModel;
 class CLoopHost;
 class CFile;
-class CProduction;
 class CServerLink;
 class CStringCipher;
-class CTable;
 class CUserAdmin;
-class MainWindow;
 class QTimer;
 namespace SavedFile {
 enum class Refusal;
@@ -47,8 +43,8 @@ class CMainApp : public CAppState, public ServerLinkState
     Q_OBJECT
 public:
     // Without a window (null) the application runs on its own: the loop, the server link and
-    // the user administration, but not the window's parts (table, production, calibration
-    // report).
+    // the user administration; the window's parts (table, production, calibration report) are
+    // the window's.
     explicit CMainApp(std::unique_ptr<CAppWindow> window, QObject* parent = nullptr);
     ~CMainApp() override;
 
@@ -170,14 +166,9 @@ public:
     // busy with a configuration stays (with the application object) for the work that holds it.
     void ReleaseModels(const QList<QObject*>& models);
 
-    // Set by the window's adapter for the window's parts that still call it by name (the
-    // production procedure, the chamber); the application object itself asks m_window.
-    MainWindow* m_mainWindow = nullptr;
     QTimer* m_timer = nullptr;
     QTimer* m_timer1Sec = nullptr;
     CFile* m_file = nullptr;
-    CTable* m_table = nullptr;
-    CProduction* m_production = nullptr;
     CDownloader* m_downloader = nullptr;
     CStringCipher* m_cipher = nullptr;
     // The user administration holds from the start of the run while it was on then, and from
@@ -185,7 +176,6 @@ public:
     bool UserAdminInForce() const;
     CUserAdmin* m_userAdmin = nullptr;
     CServerLink* m_serverLink = nullptr;
-    CCalReport* m_calReport = nullptr; // the calibration tab's Auto button acts on it
     int m_currentIndex = -1;
     int m_childIndex = -1;
     QList<int> m_selection;

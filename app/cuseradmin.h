@@ -2,6 +2,8 @@
 
 #include "useradmin/cuserstore.h"
 
+#include <QStringList>
+
 class CMainApp;
 class QComboBox;
 
@@ -20,4 +22,7 @@ public:
     void FillEmployeeNumbers(int index, QComboBox* box) const;
 
     CMainApp* m_app = nullptr;
+    // What was to be audited before the trail existed (a settings file not used, said at the
+    // start of a first start): written once the first login opens the trail.
+    QStringList m_auditAtFirstLogin;
 };

@@ -69,6 +69,8 @@ int main(int argc, char* argv[])
     Language::InstallTranslation(translator, language);
     QTranslator qtTranslator;
     Language::InstallQtTranslation(qtTranslator, language);
+    QTranslator toolkitTranslator;
+    Language::InstallToolkitTranslation(toolkitTranslator, language);
 
     if (!first) {
         const QString path = argc > 1 ? QString::fromUtf8(argv[1]) : QString();

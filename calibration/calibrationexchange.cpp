@@ -170,9 +170,19 @@ void ClearTuvo(TuvoConfigBlock& h)
     }
 }
 
-bool ParseDatesField(const QString& field, QDate* date, bool* isDue)
+QString NotHeldText(const QString& key, const QString& text)
+{
+    return Texts::tr("%1 = \"%2\" is outside the years a logger holds (2000 to 2255)").arg(key, text);
+}
+
+bool ParseDatesField(const QString& field, QDate* date, bool* isDue, QString* error)
 {
     static const QRegularExpression numbers(QStringLiteral("^\\s*([-+]?\\d+)-([-+]?\\d+)-([-+]?\\d+)"));
+    const auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     bool due = false;
     QString rest;
     if (field.startsWith(QLatin1String("CalDate="))) {
@@ -181,14 +191,19 @@ bool ParseDatesField(const QString& field, QDate* date, bool* isDue)
         rest = field.mid(7);
         due = true;
     } else {
-        return false;
+        return refuse({});
     }
+    const QString key = field.left(due ? 6 : 7);
+    // The field as the server sent it, as far as a date goes.
+    const QString shown = rest.left(32);
     const QRegularExpressionMatch match = numbers.match(rest);
-    if (!match.hasMatch())
-        return false;
-    const QDate parsed(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+    const QDate parsed = match.hasMatch()
+        ? QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt())
+        : QDate();
     if (!parsed.isValid())
-        return false;
+        return refuse(Texts::tr("%1 = \"%2\" is not a date (dd-MM-yyyy)").arg(key, shown));
+    if (!ShortDateHolds(parsed))
+        return refuse(NotHeldText(key, shown));
     *date = parsed;
     *isDue = due;
     return true;

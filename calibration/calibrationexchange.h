@@ -66,8 +66,11 @@ void ClearTuvo(TuvoConfigBlock& h);
 
 
 // One field of a calibration-dates reply: "CalDate=d-m-y" or "CalDue=d-m-y". False when the
-// field is neither or does not give a real date.
-bool ParseDatesField(const QString& field, QDate* date, bool* isDue);
+// field is neither, or (with the reason in error, naming the key) does not give a real date or
+// gives one that a logger's header cannot hold.
+bool ParseDatesField(const QString& field, QDate* date, bool* isDue, QString* error = nullptr);
+// That a date given as key = text lies outside the years a logger's header holds, in words.
+QString NotHeldText(const QString& key, const QString& text);
 
 // The calibration tab's edits of the point sets. The point count: 1 or 2 count as 3; a new
 // highest point starts at 0. A table cell: column 0 the reference, any other the reading; rows

@@ -3,6 +3,7 @@
 #include "base/parsereach.h"
 #include "settings/settingsvalue.h"
 #include "calibration/calibrationexchange.h"
+#include "loggers/headers/rawconfigblock.h"
 #include "platform/settingsformat.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,10 @@ public:
         const QDate date = QDate::fromString(text, DateFormat);
         if (!date.isValid())
             Fail(Texts::tr("%1 = \"%2\" is not a date (MM/dd/yyyy)").arg(key, text));
+        // What the server sends goes into a logger, whose header holds no other years: such a
+        // date would be stored as none.
+        else if (m_whole && !ShortDateHolds(date))
+            Fail(CalibrationExchange::NotHeldText(key, text));
         return date;
     }
 
@@ -207,7 +212,9 @@ public:
         c.sensorId = Text(QStringLiteral("sensorId"), m_whole);
         c.calDate = Date(QStringLiteral("calDate"));
         c.calDue = Date(QStringLiteral("calDue"));
-        c.temperature.nbPoint = Count(SettingsGroup, QStringLiteral("calNbPoint"), m_whole, 0, FilePoints);
+        // A calibration sent to be set into a logger has points: without any there is nothing
+        // to set.
+        c.temperature.nbPoint = Count(SettingsGroup, QStringLiteral("calNbPoint"), m_whole, m_whole ? 1 : 0, FilePoints);
     }
 
 private:
@@ -239,14 +246,11 @@ private:
 bool Parse(const QByteArray& bytes, SettingsFormat::Values* values, QString* error)
 {
     ParseReach::Enter(ParseReach::Reader::CalibrationFile);
-    bool sectionsFormed = false;
-    const QString problem = SettingsFormat::Parse(bytes, values, &sectionsFormed);
+    // A section header left open is read as the settings class reads it, as in every settings
+    // file: what decides is whether the groups hold a calibration.
+    const QString problem = SettingsFormat::Parse(bytes, values);
     if (!problem.isEmpty()) {
         *error = problem;
-        return false;
-    }
-    if (!sectionsFormed) {
-        *error = Texts::tr("it is no calibration file");
         return false;
     }
     // Keys of other groups stay: the reader looks keys up by their group.

@@ -11,6 +11,11 @@
 #   The linker refuses a widget in the core; this check also refuses a header of a higher library
 #   and a widget class of the toolkit in a widget-free file, which would compile as long as only
 #   inline code of it is used.
+# The compiler finds our headers in angle brackets as well (the source root is an include
+# folder), so an include in angle brackets whose path starts with a folder of the source root
+# is read like a quoted one. A class declared ahead (`class X;`, `struct X;`, in a namespace or
+# not) reaches its definition as surely as an include does: where no source of the file's own
+# folder or a folder below it defines X and a source of a higher folder does, it is refused too.
 # The program's app/main.cpp stands above them all.
 cmake_minimum_required(VERSION 3.21)
 
@@ -54,6 +59,26 @@ foreach(top IN LISTS tops)
 endforeach()
 list(SORT sources)
 
+# Where each class is defined: DEFINED_<name> lists the sources with a definition of that name
+# (the last part of a qualified one, so CMainApp::ServerHost counts as ServerHost). A class in a
+# folder outside the order is left out; that folder is refused anyway.
+set(name_re "[A-Za-z_][A-Za-z0-9_]*")
+set(definition_re "^[ \t]*(template[ \t]*<[^;{]*>[ \t]*)?(class|struct)[ \t]+${name_re}(::${name_re})*([ \t]+final)?[ \t]*(:[^:].*|{.*|//.*)?$")
+foreach(source IN LISTS sources)
+    get_filename_component(folder ${source} DIRECTORY)
+    if(source STREQUAL "app/main.cpp" OR NOT folder IN_LIST PEMTO_FOLDER_ORDER)
+        continue()
+    endif()
+    file(STRINGS ${PEMTO_SOURCE_DIR}/${source} lines REGEX "${definition_re}")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*(template[ \t]*<[^;{]*>[ \t]*)?(class|struct)[ \t]+((${name_re}::)*)(${name_re}).*$" "\\5" name "${line}")
+        list(APPEND DEFINED_${name} ${source})
+    endforeach()
+endforeach()
+# A line that declares classes ahead and nothing else, perhaps inside a namespace opened and
+# closed on it; an enumeration declared ahead or a friend is no class declared ahead.
+set(ahead_re "^[ \t]*(namespace[ \t]+${name_re}(::${name_re})*[ \t]*{[ \t]*)*((template[ \t]*<[^;]*>[ \t]*)?(class|struct)[ \t]+${name_re}[ \t]*;[ \t]*)+")
+
 set(breaches)
 set(edges) # "from>to" for each pair of folders with an include between them
 foreach(source IN LISTS sources)
@@ -67,9 +92,20 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     library_of(${source} own)
-    file(STRINGS ${PEMTO_SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${PEMTO_SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        if(line MATCHES "^[^\"<]*<([^>]*)>")
+            # In angle brackets: ours when it starts with a folder of the source root or is a
+            # generated file of ours, else a header of the toolkit or the system.
+            set(included "${CMAKE_MATCH_1}")
+            string(REGEX REPLACE "/.*$" "" top "${included}")
+            if(NOT (included MATCHES "/" AND top IN_LIST tops AND IS_DIRECTORY ${PEMTO_SOURCE_DIR}/${top})
+               AND NOT included MATCHES "^[^/]*\\.moc$" AND NOT included MATCHES "^ui_[^/]*\\.h$")
+                continue()
+            endif()
+        else()
+            string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+        endif()
         # What the build generates: a form's header, moc's output of a source.
         if(included MATCHES "^[^/]*\\.moc$" OR included MATCHES "^ui_[^/]*\\.h$")
             if(NOT own STREQUAL "gui" AND included MATCHES "^ui_")
@@ -97,6 +133,43 @@ foreach(source IN LISTS sources)
         if(RANK_${theirs} GREATER RANK_${own})
             list(APPEND breaches "${source} (${own}) -> ${included} (${theirs})")
         endif()
+    endforeach()
+    # Classes declared ahead: refused when every definition of the name is in a higher folder
+    # or a higher library.
+    file(STRINGS ${PEMTO_SOURCE_DIR}/${source} aheadlines REGEX "${ahead_re}")
+    foreach(line IN LISTS aheadlines)
+        string(REGEX MATCH "${ahead_re}" declarations "${line}")
+        string(REGEX MATCHALL "(class|struct)[ \t]+${name_re}[ \t]*;" declarations "${declarations}")
+        foreach(declaration IN LISTS declarations)
+            string(REGEX REPLACE "^(class|struct)[ \t]+(${name_re}).*$" "\\1 \\2" declared "${declaration}")
+            string(REGEX REPLACE "^.* " "" name "${declared}")
+            if(NOT DEFINED DEFINED_${name})
+                continue() # defined by none of our sources: the toolkit's, a form's
+            endif()
+            set(lowest "")
+            set(lowest_rank 1000)
+            set(reachable FALSE)
+            foreach(definition IN LISTS DEFINED_${name})
+                get_filename_component(def_folder ${definition} DIRECTORY)
+                list(FIND PEMTO_FOLDER_ORDER "${def_folder}" def_rank)
+                library_of(${definition} def_library)
+                if(NOT def_rank GREATER rank AND NOT RANK_${def_library} GREATER RANK_${own})
+                    set(reachable TRUE)
+                elseif(def_rank LESS lowest_rank)
+                    set(lowest ${definition})
+                    set(lowest_rank ${def_rank})
+                endif()
+            endforeach()
+            if(NOT reachable)
+                get_filename_component(def_folder ${lowest} DIRECTORY)
+                library_of(${lowest} def_library)
+                if(lowest_rank GREATER rank)
+                    list(APPEND breaches "${source} -> ${declared} of ${lowest} (${folder}/ is below ${def_folder}/)")
+                else()
+                    list(APPEND breaches "${source} (${own}) -> ${declared} of ${lowest} (${def_library})")
+                endif()
+            endif()
+        endforeach()
     endforeach()
     # A widget-free file names no widget class of the toolkit either.
     if(NOT own STREQUAL "gui")

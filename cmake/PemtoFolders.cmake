@@ -30,5 +30,5 @@ set(PEMTO_FOLDER_ORDER
     dialogs/widgets
     mainwindow/widgets   # the main window
     mainwindow/pages/widgets # the window's pages and tabs
-    mainwindow/hosts/widgets # the window's side of the dialogs' and views' hosts
+    mainwindow/hosts/widgets # the window's side of the hosts it does not make itself (the chamber's)
 )

@@ -12,7 +12,7 @@ struct ServerLinkState;
 // What the firmware dialog asks of the application around it: the open loggers and settings
 // (held by the upgrade procedure), the server link and its shared state for firmware lists and
 // images, and the procedure's own calls of the window (CFirmwareUpgrade::Host). The window
-// supplies the real one (mainwindow/hosts/widgets/firmwarehost.cpp).
+// supplies the real one (mainwindow/widgets/firmwarehost.cpp).
 class CFirmwareHost : public CFirmwareUpgrade::Host
 {
 public:

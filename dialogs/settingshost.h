@@ -7,7 +7,7 @@ struct LoggerEntry;
 // What the preferences dialog asks of the window: redraw the graph and the data table after a
 // change, the graph's visible range for the axis fields, and the decision on a change of the
 // user-administration settings. The main window supplies the real one
-// (mainwindow/hosts/widgets/settingshost.cpp).
+// (mainwindow/widgets/settingshost.cpp).
 class CSettingsHost
 {
 public:

@@ -28,6 +28,32 @@ DecodedRecording DecodedRecording::Cut(qsizetype begin, qsizetype end) const
 
 namespace RecordingCut {
 
+Range Within(Range part, Range shown)
+{
+    const qsizetype begin = qMax(part.begin, shown.begin);
+    const qsizetype end = qMax(begin, qMin(part.end, shown.end));
+    return { begin, end };
+}
+
+QList<Trip> Trips(const QList<double>& tripNumbers, Range shown)
+{
+    QList<Trip> trips;
+    const qsizetype n = tripNumbers.size();
+    for (qsizetype k = 0; k < n;) {
+        const double number = tripNumbers.at(k);
+        qsizetype end = k + 1;
+        while (end < n && tripNumbers.at(end) == number)
+            ++end;
+        if (number > 0) {
+            const Range range = Within({ k, end }, shown);
+            if (range.Size() > 0)
+                trips.append({ int(number), range });
+        }
+        k = end;
+    }
+    return trips;
+}
+
 Range Window(qint64 first, qint64 last, qsizetype records)
 {
     const qint64 begin = qBound<qint64>(0, first, records);

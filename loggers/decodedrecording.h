@@ -35,6 +35,23 @@ struct Range
     bool operator==(const Range& other) const { return begin == other.begin && end == other.end; }
 };
 
+// The records of part that lie in shown: a trip is a part of what is shown (a trip of a
+// reassessment window shows its records inside the window). Empty (begin == end) when they have
+// none in common.
+Range Within(Range part, Range shown);
+
+// One trip of a trip-mode recording as it is shown: its number in the recording (1 for the
+// first trip recorded) and its records inside the records shown.
+struct Trip
+{
+    int number = 0;
+    Range range;
+};
+// The trips of a recording from the trip number of each record (0 outside a trip), in the order
+// recorded, each cut to the records shown; a trip wholly outside them is not listed. A trip is
+// the run of records that carry its number, so a trip that lasts to the last record keeps it.
+QList<Trip> Trips(const QList<double>& tripNumbers, Range shown);
+
 // Every record of a recording of `records` records.
 inline Range Whole(qsizetype records) { return { 0, qMax<qsizetype>(records, 0) }; }
 // A reassessment window, its first and its last record given (both included), held to the

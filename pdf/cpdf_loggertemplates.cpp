@@ -1,8 +1,9 @@
 // CPdf: the PDF templates that the loggers keep on their drive. The logger later writes what it
 // measured into the template in place, byte for byte, so everything it alone knows is a marker
 // of fixed width (pdf/templateplaceholders.h) and everything known now is plain text. The file is
-// written uncompressed, with no page footer and no post-processing of its own: the logger model's
-// post-processing finds the markers by their labels and records where they lie.
+// written uncompressed, with no page footer and no post-processing of its own (but for the p1Lcd's
+// typed backslashes, KeepTypedBackslashes): the logger model's post-processing finds the markers by
+// their labels and records where they lie.
 #include "pdf/cpdf.h"
 
 #include "base/temperatureunit.h"
@@ -25,6 +26,7 @@
 #include "pdf/pdfmarkup.h"
 #include "pdf/reportrows.h"
 #include "pdf/templateplaceholders.h"
+#include "platform/cfilewriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,6 +37,38 @@
 namespace {
 
 namespace P = TemplatePlaceholders;
+
+// The p1Lcd logger's template processing takes the escaped backslash "\134" for its own degree
+// sign (Cp1Lcd::CreatePdfTemplate); a backslash drawn in the template is one a user typed (a name,
+// a serial, a description, initials) and is written in PDF's other form of it, "\\", followed by
+// an escaped line end, which PDF leaves out: four bytes for four, so every offset the library wrote
+// stays valid. Images follow the page texts and hold arbitrary bytes: nothing from the first one
+// on is touched. False, with the reason, when the file cannot be read or written again.
+bool KeepTypedBackslashes(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    file.close();
+    const QByteArray escaped = QByteArrayLiteral("\\134");
+    const QByteArray typed = QByteArrayLiteral("\\\\\\\n");
+    static_assert(sizeof("\\134") == sizeof("\\\\\\\n"), "the same length");
+    const qsizetype images = bytes.indexOf("/Type /XObject");
+    const qsizetype end = images < 0 ? bytes.size() : images;
+    bool changed = false;
+    for (qsizetype at = bytes.indexOf(escaped); at >= 0 && at < end; at = bytes.indexOf(escaped, at + typed.size())) {
+        bytes.replace(at, escaped.size(), typed);
+        changed = true;
+    }
+    return !changed || CFileWriter::Replace(path, bytes, error);
+}
 
 // A cell of a table row without its markup.
 QString PlainCell(QStringView cell)
@@ -264,6 +298,11 @@ QString CPdf::CreateLoggerPdfP1Lcd(LoggerEntry& record, const QString& path)
 
     if (!SaveDocument(path, false))
         return tr("The logger's PDF template was not written: %1 could not be saved.").arg(path);
+    QString reason;
+    if (!KeepTypedBackslashes(path, &reason)) {
+        QFile::remove(path);
+        return tr("The logger's PDF template was not written: %1 could not be saved.").arg(path) + QLatin1Char(' ') + reason;
+    }
     // The post-processing finds the graph by these texts; they belong to the file just written.
     if (graphTexts.size() >= 3) {
         model->graphCurveText = graphTexts.at(0);

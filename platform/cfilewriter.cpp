@@ -9,6 +9,12 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QVariant>
+#include <QDataStream>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
 
 #include <cerrno>
 #include <cstdio>
@@ -177,13 +183,188 @@ struct PrivateStage
     }
 };
 
-// A value as the settings class keeps it and as it reads it back from the file: of one kind
-// they must be equal, else (a number written, its text read) their texts must be.
-bool SameValue(const QVariant& written, const QVariant& read)
+// A value as it should read back against what the reader gives: of one kind they must hold the
+// same (a number that is no number being itself), else (a number written, its text read) their
+// texts must be equal.
+bool SameValue(const QVariant& expected, const QVariant& read)
 {
-    if (written.metaType() == read.metaType())
-        return written == read;
-    return written.toString() == read.toString();
+    if (expected.metaType() == read.metaType()) {
+        if (expected == read)
+            return true;
+        QByteArray a;
+        QByteArray b;
+        QDataStream sa(&a, QIODevice::WriteOnly);
+        QDataStream sb(&b, QIODevice::WriteOnly);
+        sa << expected;
+        sb << read;
+        return a == b;
+    }
+    return expected.canConvert<QString>() && expected.toString() == read.toString();
+}
+
+// The first key whose value the reader does not give back as expected, or that it gives without
+// being expected; empty when none.
+std::optional<QString> Mismatch(const SettingsFormat::Values& expected, const SettingsFormat::Values& back)
+{
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const auto read = back.constFind(it.key());
+        if (read == back.constEnd() || !SameValue(it.value(), *read))
+            return it.key();
+    }
+    for (auto it = back.keyBegin(); it != back.keyEnd(); ++it) {
+        if (!expected.contains(*it))
+            return *it;
+    }
+    return std::nullopt;
+}
+
+// What the settings class writes for a key of its own: its section's name and header line, the
+// key as it spells it, and the value after '='.
+struct ClassLine
+{
+    QString section;
+    QByteArray header;
+    QByteArray key;
+    QByteArray value;
+};
+
+QHash<QString, ClassLine> ClassLines(const QByteArray& bytes)
+{
+    QHash<QString, ClassLine> lines;
+    QByteArray header;
+    for (const SettingsFormat::Line& line : SettingsFormat::Lines(bytes)) {
+        if (line.header) {
+            header = bytes.mid(line.start, line.length);
+        } else if (line.equals >= 0) {
+            lines.insert(line.key, { line.section, header, bytes.mid(line.start, line.equals - line.start),
+                                     bytes.mid(line.equals + 1, line.start + line.length - line.equals - 1) });
+        }
+    }
+    return lines;
+}
+
+// A text the class cannot write so that it reads back: a byte order mark (dropped where a value
+// begins) or a surrogate (written as a replacement character).
+bool NeedsOwnText(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    const QString text = value.toString();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() == 0xFEFF || c.isSurrogate(); });
+}
+
+// The end of a line with its line end.
+qsizetype WithLineEnd(const QByteArray& bytes, qsizetype end)
+{
+    if (end < bytes.size() && bytes.at(end) == '\r')
+        ++end;
+    if (end < bytes.size() && bytes.at(end) == '\n' && (end == 0 || bytes.at(end - 1) != '\n'))
+        ++end;
+    return end;
+}
+
+// Where the keys new to a section go: at its end, or, where a line of the file runs on to its
+// end (a quote left open) and would take in whatever follows it, at its start.
+enum class Placement { AtEnd, AtStart };
+
+// The file's own lines with the changes made in place: a changed key's value where the reader
+// takes it from, a removed key's lines gone, a new key in its section (a section of its own
+// when the file has none of that name). Everything else stays as it stands: comments, lines the
+// reader passes over, blank lines, the order.
+QByteArray Merged(const QByteArray& base, const QStringList& set, const QHash<QString, ClassLine>& texts,
+                  const QSet<QString>& removed, Placement placement)
+{
+    const QList<SettingsFormat::Line> lines = SettingsFormat::Lines(base);
+    const qsizetype firstEnd = base.indexOf('\n');
+    const QByteArray eol = firstEnd > 0 && base.at(firstEnd - 1) == '\r' ? "\r\n" : "\n";
+    struct Edit
+    {
+        qsizetype from;
+        qsizetype to;
+        QByteArray text;
+    };
+    QList<Edit> edits;
+    QHash<QString, qsizetype> counting;  // key: the line the reader takes it from
+    QHash<int, qsizetype> lastKept;      // part: its last line that stays
+    QHash<QString, int> lastPart;        // section name: its last part in the file
+    QHash<QString, qsizetype> header;    // section name: its first header line
+    bool topLines = false;               // lines before the first header
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const SettingsFormat::Line& line = lines.at(i);
+        if (line.header && !header.contains(line.section))
+            header.insert(line.section, i);
+        if (line.equals >= 0 && removed.contains(line.key)) {
+            edits.append({ line.start, WithLineEnd(base, line.start + line.length), {} });
+            continue;
+        }
+        if (line.equals >= 0) {
+            const auto it = counting.constFind(line.key);
+            if (it == counting.constEnd() || lines.at(*it).rank < line.rank)
+                counting.insert(line.key, i);
+        }
+        topLines = topLines || line.part == 0;
+        lastKept.insert(line.part, i);
+        lastPart.insert(line.section, line.part);
+    }
+    // What goes first goes before a byte order mark that begins the lines before the first
+    // header (the mark is part of their first key), after one that stands before a header
+    // (which the reader finds only right after it).
+    const qsizetype fileStart = !topLines && base.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    QStringList sections;
+    QHash<QString, QByteArray> added;
+    QHash<QString, QByteArray> headers;
+    for (const QString& key : set) {
+        const ClassLine& text = texts[key];
+        if (const auto it = counting.constFind(key); it != counting.constEnd()) {
+            const SettingsFormat::Line& line = lines.at(*it);
+            edits.append({ line.equals + 1, line.start + line.length, text.value });
+            continue;
+        }
+        if (!added.contains(text.section)) {
+            sections.append(text.section);
+            headers.insert(text.section, text.header);
+        }
+        added[text.section] += eol + text.key + '=' + text.value;
+    }
+    QByteArray appended;
+    QByteArray prepended;
+    for (const QString& section : std::as_const(sections)) {
+        const QByteArray& keyLines = added[section];
+        if (placement == Placement::AtEnd) {
+            const auto part = lastPart.constFind(section);
+            if (part != lastPart.constEnd()) {
+                const SettingsFormat::Line& last = lines.at(lastKept.value(*part));
+                edits.append({ last.start + last.length, last.start + last.length, keyLines });
+            } else {
+                // The header the class gives the section, then its lines.
+                appended += headers.value(section) + keyLines + eol;
+            }
+        } else if (const auto at = header.constFind(section); at != header.constEnd()) {
+            const SettingsFormat::Line& line = lines.at(*at);
+            edits.append({ line.start + line.length, line.start + line.length, keyLines });
+        } else if (section.isEmpty() && topLines) {
+            edits.append({ fileStart, fileStart, keyLines.mid(eol.size()) + eol });
+        } else {
+            prepended += headers.value(section) + keyLines + eol;
+        }
+    }
+    // Sections put first leave the lines before the first header where they were: at the top.
+    if (!prepended.isEmpty() && topLines)
+        prepended += "[General]" + eol;
+    if (!prepended.isEmpty())
+        edits.append({ fileStart, fileStart, prepended });
+    // From the end, a line taken out before what goes in at its place.
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit& a, const Edit& b) { return a.from > b.from || (a.from == b.from && a.to > b.to); });
+    QByteArray merged = base;
+    for (const Edit& edit : std::as_const(edits))
+        merged.replace(edit.from, edit.to - edit.from, edit.text);
+    if (!appended.isEmpty()) {
+        if (!merged.isEmpty() && !merged.endsWith('\n') && !merged.endsWith('\r'))
+            merged += eol;
+        merged += appended;
+    }
+    return merged;
 }
 
 } // namespace
@@ -458,12 +639,16 @@ bool CFileWriter::Append(const QString& path, const QByteArray& data, QString* e
     return false;
 }
 
-QString CFileWriter::FailureReason(const QString& path, qint64 bytes)
+namespace {
+
+// The system's reason a write of that many bytes fails in path's folder, found by trying one
+// there; empty when it succeeds.
+QString ProbeFailure(const QString& path, qint64 bytes)
 {
     QString probe;
     const int fd = CreateBeside(QFileInfo(path).absolutePath() + QStringLiteral("/.pemto-probe"), &probe);
     if (fd < 0)
-        return ErrorText(errno);
+        return CFileWriter::ErrorText(errno);
     const QByteArray block(64 * 1024, '\0');
     int err = 0;
     for (qint64 left = qMax<qint64>(bytes, 1); err == 0 && left > 0; left -= block.size()) {
@@ -474,7 +659,15 @@ QString CFileWriter::FailureReason(const QString& path, qint64 bytes)
         err = errno;
     ::close(fd);
     ::unlink(Native(probe).constData());
-    return err != 0 ? ErrorText(err) : tr("the file could not be written in full");
+    return err != 0 ? CFileWriter::ErrorText(err) : QString();
+}
+
+} // namespace
+
+QString CFileWriter::FailureReason(const QString& path, qint64 bytes)
+{
+    const QString why = ProbeFailure(path, bytes);
+    return why.isEmpty() ? tr("the file could not be written in full") : why;
 }
 
 bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
@@ -488,45 +681,120 @@ bool CFileWriter::WriteSettings(const QString& path, const QByteArray& base,
     };
     // The settings class parses the file it merges into, decoding every serialized value as the
     // bytes claim it: it gets only bytes the reader takes.
-    SettingsFormat::Values values;
-    if (const QString problem = SettingsFormat::Parse(base, &values, nullptr, limit); !problem.isEmpty())
+    SettingsFormat::Values before;
+    if (const QString problem = SettingsFormat::Parse(base, &before, nullptr, limit); !problem.isEmpty())
         return fail(problem);
-    // The settings class works on a private stage that starts as the file stands.
+    // The settings class works on a private stage that starts as the file stands, and says what
+    // changes: its status after writing says nothing of that (a line it passes over in reading
+    // makes it a format error, and the class then keeps no later error).
     const PrivateStage work;
     QString reason;
     if (!work.Write(base, &reason))
         return fail(reason);
-    QMap<QString, QVariant> written;
+    SettingsFormat::Values after;
+    QSet<QString> listed;
     {
         QSettings store(work.path, QSettings::IniFormat);
         fill(store);
+        for (const QString& key : store.allKeys()) {
+            listed.insert(key);
+            // A key the file names untidily ("a//b", "a/", "") is no key the class looks up, nor
+            // one the program sets.
+            if (!key.isEmpty() && SettingsFormat::LookedUp(key) == key)
+                after.insert(key, store.value(key));
+        }
         store.sync();
-        if (store.status() != QSettings::NoError)
-            return fail(FailureReason(work.path, base.size() + 64 * 1024));
-        for (const QString& key : store.allKeys())
-            written.insert(key, store.value(key));
     }
+    QStringList set;
+    QSet<QString> removed;
+    SettingsFormat::Values expected = before;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto was = before.constFind(it.key());
+        if (was == before.constEnd() || !SameValue(*was, it.value())) {
+            set.append(it.key());
+            expected.insert(it.key(), it.value());
+        }
+    }
+    for (auto it = before.keyBegin(); it != before.keyEnd(); ++it) {
+        if (!listed.contains(*it)) {
+            removed.insert(*it);
+            expected.remove(*it);
+        }
+    }
+    std::sort(set.begin(), set.end());
+
+    // The changed keys as the class writes them, from a store of their own.
+    QHash<QString, ClassLine> texts;
+    if (!set.isEmpty()) {
+        const PrivateStage fresh;
+        if (!fresh.Write({}, &reason))
+            return fail(reason);
+        {
+            QSettings store(fresh.path, QSettings::IniFormat);
+            for (const QString& key : std::as_const(set))
+                store.setValue(key, after.value(key));
+            store.sync();
+            if (store.status() != QSettings::NoError)
+                return fail(FailureReason(fresh.path, 64 * 1024));
+        }
+        QFile file(fresh.path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(file.errorString());
+        const QByteArray written = file.readAll();
+        texts = ClassLines(written);
+        // The class may lose the end of what it writes and still report success.
+        for (const QString& key : std::as_const(set)) {
+            if (texts.contains(key))
+                continue;
+            const QString why = ProbeFailure(fresh.path, written.size() + 64 * 1024);
+            return fail(why.isEmpty() ? tr("the value of %1 would not read back as it is").arg(key) : why);
+        }
+        for (const QString& key : std::as_const(set)) {
+            ClassLine& text = texts[key];
+            if (NeedsOwnText(after.value(key)))
+                text.value = SettingsFormat::ValueText(after.value(key).toString());
+        }
+    }
+
+    // Read once, written back as it was read: the file's own lines, changed where the program
+    // changed something, as long as they read back as they should.
+    SettingsFormat::Values back;
+    std::optional<QString> differs;
+    for (const Placement placement : { Placement::AtEnd, Placement::AtStart }) {
+        const QByteArray merged = Merged(base, set, texts, removed, placement);
+        if (const QString problem = SettingsFormat::Parse(merged, &back, nullptr, limit); !problem.isEmpty())
+            return fail(problem);
+        const std::optional<QString> other = Mismatch(expected, back);
+        if (!other)
+            return Replace(path, merged, error, permissions, links);
+        if (!differs)
+            differs = other;
+    }
+
+    // Lines that the file's own cannot take in, wherever they go: the file is then written as
+    // the class lays it out, with the texts the class cannot write put right in its lines.
     QFile stage(work.path);
     if (!stage.open(QIODevice::ReadOnly))
         return fail(stage.errorString());
-    const QByteArray bytes = stage.readAll();
+    QByteArray laidOut = stage.readAll();
     if (stage.error() != QFileDevice::NoError)
         return fail(stage.errorString());
     stage.close();
-    // The bytes as a reader will find them (a file grown past what the reader takes is said so).
-    {
-        SettingsFormat::Values back;
-        bool formed = false;
-        if (const QString problem = SettingsFormat::Parse(bytes, &back, &formed, limit); !problem.isEmpty())
-            return fail(problem);
-        bool whole = formed && back.size() == written.size();
-        // Each key as the class looks it up.
-        for (auto it = written.cbegin(); whole && it != written.cend(); ++it) {
-            const auto read = back.constFind(SettingsFormat::LookedUp(it.key()));
-            whole = read != back.constEnd() && SameValue(it.value(), *read);
-        }
-        if (!whole)
-            return fail(FailureReason(work.path, bytes.size() + 64 * 1024));
+    QStringList ownTexts;
+    for (const QString& key : std::as_const(set)) {
+        if (NeedsOwnText(after.value(key)))
+            ownTexts.append(key);
     }
-    return Replace(path, bytes, error, permissions, links);
+    if (!ownTexts.isEmpty())
+        laidOut = Merged(laidOut, ownTexts, texts, {}, Placement::AtEnd);
+    if (const QString problem = SettingsFormat::Parse(laidOut, &back, nullptr, limit); !problem.isEmpty())
+        return fail(problem);
+    differs = Mismatch(expected, back);
+    if (!differs)
+        return Replace(path, laidOut, error, permissions, links);
+    // A stage the class could not write whole says why (it may report success all the same);
+    // else the value itself is what fails.
+    if (const QString why = ProbeFailure(work.path, laidOut.size() + 64 * 1024); !why.isEmpty())
+        return fail(why);
+    return fail(tr("the value of %1 would not read back as it is").arg(*differs));
 }

@@ -48,12 +48,17 @@ public:
     // together taken back).
     static bool CutBack(const QString& path, qint64 size, QString* error = nullptr, Links links = Links::Follow);
 
-    // Writes an INI file laid out by the settings class: fill writes its keys into a store that
-    // starts with base (the file's bytes as they stand, or a checked copy of them), so keys that
-    // fill leaves alone keep their values. The settings class may lose the end of the file it
-    // writes and still report success, so what it wrote is read back and must hold every key
-    // with its value before it replaces path as Replace does. limit is what its reader takes:
-    // base past it is refused, and so is a file that would grow past it.
+    // Writes an INI file: fill writes its keys into a settings store that starts with base (the
+    // file's bytes as they stand, or a checked copy of them). Read once, written back as read:
+    // what fill changed is changed in the file's own lines (a value where the reader takes it
+    // from, a removed key's lines taken out, a new key at the end of its section), and whatever
+    // else the file holds stays as it stands: keys fill leaves alone, comments, lines the reader
+    // passes over. The result is read back and must give every key its value, by the names the
+    // reader gives them, before it replaces path as Replace does; a file whose lines cannot take
+    // the change (a quote left open to its end) is written as the settings class lays it out.
+    // A text the class cannot write so that it reads back (a byte order mark, a lone surrogate)
+    // is written with escapes that do. limit is what its reader takes: base past it is refused,
+    // and so is a file that would grow past it.
     static bool WriteSettings(const QString& path, const QByteArray& base,
                               const std::function<void(QSettings&)>& fill, QString* error = nullptr,
                               QFileDevice::Permissions permissions = {}, Links links = Links::Follow,

@@ -202,6 +202,30 @@ QMap<QString, QString> Unsealed(const SettingsFormat::Values& stored, const QStr
 }
 } // namespace
 
+QString CSecretStore::FilePath(const QString& folder)
+{
+    return SecretsPath(FolderOr(folder));
+}
+
+QString CSecretStore::FileProblem(const QString& folder)
+{
+    const QString path = SecretsPath(FolderOr(folder));
+    if (!QFileInfo::exists(path))
+        return {};
+    SettingsFormat::Values values;
+    return SettingsFormat::ReadFile(path, &values, nullptr, nullptr, CFileKind::Links::Follow, MaxSecretsFileSize);
+}
+
+QString CSecretStore::RefusedText(const QString& folder)
+{
+    const QString problem = FileProblem(folder);
+    if (problem.isEmpty())
+        return {};
+    return tr("The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none "
+              "can be kept until it is put right.")
+        .arg(QDir::toNativeSeparators(FilePath(folder)), problem);
+}
+
 QString CSecretStore::Folder()
 {
     // The folder of the platform settings store, found without opening the store (opening it

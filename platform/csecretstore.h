@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 // folder (a store of its own, as tests give each simulated computer).
 class CSecretStore
 {
+    Q_DECLARE_TR_FUNCTIONS(CSecretStore)
 public:
     // False, with the reason in error, when it could not be kept; the secrets kept stay.
     static bool Store(const QString& name, const QString& secret, QString* error = nullptr,
@@ -51,4 +53,12 @@ public:
 
     // Folder of the key and secrets files: the settings store's folder.
     static QString Folder();
+    // The secrets file.
+    static QString FilePath(const QString& folder = QString());
+    // Why the secrets file is not read (no regular file, too large, unreadable, a value the
+    // reader refuses): no secret is then known, and none can be kept. Empty when it is read or
+    // not there yet.
+    static QString FileProblem(const QString& folder = QString());
+    // The same said to the user, naming the file; empty when it is read or not there.
+    static QString RefusedText(const QString& folder = QString());
 };

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace SettingsFormat {
 
 namespace {
@@ -572,6 +574,47 @@ private:
 
 } // namespace
 
+namespace {
+
+// One part of a file as the class cuts it: the lines before the first section header, then
+// each header with the lines that follow it up to the next.
+struct Part
+{
+    QString name;      // the section's name with its '/', empty for the top level
+    qsizetype start;   // the part's lines, after its header
+    qsizetype end;
+    qsizetype header;  // where the header line stands; -1 for the first part
+    qsizetype headerLength;
+};
+
+// The parts in the order of the file. A byte order mark is passed over in finding the sections,
+// yet stays in the first part's bytes. whole: every header is closed.
+QList<Part> Parts(QByteArrayView bytes, bool* whole)
+{
+    QList<Part> parts;
+    *whole = true;
+    Part current { QString(), 0, 0, -1, 0 };
+    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype lineStart = 0;
+    qsizetype lineLen = 0;
+    qsizetype equalsPos = -1;
+    while (NextLine(bytes, pos, lineStart, lineLen, equalsPos)) {
+        if (bytes.at(lineStart) != '[')
+            continue;
+        current.end = lineStart;
+        parts.append(current);
+        *whole = SectionName(bytes.sliced(lineStart, lineLen), current.name) && *whole;
+        current.start = pos;
+        current.header = lineStart;
+        current.headerLength = lineLen;
+    }
+    current.end = bytes.size();
+    parts.append(current);
+    return parts;
+}
+
+} // namespace
+
 QString Parse(QByteArrayView bytes, Values* values, bool* formed, qint64 limit)
 {
     values->clear();
@@ -581,33 +624,21 @@ QString Parse(QByteArrayView bytes, Values* values, bool* formed, qint64 limit)
         return TooLarge(limit);
 
     // The class gathers the lines of each section first, a section named twice as one (its
-    // parts joined by a line end), and reads the sections in the order of their names. A byte
-    // order mark is passed over in finding the sections, yet stays in the first one's bytes.
-    QMap<QString, QByteArray> sections;
+    // parts joined by a line end), and reads the sections in the order of their names.
     bool whole = true;
-    QString current;
-    qsizetype currentStart = 0;
-    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype lineStart = 0;
-    qsizetype lineLen = 0;
-    qsizetype equalsPos = -1;
-    const auto flush = [&](qsizetype end) {
-        QByteArray& data = sections[current];
+    QMap<QString, QByteArray> sections;
+    for (const Part& part : Parts(bytes, &whole)) {
+        QByteArray& data = sections[part.name];
         if (!data.isEmpty())
             data.append('\n');
-        data += bytes.sliced(currentStart, end - currentStart);
-    };
-    while (NextLine(bytes, pos, lineStart, lineLen, equalsPos)) {
-        if (bytes.at(lineStart) != '[')
-            continue;
-        flush(lineStart);
-        whole = SectionName(bytes.sliced(lineStart, lineLen), current) && whole;
-        currentStart = pos;
+        data += bytes.sliced(part.start, part.end - part.start);
     }
-    flush(bytes.size());
 
     Decoder decoder;
     Values read;
+    qsizetype lineStart = 0;
+    qsizetype lineLen = 0;
+    qsizetype equalsPos = -1;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         const QByteArrayView data(it.value());
         qsizetype at = 0;
@@ -627,6 +658,124 @@ QString Parse(QByteArrayView bytes, Values* values, bool* formed, qint64 limit)
     if (formed)
         *formed = whole;
     return {};
+}
+
+QList<Line> Lines(QByteArrayView bytes)
+{
+    bool whole = true;
+    const QList<Part> parts = Parts(bytes, &whole);
+    // The reader takes the sections in the order of their names, a name's parts in the order of
+    // the file.
+    QList<qsizetype> byName(parts.size());
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        byName[i] = i;
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&parts](qsizetype a, qsizetype b) { return parts.at(a).name < parts.at(b).name; });
+    QList<qint64> order(parts.size());
+    for (qsizetype i = 0; i < byName.size(); ++i)
+        order[byName.at(i)] = i;
+
+    QList<Line> lines;
+    for (qsizetype p = 0; p < parts.size(); ++p) {
+        const Part& part = parts.at(p);
+        if (part.header >= 0) {
+            Line header;
+            header.start = part.header;
+            header.length = part.headerLength;
+            header.header = true;
+            header.section = part.name;
+            header.part = int(p);
+            lines.append(header);
+        }
+        const QByteArrayView data = bytes.sliced(part.start, part.end - part.start);
+        qsizetype at = 0;
+        qsizetype lineStart = 0;
+        qsizetype lineLen = 0;
+        qsizetype equalsPos = -1;
+        qint64 n = 0;
+        while (NextLine(data, at, lineStart, lineLen, equalsPos)) {
+            // A byte order mark (and blanks) right before the first header is no line of the file.
+            if (p == 0 && lineStart == 0 && parts.size() > 1 && bytes.startsWith("\xEF\xBB\xBF")
+                && std::all_of(data.begin() + 3, data.begin() + lineLen, IsSpace))
+                continue;
+            Line line;
+            line.start = part.start + lineStart;
+            line.length = lineLen;
+            line.section = part.name;
+            line.part = int(p);
+            line.rank = (order.at(p) << 32) | n++;
+            if (equalsPos >= 0) {
+                line.equals = part.start + equalsPos;
+                line.key = part.name;
+                AppendUnescapedKey(data.sliced(lineStart, equalsPos - lineStart).trimmed(), line.key);
+            }
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+QByteArray ValueText(const QString& value)
+{
+    // As the class writes a text: a leading '@' doubled, the named escapes, control characters
+    // as hexadecimal escapes, quotes around a text with a separator or blanks at its ends, and
+    // everything else in UTF-8. A byte order mark and a surrogate without its pair go as
+    // hexadecimal escapes as well: in UTF-8 the first is dropped where a value begins and the
+    // second cannot be written at all.
+    const QString text = value.startsWith(u'@') ? u'@' + value : value;
+    QByteArray result;
+    result.reserve(text.size() + 8);
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false;
+    const qsizetype size = text.size();
+    const auto hexEscape = [&](char16_t code) {
+        result += "\\x";
+        result += QByteArray::number(code, 16);
+        escapeNextIfDigit = true;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch == ';' || ch == ',' || ch == '=')
+            needsQuotes = true;
+        if (escapeNextIfDigit && ch < 0x80 && HexDigit(char(ch)) >= 0) {
+            hexEscape(ch);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        switch (ch) {
+        case '\0': result += "\\0"; escapeNextIfDigit = true; break;
+        case '\a': result += "\\a"; break;
+        case '\b': result += "\\b"; break;
+        case '\f': result += "\\f"; break;
+        case '\n': result += "\\n"; break;
+        case '\r': result += "\\r"; break;
+        case '\t': result += "\\t"; break;
+        case '\v': result += "\\v"; break;
+        case '"':
+        case '\\':
+            result += '\\';
+            result += char(ch);
+            break;
+        default:
+            if (ch <= 0x1F || ch == 0xFEFF) {
+                hexEscape(ch);
+            } else if (QChar::isHighSurrogate(ch) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+                result += QStringView(text).sliced(i, 2).toUtf8();
+                ++i;
+            } else if (QChar::isSurrogate(ch)) {
+                hexEscape(ch);
+            } else if (ch < 0x80) {
+                result += char(ch);
+            } else {
+                result += QStringView(text).sliced(i, 1).toUtf8();
+            }
+        }
+    }
+    if (needsQuotes || (!result.isEmpty() && (result.front() == ' ' || result.back() == ' '))) {
+        result.prepend('"');
+        result += '"';
+    }
+    return result;
 }
 
 Values Group(const Values& values, const QString& group)

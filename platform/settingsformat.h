@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -39,6 +40,29 @@ using Values = QHash<QString, QVariant>;
 // limit, or a serialized value that does not fit) and no values. formed, when given, says
 // whether every section header is whole (what the class's status says).
 QString Parse(QByteArrayView bytes, Values* values, bool* formed = nullptr, qint64 limit = MaxFileSize);
+
+// One logical line of a file as the reader cuts it (a value may run over several lines), with
+// where its bytes stand in the file.
+struct Line
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    bool header = false; // a section header
+    QString section;     // the name of the section it belongs to (a header: its own), with its '/'
+    int part = 0;        // which part of the file: 0 before the first header, then one per header
+    // For a line that sets a key: the '=' that ends the key, the key's full name, and the order
+    // in which the reader takes it (of lines setting one key, the highest counts).
+    qsizetype equals = -1;
+    QString key;
+    qint64 rank = 0;
+};
+
+// Every logical line of the bytes, in the order of the file; comment lines are none.
+QList<Line> Lines(QByteArrayView bytes);
+
+// A text as the class writes it after "key=", except that a byte order mark and a surrogate
+// without its pair are written so that they read back.
+QByteArray ValueText(const QString& text);
 
 // The keys of one group, not of groups within it, named without the group's name: what the
 // class lists as that group's child keys.

@@ -2,6 +2,7 @@
 
 #include "base/temperatureunit.h"
 #include "loggers/headers/loggerentry.h"
+#include "presentation/graphinteraction.h"
 #include "presentation/valueformat.h"
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
@@ -32,18 +33,23 @@ template <typename Block>
 void ReadIdentity(const Block& block, const CLoggerModel& model, GraphHeader& header)
 {
     header.present = true;
+    // As the report table reads the raw-data bit: the lists hold counts of no unit.
+    header.rawData = block.Channel().AlarmStatus() & ChannelConfigBlock::kStatusRawData;
     header.name = block.DeviceName();
     header.serial = block.Serial();
     header.description = block.Description();
     header.note = model.m_note;
 }
 
+// The window counts records of the whole recording; the graph draws those the record shows (a
+// trip shown in the reassessment mode begins at its first record).
 template <typename Block>
-void ReadReassessment(const Block& block, GraphHeader& header)
+void ReadReassessment(const Block& block, const LoggerEntry& record, GraphHeader& header)
 {
+    const auto shown = [&](quint16 index) { return quint16(GraphInteraction::ShownIndexOfWindow(record, index)); };
     header.reassessmentEnable = (block.Status2() & Block::kStatus2Reassessment) != 0;
-    header.reassessmentStart = block.ReassessmentStart();
-    header.reassessmentStop = block.ReassessmentStop();
+    header.reassessmentStart = shown(block.ReassessmentStart());
+    header.reassessmentStop = shown(block.ReassessmentStop());
 }
 
 template <typename Block>
@@ -85,14 +91,14 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
     case P1Lcd:
         if (const Cp1Lcd* model = record.ModelAs<Cp1Lcd>()) {
             ReadIdentity(model->Pemto, *model, header);
-            ReadReassessment(model->Pemto, header);
+            ReadReassessment(model->Pemto, record, header);
         }
         break;
     case P1LcdRi:
         if (const Cp1LcdRi* model = record.ModelAs<Cp1LcdRi>()) {
             const P1LcdRiConfigBlock& block = model->Pemto;
             ReadIdentity(block, *model, header);
-            ReadReassessment(block, header);
+            ReadReassessment(block, record, header);
             ReadSecondChannel(block, header);
             header.detectIntLight = block.StatusBit(P1LcdRiConfigBlock::kStatusIntLight);
             header.tripMode = block.Status2Bit(P1LcdRiConfigBlock::kStatus2TripMode);
@@ -105,7 +111,7 @@ GraphHeader ReadGraphHeader(const LoggerEntry& record)
         if (const Cp1Ri* model = record.ModelAs<Cp1Ri>()) {
             const P1RiConfigBlock& block = model->Pemto;
             ReadIdentity(block, *model, header);
-            ReadReassessment(block, header);
+            ReadReassessment(block, record, header);
             ReadSecondChannel(block, header);
             header.externalSensorOn = (block.IntHumSensorType() & P1RiConfigBlock::kSensorSts40) != 0;
         }
@@ -299,6 +305,9 @@ QString StatisticsUnit(const LoggerEntry& record, const GraphHeader& header, int
     const QString temperature = ValueFormat::UnitText(celsius);
     const QString celsiusText = ValueFormat::UnitText(true);
     const quint16 model = record.m_modelCode;
+    // Raw counts have no unit, on any channel.
+    if (header.rawData)
+        return QString();
     if (channel == 0)
         return (model == P1Ri || model == P1Lcd || model == P1LcdRi || model == Tuvo) ? temperature
                                                                                        : celsiusText;

@@ -37,6 +37,7 @@ struct GraphHeader
     bool detectIntLight = false; // light channel present (p1LcdRi, state bit 11.3)
     bool externalSensorOn = false; // p1Ri second sensor switched on (sensor byte bit 2)
     bool tripMode = false;       // p1LcdRi trip mode (status2 bit 5)
+    bool rawData = false;        // raw-data mode: the lists hold the words, counts of no unit
     bool reassessmentEnable = false;
     quint16 reassessmentStart = 0;
     quint16 reassessmentStop = 0;

@@ -1,6 +1,7 @@
 #include "presentation/graphinteraction.h"
 
 #include "presentation/graphdata.h"
+#include "loggers/models/recordmodel.h"
 #include "settings/settingsrules.h"
 #include "presentation/valueformat.h"
 
@@ -72,6 +73,22 @@ quint16 LastRecordIndex(quint32 sampleCount, quint32 channelCount)
         return 0;
     const quint32 records = sampleCount / channelCount;
     return records == 0 ? 0 : quint16(records - 1);
+}
+
+qint64 FirstShownRecord(const LoggerEntry& record)
+{
+    const CLoggerModel* model = RecordModel::ModelOf(record);
+    return model ? model->m_shownRange.begin : 0;
+}
+
+quint16 WindowIndexOfShown(const LoggerEntry& record, qint64 shown)
+{
+    return quint16(std::clamp<qint64>(FirstShownRecord(record) + shown, 0, 0xFFFF));
+}
+
+qint64 ShownIndexOfWindow(const LoggerEntry& record, qint64 window)
+{
+    return std::max<qint64>(window - FirstShownRecord(record), 0);
 }
 
 quint16 SecondsToWindowIndex(qint64 seconds, quint32 interval, quint16 last)

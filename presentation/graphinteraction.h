@@ -8,6 +8,8 @@
 
 #include "loggers/channelstatistics.h"
 
+struct LoggerEntry;
+
 // The rules of working with the graph that need no plot widget: turning positions and the
 // visible range into record indices, the statistics of the visible range, the tracer's text and
 // the keyboard editing of a graph annotation. The graph object feeds them what the widget shows.
@@ -35,6 +37,15 @@ RecordRange ViewToRecordRange(const QRect& view, double firstTime, quint32 inter
 // Index of the last record of a recording of sampleCount values at channelCount values a
 // record; 0 for an empty recording.
 quint16 LastRecordIndex(quint32 sampleCount, quint32 channelCount);
+
+// The reassessment window counts the records of the whole recording from its first one; the
+// graph and the window's edits count those the record shows, which begin at record
+// FirstShownRecord of the whole (a trip shown in the reassessment mode begins at its first).
+qint64 FirstShownRecord(const LoggerEntry& record);
+// Record `shown` of those shown as a window index of the whole recording.
+quint16 WindowIndexOfShown(const LoggerEntry& record, qint64 shown);
+// A window index as a record of those shown: 0 for one before them, past the last for one after.
+qint64 ShownIndexOfWindow(const LoggerEntry& record, qint64 window);
 
 // A window index from seconds after the recording start: the quotient truncated toward zero,
 // kept on a record of the recording (0 to last), so that a window never starts before the

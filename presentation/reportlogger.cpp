@@ -316,21 +316,13 @@ qint32 ReportLogger::Odometer() const
 
 const CLoggerModel* ReportLogger::Model() const
 {
-    return m_code == Other ? nullptr : m_entry->m_model;
+    return m_code == Other ? nullptr : CLoggerModel::Of(*m_entry);
 }
 
 QDateTime ReportLogger::DownloadTime() const
 {
     const CLoggerModel* model = Model();
     return model ? model->m_downloadTime : QDateTime();
-}
-
-double ReportLogger::MktCelsius() const
-{
-    const CLoggerModel* model = Model();
-    if (model && std::isfinite(model->m_mktCelsius))
-        return model->m_mktCelsius;
-    return TempChannel().MktValue() / 100.0;
 }
 
 double ReportLogger::F0Seconds() const

@@ -7,6 +7,7 @@
 #include "loggers/headers/p1riconfigblock.h"
 #include "loggers/headers/tuvoconfigblock.h"
 
+class CLoggerModel;
 struct AppSettings;
 
 #include <QDate>
@@ -95,9 +96,6 @@ public:
     QDateTime DownloadTime() const;
     // F0 lethality of the recording in seconds (p1LcdRi and p1Ri; 0 for the others).
     double F0Seconds() const;
-    // The first channel's mean kinetic temperature in degrees Celsius: as decoding worked it
-    // out where it did, else the header's hundredths.
-    double MktCelsius() const;
 
     // The unit of the record's value list channel (0 first, 1 second): a temperature in the
     // unit the lists were decoded in, or counts (humidity, light, and the raw counts of

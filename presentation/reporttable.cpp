@@ -63,16 +63,18 @@ QStringList ReportTable::ChannelLabels(int logger) const
     const QString serial = l.Serial();
     const QString unit = TempUnit();
     const QString name = l.DeviceName();
+    // With several loggers every column names its logger and its channel with the unit.
+    const QString temperature = serial + QStringLiteral(" T.") + unit;
     switch (l.ModelCode()) {
     case ReportLogger::P1Lcd:
-        return { one ? UnitLabel(tr("Internal T.°C")) : serial };
+        return { one ? UnitLabel(tr("Internal T.°C")) : temperature };
     case ReportLogger::P1LcdRi: {
         if (!one) {
             if (l.SecondGroup() == 1)
-                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" R.H.%") };
+                return { temperature, serial + QStringLiteral(" R.H.%") };
             if (l.SecondGroup() == 2)
-                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" Lux") };
-            return { serial };
+                return { temperature, serial + QStringLiteral(" Lux") };
+            return { temperature };
         }
         static const char* const externalEndings[] = { "E", "ET", "T1", "EL", "EC" };
         bool external = false;
@@ -88,11 +90,11 @@ QStringList ReportTable::ChannelLabels(int logger) const
     case ReportLogger::P1Ri:
         if (!one) {
             if (l.HasHumidity())
-                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" R.H.%") };
+                return { temperature, serial + QStringLiteral(" R.H.%") };
             // Both sensors of a high-temperature logger are named, as one logger's are.
             if (l.SecondSensorOn())
-                return { serial + QStringLiteral(" T.") + unit, serial + QStringLiteral(" Ambient T.") + unit };
-            return { serial };
+                return { temperature, serial + QStringLiteral(" Ambient T.") + unit };
+            return { temperature };
         }
         if (l.HasHumidity())
             return { UnitLabel(tr("Internal T.°C")), tr("Internal R.H.%") };
@@ -100,6 +102,9 @@ QStringList ReportTable::ChannelLabels(int logger) const
             return { UnitLabel(tr("External T.°C")), UnitLabel(tr("Ambient T.°C")) };
         return { UnitLabel(tr("Internal T.°C")) };
     case ReportLogger::Tuvo:
+        if (!one)
+            return { serial + QLatin1Char(' ') + UnitLabel(tr("Internal T.°C")),
+                     serial + QLatin1Char(' ') + UnitLabel(tr("External T.°C")) };
         return { UnitLabel(tr("Internal T.°C")), UnitLabel(tr("External T.°C")) };
     default:
         return {};

@@ -165,8 +165,6 @@ private:
     QString ValueText(const ValueRule& rule, double value, int sample, QColor* colour) const;
     struct AlarmCells;
     QString TempText(qint16 hundredths) const;
-    // A logger's mean kinetic temperature (ReportLogger::MktCelsius) in the display unit.
-    QString MktText(const ReportLogger& logger) const;
     QString SummaryValue(int row, const ReportLogger& logger, const ReportLogger::Figures& first) const;
     QString SummaryValue2(int row, const ReportLogger& logger, const ReportLogger::Figures& second) const;
     void StatisticsTexts(int logger, QString texts[4], QString texts2[3]) const;

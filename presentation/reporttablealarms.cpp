@@ -88,11 +88,6 @@ QString ReportTable::TempText(qint16 hundredths) const
     return ValueFormat::FormatTemperature(hundredths, m_settings->modeCelsius) + TempUnit();
 }
 
-QString ReportTable::MktText(const ReportLogger& logger) const
-{
-    return ValueFormat::FormatTemperatureCelsius(logger.MktCelsius(), m_settings->modeCelsius) + TempUnit();
-}
-
 QList<SectionEntry> ReportTable::AlarmEntries() const
 {
     QList<SectionEntry> entries;

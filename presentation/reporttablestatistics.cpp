@@ -48,9 +48,9 @@ void ReportTable::StatisticsTexts(int j, QString texts[4], QString texts2[3]) co
     if (!l.IsListed()) // a model the table does not list: nothing is read
         return;
     computed(0, texts, unit);
-    // Raw counts make no mean kinetic temperature: the logger's own figure stands.
-    if (record.m_extremeIndex[0].maximum >= 0)
-        texts[3] = l.RawValues() ? MktText(l) : Fixed(record.m_stats[0].mkt, unit);
+    // Raw counts make no mean kinetic temperature: the cell stays empty, as for no reading.
+    if (record.m_extremeIndex[0].maximum >= 0 && !l.RawValues())
+        texts[3] = Fixed(record.m_stats[0].mkt, unit);
 
     switch (l.ModelCode()) {
     case ReportLogger::P1LcdRi:

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n
     libqcustomplot-dev libhpdf-dev zlib1g-dev libgl-dev libicu-dev
-    fonts-crosextra-carlito fonts-liberation fonts-liberation2 fonts-noto-cjk
+    fonts-crosextra-carlito fonts-liberation fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
     xvfb xauth poppler-utils poppler-data libbenchmark-dev python3
     clang libclang-rt-dev
 )

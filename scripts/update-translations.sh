@@ -9,5 +9,5 @@ lupdate="$(command -v lupdate6 || true)"
 cd "$root"
 # The source root is the include path, so that each tr() finds the class that declares it.
 "$lupdate" -no-obsolete -locations none -I . -extensions cpp,h,ui \
-    app base settings server loggers pdf mainwindow presentation dialogs calibration useradmin platform \
+    app base loggers pdf mainwindow presentation dialogs calibration useradmin platform server settings \
     -ts resources/Lang/PemtoManager_*.ts

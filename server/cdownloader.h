@@ -9,10 +9,11 @@ class QNetworkReply;
 class QUrl;
 
 // The program's one client for the maker's server. Every request is an HTTPS GET with the
-// certificate checks on (plus the extra authority of the configuration, if any), redirects only
-// within the same server, a deadline for the whole transfer and a size limit of its own. A
-// reply is handed on only when it arrived whole, within both, with a success status; anything
-// else is reported as a failure, never as data.
+// certificate checks on (plus the extra authority of the configuration, if any), a few
+// redirects only within the same server, a deadline for the whole transfer and a size limit of
+// its own, which a compressed answer is held to as it is inflated. A reply is handed on only
+// when it arrived whole, within all of them, with a success status; anything else is reported
+// as a failure, never as data.
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     static constexpr int DefaultTimeoutMs = 30000;
     // What a request may bring when its caller names no limit of its own.
     static constexpr qint64 DefaultMaxBytes = 64 * 1024;
+    // Redirects within the server followed for one request; past them it is a loop.
+    static constexpr int kMaxRedirects = 5;
 
     // How a request that failed ended.
     enum class Ending {

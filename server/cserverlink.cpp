@@ -27,6 +27,9 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <optional>
+#include <utility>
+
 CServerLink::CServerLink(ServerLinkState& state, CServerLinkHost& host, CStringCipher& cipher, QObject* parent)
     : QObject(parent)
     , m_state(state)
@@ -44,6 +47,13 @@ CServerLink::CServerLink(ServerLinkState& state, CServerLinkHost& host, CStringC
 bool CServerLink::IsConfigured() const
 {
     return !CAppConfig::ServerBase().isEmpty() && m_cipher.HasKey();
+}
+
+QString CServerLink::NotConfiguredText()
+{
+    // A configuration file that names a server but is refused is not "no server configured".
+    const QString refused = CAppConfig::RefusedText();
+    return refused.isEmpty() ? tr("No server is configured.") : refused;
 }
 
 QUrl CServerLink::ServerUrl(const QString& path)
@@ -252,7 +262,7 @@ void CServerLink::ServerRequest(int kind, const QUrl& address)
     if (!IsConfigured()) {
         if (replyCase == ReplyCase::CalibrationFile)
             EndCalibrationRequest(CalibrationOutcome::Failed);
-        ReportFailure(kind, tr("No server is configured."));
+        ReportFailure(kind, NotConfiguredText());
         return;
     }
     if (!IsOnServer(address)) {
@@ -274,7 +284,7 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
 {
     QString refusal;
     QNetworkReply* reply = nullptr;
-    if (forLogger && !serial.isEmpty() && !WithinBudget(serial))
+    if (forLogger && !serial.isEmpty() && !m_byUser && !WithinBudget(serial))
         refusal = tr("more than %1 requests about this logger within a minute; this one was not sent.")
                       .arg(kMaxRequestsPerLoggerPerMinute);
     else if (!(reply = m_downloader->Get(address, MaxReplyBytes(kind))))
@@ -294,6 +304,7 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
     pending.serial = serial;
     pending.firmwareSession = m_state.m_firmwareSession;
     pending.address = address;
+    pending.byUser = m_byUser;
     m_pending.insert(reply, pending);
     return true;
 }
@@ -301,7 +312,7 @@ bool CServerLink::Send(int kind, const QUrl& address, ReplyCase replyCase, quint
 void CServerLink::RequestCalibrationInfo(const QString& serial)
 {
     if (!IsConfigured()) {
-        ReportFailure(KindCalibrationInfo, tr("No server is configured."));
+        ReportFailure(KindCalibrationInfo, NotConfiguredText());
         return;
     }
     const QString query = QLatin1String(CalCertFolder) + QStringLiteral(" SERIAL=%1 GET").arg(serial);
@@ -323,7 +334,7 @@ void CServerLink::CheckForUpdate()
     m_state.m_downloadKind = DownloadNormal;
     m_state.m_updateLines.clear();
     if (!IsConfigured()) {
-        ReportFailure(KindUpdateCheck, tr("No server is configured."));
+        ReportFailure(KindUpdateCheck, NotConfiguredText());
         return;
     }
     Send(KindUpdateCheck, ServerUrl(QLatin1String(UpdateTextPath)), ReplyCase::UpdateText, 0, false, QString());
@@ -354,7 +365,7 @@ void CServerLink::SendDescription(const QString& serial, const QString& descript
 void CServerLink::SendEnciphered(int kind, const QString& query, const QString& serial)
 {
     if (!IsConfigured()) {
-        ReportFailure(kind, tr("No server is configured."));
+        ReportFailure(kind, NotConfiguredText());
         return;
     }
     QString value = m_cipher.EncryptToString(query);
@@ -597,23 +608,40 @@ void CServerLink::CaseCalibrationInfo(const QString& text)
 {
     m_state.m_serverFlags &= ~quint32(ServerCalInfoPending);
     const LoggerEntry* current = m_host.CurrentLogger();
-    if (!current || !text.contains(QLatin1String("Desc=")))
+    if (!current)
         return;
-    ParseReach::Enter(ParseReach::Reader::ServerCalibrationInfo);
     const QString serial = current->m_serial;
     const QString description = current->m_description;
-    // A page that merely contains "Desc=" gives no dates and no description to compare with.
-    if (!IsCalibrationInfoReply(text)) {
-        const QString message = tr("The calibration dates from the server for %1 are refused: the answer is no "
-                                   "calibration information.").arg(serial);
+    // Whatever came instead of the information is said: an empty answer, a page, a "Not
+    // Found", a field that gives no date a logger can hold.
+    const auto refuse = [this, &serial](const QString& why) {
+        const QString message = tr("The calibration dates from the server for %1 are refused: %2").arg(serial, why);
         qWarning().noquote() << message;
         CDialogService::Status(message, 10);
         emit RequestRefused(KindCalibrationInfo, message);
+    };
+    if (text.trimmed().isEmpty()) {
+        refuse(tr("the answer is empty."));
         return;
+    }
+    ParseReach::Enter(ParseReach::Reader::ServerCalibrationInfo);
+    // A page that merely contains "Desc=" gives no dates and no description to compare with.
+    if (!IsCalibrationInfoReply(text)) {
+        refuse(tr("the answer is no calibration information."));
+        return;
+    }
+    const QStringList parts = text.trimmed().split(QStringLiteral(" %&% "));
+    for (const QString& part : parts) {
+        QDate date;
+        bool isDue = false;
+        QString why;
+        if (!part.startsWith(QLatin1String("Desc=")) && !CalibrationExchange::ParseDatesField(part, &date, &isDue, &why)) {
+            refuse(why);
+            return;
+        }
     }
 
     QString serverDescription;
-    const QStringList parts = text.split(QStringLiteral(" %&% "));
     for (const QString& part : parts) {
         if (part.startsWith(QLatin1String("Desc=")))
             serverDescription = part.mid(5);
@@ -647,6 +675,10 @@ void CServerLink::CaseAskDatesAgain(const Pending& pending, const QString& text)
         emit RequestRefused(pending.kind, message);
         return;
     }
+    // Asking again is part of the request that sent: the user's stays the user's.
+    std::optional<UserRequest> asked;
+    if (pending.byUser)
+        asked.emplace(*this);
     GetCalibrationDates();
 }
 
@@ -794,14 +826,17 @@ void CServerLink::ParseUpdateInfo(const QString& text)
 {
     m_state.m_downloadKind = DownloadNormal;
     m_state.m_updateLines = text.split(QLatin1Char('\n'));
-    // A check asked for by hand is always answered, also when the server sent nothing.
-    if (text.trimmed().isEmpty() && m_state.m_manualUpdateCheck) {
-        m_state.m_manualUpdateCheck = false;
-        CDialogService::InformationBox(ProgramTitle(), tr("Upgrade information not found on the server:")
-                                                           + QStringLiteral("\n ") + tr("its answer is empty."));
+    // A check asked for by hand is answered once, whatever comes: the mark goes with this answer.
+    const bool manual = std::exchange(m_state.m_manualUpdateCheck, false);
+    if (text.trimmed().isEmpty()) {
+        if (manual)
+            CDialogService::InformationBox(ProgramTitle(), tr("Upgrade information not found on the server:")
+                                                               + QStringLiteral("\n ") + tr("its answer is empty."));
         return;
     }
-    if (m_state.m_updateLines.size() < 2)
+    // The check the program makes by itself wants the version and its notes; the user who
+    // asked is answered from the version alone.
+    if (m_state.m_updateLines.size() < 2 && !manual)
         return;
     ParseReach::Enter(ParseReach::Reader::ServerUpdate);
 
@@ -814,30 +849,29 @@ void CServerLink::ParseUpdateInfo(const QString& text)
     }
     if (!readable) {
         // No version line, or one without a readable version: nothing to compare with.
-        if (m_state.m_manualUpdateCheck) {
-            m_state.m_manualUpdateCheck = false;
+        if (manual)
             CDialogService::InformationBox(ProgramTitle(), tr("Upgrade information not found on the server:")
                                                                + QStringLiteral("\n ") + UpdateTextForUser(text));
-        }
         return;
     }
     versionText = UpdateTextForUser(versionText).section(QLatin1Char('\n'), 0, 0);
 
     m_state.m_ownVersion = VersionNumber(QLatin1String(PemtoSettingsVersion));
     if (m_state.m_serverVersion != m_state.m_ownVersion) {
-        // Offered in either direction: the server may withdraw a release.
+        // Offered in either direction: the server may withdraw a release. Cancel is the user's
+        // own answer.
         const int answer = CDialogService::QuestionBox(
             ProgramTitle(),
             tr("This new version is available: ") + versionText + QStringLiteral("\n ") + tr("Do you want this upgrade ?"),
             CDialogService::Ok | CDialogService::Cancel, CDialogService::Ok);
         if (answer == CDialogService::Ok) {
-            m_state.m_updateLines.removeFirst();
+            if (m_state.m_updateLines.size() > 1)
+                m_state.m_updateLines.removeFirst();
             const QUrl page = CAppConfig::DownloadPage();
             if (page.isEmpty() || !CUrlOpener::Open(page))
                 CDialogService::Status(tr("The download page could not be opened."), 10);
         }
-    } else if (m_state.m_manualUpdateCheck) {
-        m_state.m_manualUpdateCheck = false;
+    } else if (manual) {
         CDialogService::InformationBox(ProgramTitle(), tr("This application is up to date: ") + versionText);
     }
 }

@@ -72,11 +72,28 @@ public:
     void ReceivedData(const QByteArray& data);
     void ParseUpdateInfo(const QString& text);
 
+    // While one lives, the requests made are the user's own (a menu action, a button): the
+    // bound on the requests made by themselves about a logger neither holds them back nor
+    // counts them, nor the requests that follow from their answers.
+    class UserRequest
+    {
+    public:
+        explicit UserRequest(CServerLink& link) : m_link(link), m_was(link.m_byUser) { link.m_byUser = true; }
+        ~UserRequest() { m_link.m_byUser = m_was; }
+        UserRequest(const UserRequest&) = delete;
+        UserRequest& operator=(const UserRequest&) = delete;
+
+    private:
+        CServerLink& m_link;
+        bool m_was;
+    };
+
     // --- bounds
     // How much an answer of a request kind may hold.
     static qint64 MaxReplyBytes(int kind);
-    // Requests about one logger in any minute: past it a request is refused (and said), so
-    // that no exchange repeats without bound, whatever the server answers.
+    // Requests about one logger in any minute that the program makes by itself: past it such a
+    // request is refused (and said), so that no exchange repeats without bound, whatever the
+    // server answers. The user's own requests are not held to it.
     static constexpr int kMaxRequestsPerLoggerPerMinute = 10;
     // Whether a calibration-information reply is one: fields "Desc=", "CalDate=" or "CalDue="
     // joined by " %&% " on one line, a description among them; a page that merely contains
@@ -89,6 +106,8 @@ public:
     // --- addresses and helpers
     // True when the server base and the cipher key are configured.
     bool IsConfigured() const;
+    // Why no server is known, in words: no server configured, or the configuration file refused.
+    static QString NotConfiguredText();
     // The configured server's address of a path ("/a/b"); empty when no server is configured.
     static QUrl ServerUrl(const QString& path);
     // "/Pemto/calCert/<serial>.ini" on the server; empty for a serial that is not a plain
@@ -146,6 +165,7 @@ private:
         QString serial;
         int firmwareSession = 0; // the firmware dialog that asked
         QUrl address;
+        bool byUser = false;     // asked for by the user (UserRequest)
     };
 
     bool Send(int kind, const QUrl& address, ReplyCase replyCase, quint32 flags, bool forLogger,
@@ -192,4 +212,5 @@ private:
     // When the requests of the last minute about each logger were made (monotonic ms).
     QHash<QString, QList<qint64>> m_requestTimes;
     QElapsedTimer m_monotonic;
+    bool m_byUser = false; // a UserRequest lives
 };

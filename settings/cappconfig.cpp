@@ -4,14 +4,22 @@
 
 #include "platform/settingsformat.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
-// The keys of the configuration file; none when it is missing or refused.
-SettingsFormat::Values Open()
+// The keys of the configuration file; none when it is missing or refused, and then problem,
+// when given, says why it is refused (empty for a file that is not there).
+SettingsFormat::Values Open(QString* problem = nullptr)
 {
     SettingsFormat::Values values;
-    SettingsFormat::ReadFile(CAppConfig::FilePath(), &values);
+    const QString path = CAppConfig::FilePath();
+    if (!QFileInfo::exists(path))
+        return values;
+    const QString why = SettingsFormat::ReadFile(path, &values);
+    if (problem)
+        *problem = why;
     return values;
 }
 
@@ -30,6 +38,23 @@ QString CAppConfig::FilePath()
     // Beside the settings store, found without opening it: opening it parses all of it, and
     // the configuration is looked up for every exchange with the server.
     return CFile::SettingsFolder() + QStringLiteral("/PemtoManagerConfig.ini");
+}
+
+QString CAppConfig::FileProblem()
+{
+    QString problem;
+    Open(&problem);
+    return problem;
+}
+
+QString CAppConfig::RefusedText()
+{
+    const QString problem = FileProblem();
+    if (problem.isEmpty())
+        return {};
+    return tr("The configuration file %1 is not used: %2 The server, the cipher key and the user administration key "
+              "it sets are not known until it is put right.")
+        .arg(QDir::toNativeSeparators(FilePath()), problem);
 }
 
 QUrl CAppConfig::ServerBase()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -9,6 +10,7 @@
 // Without them the server features report that no server is configured.
 class CAppConfig
 {
+    Q_DECLARE_TR_FUNCTIONS(CAppConfig)
 public:
     // Base address of the maker's server ("https://host[:port]"); empty when not configured.
     static QUrl ServerBase();
@@ -38,4 +40,10 @@ public:
     // the same key.
     static QByteArray UserAdminKey(bool* set = nullptr);
     static QString FilePath();
+    // Why the file is not read (no regular file, too large, unreadable, a value the reader
+    // refuses): none of its values is then known. Empty when it is read or not there.
+    static QString FileProblem();
+    // The same said to the user, naming the file and what is not known for it; empty when it
+    // is read or not there.
+    static QString RefusedText();
 };

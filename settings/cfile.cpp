@@ -1,6 +1,7 @@
 #include "settings/cfile.h"
 
 #include "settings/appsettings.h"
+#include "settings/cappconfig.h"
 #include "settings/language.h"
 #include "base/parsereach.h"
 #include "base/passwordhash.h"
@@ -10,6 +11,7 @@
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
 #include "platform/csecretstore.h"
+#include "platform/csetaside.h"
 #include "platform/settingsformat.h"
 
 #include <QDateTime>
@@ -520,10 +522,10 @@ bool CFile::GuardSettingsStore()
     }
     if (problem.isEmpty())
         return false;
-    // To the millisecond: a file refused again within the second (set aside at the start, a
-    // new one refused at a save) is not left in place for want of a name of its own.
-    const QString aside = path + QStringLiteral(".refused-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-    const bool moved = QFile::rename(path, aside);
+    // Under a name of its own: a file refused again soon after (set aside at the start, a new
+    // one refused at a save) is not left in place for want of one.
+    const QString aside = CSetAside::Move(path, QStringLiteral(".refused-"), QDateTime::currentDateTime());
+    const bool moved = !aside.isEmpty();
     const QString text = moved
         ? tr("The settings file %1 was not read and was set aside as %2: %3 The program starts with its default settings.")
               .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), problem)
@@ -532,6 +534,21 @@ bool CFile::GuardSettingsStore()
               .arg(QDir::toNativeSeparators(path), problem);
     qWarning().noquote() << text;
     return AddNotice({ text, QString() });
+}
+
+bool CFile::NoticeRefusedFiles()
+{
+    // Said where the user looks, and audited: what these files set is not known meanwhile.
+    bool added = false;
+    if (const QString text = CAppConfig::RefusedText(); !text.isEmpty())
+        added = AddNotice({ text, QStringLiteral("Configuration file not used: %1 %2")
+                                      .arg(CAppConfig::FilePath(), CAppConfig::FileProblem()) })
+            || added;
+    if (const QString text = CSecretStore::RefusedText(); !text.isEmpty())
+        added = AddNotice({ text, QStringLiteral("Protected store not used: %1 %2")
+                                      .arg(CSecretStore::FilePath(), CSecretStore::FileProblem()) })
+            || added;
+    return added;
 }
 
 void CFile::RefuseSharedFile(const QString& path, const QString& reason)
@@ -557,6 +574,7 @@ CFile::StoreRole CFile::RoleOf(const QSettings& store)
 void CFile::LoadSettings(AppSettings& settings)
 {
     GuardSettingsStore();
+    NoticeRefusedFiles();
     ReadStoreFile(PlatformStoreFile(), settings, StoreRole::Platform);
     // Without user administration the shared folder is not used, whatever is stored.
     if (settings.modeUAEnable == 0)
@@ -568,7 +586,7 @@ void CFile::LoadSettings(AppSettings& settings)
 }
 
 // A shared file that is missing, unreadable or empty is not a first run: the local settings
-// stay, with a warning.
+// stay. One that is there and not used is said.
 void CFile::ReadSharedFile(AppSettings& settings)
 {
     if (settings.filePathUA.isEmpty()) {
@@ -576,30 +594,24 @@ void CFile::ReadSharedFile(AppSettings& settings)
         return;
     }
     const QString path = SharedSettingsPath(settings);
-    // Any machine that shares the folder may have put anything in the file's place: a link to
-    // a file of this user is refused like a pipe.
-    if (const QString refused = SettingsFormat::FileProblem(path, SharedLinks); !refused.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, refused);
-        RefuseSharedFile(path, refused);
+    // Not there yet: the next save writes it.
+    if (CFileKind::Of(path, SharedLinks) == CFileKind::Kind::Missing) {
+        qWarning().noquote() << QStringLiteral("The shared settings file %1 is missing; the local settings are used.").arg(path);
         return;
     }
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        qWarning().noquote() << QStringLiteral("The shared settings file %1 is missing or cannot be read; the local settings are used.").arg(path);
-        return;
-    }
-    // Any machine that shares the folder may have written the file: its bytes are read once
-    // and parsed as they are, whatever happens to the file meanwhile.
+    // Any machine that shares the folder may have written the file, or put anything in its
+    // place (a link to a file of this user is refused like a pipe): its bytes are read once and
+    // parsed as they are, whatever happens to the file meanwhile.
     QByteArray bytes;
     SettingsFormat::Values values;
-    bool formed = false;
-    const QString problem = SettingsFormat::ReadFile(path, &values, &formed, &bytes, SharedLinks);
+    const QString problem = SettingsFormat::ReadFile(path, &values, nullptr, &bytes, SharedLinks);
     if (!problem.isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 is refused (%2); the local settings are used.").arg(path, problem);
         RefuseSharedFile(path, problem);
         return;
     }
-    ReadShared(values, formed, bytes, path, settings, {});
+    if (!ReadShared(values, bytes, path, settings, {}) && !values.isEmpty())
+        RefuseSharedFile(path, tr("It holds no settings of this program (no \"appVersion\" under [Settings])."));
 }
 
 bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, AppSettings& settings,
@@ -607,21 +619,18 @@ bool CFile::ReadSharedSettings(const QByteArray& bytes, const QString& path, App
 {
     ParseReach::Enter(ParseReach::Reader::Settings);
     SettingsFormat::Values values;
-    bool formed = false;
-    if (!SettingsFormat::Parse(bytes, &values, &formed).isEmpty()) {
+    if (!SettingsFormat::Parse(bytes, &values).isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
         return false;
     }
-    return ReadShared(values, formed, bytes, path, settings, rewrite);
+    return ReadShared(values, bytes, path, settings, rewrite);
 }
 
-bool CFile::ReadShared(const SettingsFormat::Values& all, bool formed, const QByteArray& bytes, const QString& path,
+// A file whose section headers are not all closed is read as the settings class reads it, as
+// every settings file is: the writer keeps its lines as they stand.
+bool CFile::ReadShared(const SettingsFormat::Values& all, const QByteArray& bytes, const QString& path,
                        AppSettings& settings, const std::function<void(AppSettings&)>& rewrite)
 {
-    if (!formed) {
-        qWarning().noquote() << QStringLiteral("The shared settings file %1 cannot be read; the local settings are used.").arg(path);
-        return false;
-    }
     const SettingsFormat::Values values = SettingsFormat::Group(all, Group);
     if (ToText(values.value(QStringLiteral("appVersion"))).isEmpty()) {
         qWarning().noquote() << QStringLiteral("The shared settings file %1 holds no settings; the local settings are used.").arg(path);
@@ -647,7 +656,8 @@ bool CFile::SaveSettings(AppSettings& settings, QString* error)
 {
     // A file put in the store's place since the start, that may not be parsed, is set aside
     // as at the start: the whole record is written anew beside it.
-    if (GuardSettingsStore())
+    const bool setAside = GuardSettingsStore();
+    if (NoticeRefusedFiles() || setAside)
         emit NoticeAdded();
     QString path = PlatformStoreFile();
     QString reason;

@@ -11,11 +11,8 @@
 
 class QSettings;
 struct AppSettings;
-struct DataRow;
-struct DataSeries;
-struct SectionEntry;
 
-// Settings store, text and CSV export and file helpers.
+// Settings store and file helpers.
 //
 // The settings live in the platform store (organisation "Pemto", application "PemtoManager",
 // group "Settings"). When user administration works with a shared folder, the file
@@ -74,6 +71,10 @@ public:
     static bool GuardSettingsStore();
     // The notices not yet taken, oldest first.
     static QList<Notice> TakeNotices();
+    // Adds a notice for the configuration file and for the protected store when the reader
+    // refuses them (what they set is then not known). Runs at the start and before each save.
+    // True when it added one.
+    static bool NoticeRefusedFiles();
 
     // Appends text as UTF-8 (no byte-order mark, no line-end translation), creating the file
     // when missing. False when it cannot be opened or written in full (error, when given,
@@ -97,16 +98,6 @@ public:
     // The model code of a data file by its header: byte 1 after the marker 0xAA, else by the
     // model name (15 for exactly "p1", which is not opened). 0 when the file cannot be read.
     static quint8 GetFileModelCode(const QString& path);
-
-    // Writes the TXT or CSV export of the report table (Latin-1, "\r\n"): CSV when the path
-    // contains ".csv", TXT alignment when it contains ".txt". series gives each exported
-    // logger's second column (DataSeries::secondGroup); entries are the section rows whose
-    // entries 0, 1 and 4 head a single-logger export (left out when the list holds fewer). The
-    // file is written beside its place and renamed, so a failed export leaves the old file;
-    // false, with the reason in error, when it could not be written.
-    static bool ExportText(const QString& path, const QList<int>& selection, const QList<DataSeries>& series,
-                           const QList<DataRow>& rows, const QList<SectionEntry>& entries, int sepIndex,
-                           int decIndex, QString* error = nullptr);
 
     // Calibration files: INI files with the groups "Settings" and "calTable". The readers fill
     // the record's CalibrationData (CalibrationFile::Read). A path that cannot be read (also an
@@ -147,7 +138,7 @@ private:
     // Reads the store file at path (none there: an empty store).
     void ReadStoreFile(const QString& path, AppSettings& settings, StoreRole role);
     // The shared file's keys (all of them, as parsed from bytes) over the record.
-    bool ReadShared(const QHash<QString, QVariant>& all, bool formed, const QByteArray& bytes, const QString& path,
+    bool ReadShared(const QHash<QString, QVariant>& all, const QByteArray& bytes, const QString& path,
                     AppSettings& settings, const std::function<void(AppSettings&)>& rewrite);
     void Write(QSettings& store, AppSettings& settings, StoreRole role);
     void ReadSharedFile(AppSettings& settings);

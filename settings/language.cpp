@@ -31,13 +31,22 @@ int ReadLanguageSetting()
     return code;
 }
 
-QString ResourceFor(int code)
+namespace {
+
+// The suffix of a language's catalogues; null for English and unknown codes.
+const char* SuffixOf(int code)
 {
     static const char* const suffixes[] = { "cn", "dk", "de", nullptr, "fr", "nl",
                                             "it", "pl", "pt", "jp", "es", "vn" };
-    if (code < 0 || code >= int(std::size(suffixes)) || !suffixes[code])
-        return {};
-    return QStringLiteral(":/Lang/PemtoManager_%1.qm").arg(QLatin1String(suffixes[code]));
+    return code < 0 || code >= int(std::size(suffixes)) ? nullptr : suffixes[code];
+}
+
+} // namespace
+
+QString ResourceFor(int code)
+{
+    const char* suffix = SuffixOf(code);
+    return suffix ? QStringLiteral(":/Lang/PemtoManager_%1.qm").arg(QLatin1String(suffix)) : QString();
 }
 
 bool LoadTranslation(QTranslator& translator, int code)
@@ -70,10 +79,23 @@ QString QtCatalogueFor(int code)
     return QStringLiteral("qtbase_%1").arg(locale == QLatin1String("pt") ? QStringLiteral("pt_BR") : locale);
 }
 
+QString ToolkitResourceFor(int code)
+{
+    const char* suffix = SuffixOf(code);
+    return suffix ? QStringLiteral(":/Lang/toolkit_%1.qm").arg(QLatin1String(suffix)) : QString();
+}
+
 bool InstallQtTranslation(QTranslator& translator, int code)
 {
     const QString catalogue = QtCatalogueFor(code);
     return !catalogue.isEmpty() && translator.load(catalogue, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&translator);
+}
+
+bool InstallToolkitTranslation(QTranslator& translator, int code)
+{
+    const QString resource = ToolkitResourceFor(code);
+    return !resource.isEmpty() && translator.load(resource)
         && QCoreApplication::installTranslator(&translator);
 }
 

@@ -25,4 +25,12 @@ QString LocaleName(int code);
 QString QtCatalogueFor(int code);
 // Installs Qt's catalogue for the code from Qt's translations folder; true when one was installed.
 bool InstallQtTranslation(QTranslator& translator, int code);
+// The program's own catalogue of the toolkit's texts for a code (":/Lang/toolkit_vn.qm"): the
+// file chooser, standard buttons and editing menus where Qt has no catalogue for the language
+// (Vietnamese) or its catalogue lacks them (a folder's type in the chooser). Empty for English and
+// unknown codes.
+QString ToolkitResourceFor(int code);
+// Installs that catalogue after Qt's, so it is asked first; true when one was installed (a
+// language whose Qt catalogue lacks nothing has none).
+bool InstallToolkitTranslation(QTranslator& translator, int code);
 } // namespace Language

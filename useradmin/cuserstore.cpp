@@ -1,5 +1,7 @@
 #include "useradmin/cuserstore.h"
 
+#include "platform/csecretstore.h"
+
 #include "settings/appsettings.h"
 #include "base/cclock.h"
 #include "settings/cfile.h"
@@ -7,7 +9,6 @@
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
-#include "useradmin/auditdays.h"
 #include "base/passwordhash.h"
 #include "useradmin/useradminanchors.h"
 #include "useradmin/useradminrules.h"
@@ -99,6 +100,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_currentUserName.clear();
     m_storeError.clear();
     m_firstStart = false;
+    m_newToFolder = false;
     m_restoreOffered = false;
     m_readOnly = false;
     m_sealPending = false;
@@ -114,6 +116,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     m_usersFile = m_dir.isEmpty() ? QString() : m_dir + QLatin1Char('/') + UsersFileName;
     qDebug().noquote() << "filePath:" << m_dir;
     qDebug().noquote() << "fileUA:" << m_usersFile;
+    m_newToFolder = m_dir.isEmpty() || !Anchors().KnowsUsersFile();
 
     // The dot in the name hides the folder; a local one is for its owner only. A shared one
     // that is missing is a share not reached: made here, it would start an empty store.
@@ -128,8 +131,11 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         return;
     }
     if (Key().isEmpty()) {
-        m_storeError = !m_keyProblem.isEmpty()
-            ? m_keyProblem
+        // A protected store that is refused is why no key can be kept there.
+        const QString refused = CSecretStore::RefusedText();
+        m_storeError = !m_keyProblem.isEmpty() ? m_keyProblem
+            : !refused.isEmpty()
+            ? refused + QLatin1Char(' ') + tr("Logins are refused until then.")
             : tr("The user administration key cannot be kept in %1. Logins are refused until it can.")
                   .arg(QDir::toNativeSeparators(CFile::SettingsStorePath()));
         return;
@@ -162,7 +168,8 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
     QString unreadable;
     const QByteArray bytes = ReadFileBytes(m_usersFile, nullptr, &unreadable, &missing);
     if (missing) {
-        if (sealedFolder || !AuditDays::DaysIn(m_dir).isEmpty()) {
+        // Days alone prove nothing: a folder that never had a users file starts here.
+        if (sealedFolder) {
             RefuseUsersFile(tr("The users file %1 is missing. Logins are refused.").arg(shownFile));
             if (sealedFolder)
                 recordFindings();
@@ -224,6 +231,7 @@ void CUserStore::OpenFolder(const QString& dir, bool shared)
         recordFindings();
         return;
     }
+    KeepSeenBeforeRestore(trail, m_loadGeneration);
     AcceptUsersFile(bytes, m_loadGeneration, m_loadFolder);
     ProtectClearPasswords();
     AnchorFolder();
@@ -382,13 +390,10 @@ void CUserStore::AnchorFolder() const
         return;
     const QDate earliest = ChainedSince();
     const QDate today = CClock::Today();
+    // A computer new to the folder is told of every restore the trail records, those made
+    // before it knew the folder too.
     if (!anchors.Anchor(earliest.isValid() && earliest < today ? earliest : today))
         qWarning().noquote() << QStringLiteral("The user administration folder %1 could not be anchored.").arg(m_dir);
-    // A computer new to the folder is told of the restores that come after this, not of those
-    // made before it knew the folder.
-    const TrailCheck trail = CheckAuditTrail();
-    if (!trail.restores.isEmpty())
-        anchors.SetNoticedRestore(trail.restores.last().generation);
 }
 
 // Files of versions that kept clear passwords are converted once, when they are sealed. A file
@@ -603,6 +608,7 @@ bool CUserStore::PutUsersFile(const QByteArray& bytes, quint64 generation, const
         qWarning().noquote() << QStringLiteral("The copy %1 of the users file could not be written: %2").arg(kept, m_writeError);
     m_writeError.clear();
     m_firstStart = false;
+    KeepSeenBeforeRestore(LastTrailCheck(), generation);
     AcceptUsersFile(bytes, generation, m_folderId);
     AnchorFolder();
     return true;
@@ -886,6 +892,7 @@ bool CUserStore::SetCurrentUser(int index)
         && (!m_sealPending || (m_users[index].flags & UserEntry::Administrator))) {
         m_currentUser = index;
         m_currentUserName = m_users[index].userName;
+        m_newToFolder = false;
         return true;
     }
     m_currentUser = -1;

@@ -50,8 +50,9 @@ public:
     // home/".PemtoManagerUA") and opens it as OpenFolder does.
     void Open(const AppSettings& settings);
     // Prepares the folder (a missing local one is created one level deep, for its owner only;
-    // a missing shared one is not) and loads the users. Without a users file and without
-    // traces of earlier use, this is a first start: "admin" without password lives in memory
+    // a missing shared one is not) and loads the users. Without a users file and without a
+    // trace of a sealed folder (audit days alone are none: entries written before a users file
+    // existed prove no seal), this is a first start: "admin" without password lives in memory
     // until its password is set.
     void OpenFolder(const QString& dir, bool shared);
     static QString LocalFolder();
@@ -68,6 +69,11 @@ public:
     QString StoreError() const { return m_storeError; }
     // True from a first start until the users file is first written.
     bool IsFirstStart() const { return m_firstStart; }
+    // True when this computer had taken no users file of the folder before this opening (a
+    // first start, or a folder in use opened here for the first time) and nobody has logged in
+    // since: the user administration is still to be started here, and a login closed then
+    // leaves it off rather than locking.
+    bool NewToFolder() const { return m_newToFolder; }
     // True when StoreError comes from the users file (missing, unreadable, damaged, changed
     // outside the program, older than known): a restore from a backup mends it, and an
     // administrator of the backup may make it at the login.
@@ -226,7 +232,8 @@ public:
     // was kept (or, at a login, the copy the folder keeps was put back in its place).
     bool RestoreKeptNewerUsers() const { return m_restoreKeptNewer; }
     // The restores the trail records that this computer's administrators were not told of yet,
-    // and telling that they were (up to the newest of them).
+    // and telling that they were (up to the newest of them). A restore that went back past the
+    // newest file this computer had seen counts that one as the newest known.
     QList<TrailRecords::Restore> UnnoticedRestores() const;
     void MarkRestoresNoticed(const QList<TrailRecords::Restore>& restores);
     // After a restore: the days that are still broken or missing (none restored them, or what
@@ -374,6 +381,9 @@ private:
     QByteArray EnsureFolderId();
     // Why the last users-file write failed, as a sentence that names the file.
     QString UsersWriteFailure() const;
+    // Before a users file is taken: when a restore this computer was not told of went back past
+    // the newest file it had seen, that one is kept for the notice.
+    void KeepSeenBeforeRestore(const TrailCheck& trail, quint64 generation) const;
     // Takes a users file that may be used: the store's generation, anchors, seal mark.
     void AcceptUsersFile(const QByteArray& bytes, quint64 generation, const QByteArray& folder);
     // Under the folder's lock: appends one entry and its link (AddAuditTrail takes the lock);
@@ -448,6 +458,7 @@ private:
     mutable QString m_writeError;
     bool m_writeErrorNamesFile = false; // WriteError is a sentence that names its file
     bool m_firstStart = false;
+    bool m_newToFolder = false;
     bool m_restoreOffered = false;
     bool m_readOnly = false;
     bool m_restoreKeptNewer = false;

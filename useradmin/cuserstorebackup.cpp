@@ -12,6 +12,7 @@
 #include "platform/cfilekind.h"
 #include "platform/cfilewriter.h"
 #include "platform/cfolderlock.h"
+#include "platform/csetaside.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -505,7 +506,9 @@ bool CUserStore::PutRestoredUsers(const QList<UserEntry>& entries, const TrailCh
     if (!PutUsersFile(users, generation, QStringLiteral("restored"), after, missing ? nullptr : &currentBytes))
         return false;
     // This computer's administrators know of it: they made it.
-    Anchors().SetNoticedRestore(generation);
+    CUserAdminAnchors anchors = Anchors();
+    anchors.SetNoticedRestore(generation);
+    anchors.SetSeenBeforeRestore(0);
     return true;
 }
 
@@ -657,15 +660,22 @@ bool CUserStore::RestoreFrom(const QString& folder, const QString& administrator
             return writeFailed(m_writeError);
     }
 
-    // A broken day is kept beside, under a name that says so and that no day reads.
-    const QString stamp = CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    // A broken day is kept beside, under a name that says so, that no day reads and that no
+    // earlier restore took.
+    const QDateTime stamp = CClock::Now();
+    const QString brokenTag = QStringLiteral(".broken-");
     for (const QDate& day : std::as_const(setAside))
         for (const QString& path : { AuditFilePath(day), AuditChainPath(day) }) {
             if (!Present(path))
                 continue;
-            const QString aside = path + QStringLiteral(".broken-") + stamp;
-            if (!move(path, aside))
-                return false;
+            // Only a regular file is moved: a link in a day's place is not the folder's.
+            const CFileKind::Kind kind = CFileKind::Of(path, CFileKind::Links::Refuse);
+            QString why = kind == CFileKind::Kind::Regular ? QString() : CFileKind::ReasonFor(kind);
+            const QString aside = why.isEmpty() ? CSetAside::Move(path, brokenTag, stamp, &why) : QString();
+            if (aside.isEmpty())
+                return writeFailed(tr("%1 could not be renamed to %2: %3")
+                                       .arg(QDir::toNativeSeparators(path),
+                                            QDir::toNativeSeparators(CSetAside::FreeName(path, brokenTag, stamp)), Clause(why)));
             asides.append({ path, aside });
         }
     while (!staged.isEmpty()) {
@@ -807,20 +817,49 @@ bool CUserStore::RestoreKeptAtLogin(const QString& name, const QString& password
     return true;
 }
 
+namespace {
+// A restore made after seen, from a file older than it: it undid what this computer had seen.
+bool WentBackPast(const TrailRecords::Restore& restore, quint64 seen)
+{
+    return restore.generation > seen && restore.from < seen;
+}
+} // namespace
+
+// The computer that restored may have known less than this one (it was away while newer files
+// were written, and the days that record them are gone): only this computer can then tell
+// what the restore undid, and once it has taken the restored file its anchor no longer says.
+void CUserStore::KeepSeenBeforeRestore(const TrailCheck& trail, quint64 generation) const
+{
+    CUserAdminAnchors anchors = Anchors();
+    const quint64 seen = anchors.UsersGeneration();
+    if (m_readOnly || seen == 0 || generation <= seen || anchors.SeenBeforeRestore() >= seen)
+        return;
+    const quint64 noticed = anchors.NoticedRestore();
+    if (std::any_of(trail.restores.cbegin(), trail.restores.cend(), [&](const TrailRecords::Restore& restore) {
+            return restore.generation > noticed && WentBackPast(restore, seen);
+        }))
+        anchors.SetSeenBeforeRestore(seen);
+}
+
 QList<TrailRecords::Restore> CUserStore::UnnoticedRestores() const
 {
     if (m_readOnly || m_dir.isEmpty())
         return {};
-    const quint64 noticed = Anchors().NoticedRestore();
+    const CUserAdminAnchors anchors = Anchors();
+    const quint64 noticed = anchors.NoticedRestore();
+    const quint64 seen = anchors.SeenBeforeRestore();
     const TrailCheck trail = CheckAuditTrail();
     QList<TrailRecords::Restore> restores;
     // A restore counts once the file it put in place is recorded.
-    for (const TrailRecords::Restore& restore : trail.restores)
+    for (TrailRecords::Restore restore : trail.restores)
         if (restore.generation > noticed
             && std::any_of(trail.records.cbegin(), trail.records.cend(), [&restore](const TrailRecords::UsersRecord& r) {
                    return r.restored && r.generation == restore.generation;
-               }))
+               })) {
+            if (WentBackPast(restore, seen))
+                restore.newest = std::max(restore.newest, seen);
             restores.append(restore);
+        }
     return restores;
 }
 
@@ -829,6 +868,9 @@ void CUserStore::MarkRestoresNoticed(const QList<TrailRecords::Restore>& restore
     quint64 newest = 0;
     for (const TrailRecords::Restore& restore : restores)
         newest = std::max(newest, restore.generation);
-    if (newest > 0 && !m_readOnly)
-        Anchors().SetNoticedRestore(newest);
+    if (newest > 0 && !m_readOnly) {
+        CUserAdminAnchors anchors = Anchors();
+        anchors.SetNoticedRestore(newest);
+        anchors.SetSeenBeforeRestore(0);
+    }
 }

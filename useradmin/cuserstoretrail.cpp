@@ -611,12 +611,13 @@ bool CUserStore::TracesByName() const
 }
 
 // Absence is no proof: whatever of a sealed folder is left in it, keyed or not, and whatever
-// this computer knows of it, makes it sealed.
+// this computer knows of its users file, makes it sealed. Entries alone do not: a folder that
+// never had a users file may hold days written with nobody logged in (refusals of an earlier
+// version), and this computer's anchor of such days knows no users file either.
 bool CUserStore::FolderSealed(const TrailCheck& trail) const
 {
-    const CUserAdminAnchors anchors = Anchors();
-    return anchors.IsAnchored() || anchors.UsersGeneration() > 0 || !anchors.FolderId().isEmpty() || trail.traces
-        || HasValidSealMark() || trail.newestGeneration > 0 || trail.chainedWithoutDayLine;
+    return Anchors().KnowsUsersFile() || trail.traces || HasValidSealMark() || trail.newestGeneration > 0
+        || trail.chainedWithoutDayLine;
 }
 
 QByteArray CUserStore::KeyCheck() const
@@ -667,7 +668,10 @@ QString CUserStore::ForeignKeyMessage() const
         return {};
     const QString folder = QDir::toNativeSeparators(m_dir);
     const QString config = QDir::toNativeSeparators(CAppConfig::FilePath());
-    const QString what = m_keyConfigured
+    // A configuration file that is refused, not a key left unset, is why none is known.
+    const QString refused = m_keyConfigured ? QString() : CAppConfig::RefusedText();
+    const QString what = !refused.isEmpty() ? refused + QLatin1Char(' ') + tr("The folder %1 is sealed under a key.").arg(folder)
+        : m_keyConfigured
         ? tr("The user administration key of this computer is not the key of the folder %1: it verifies none of the "
              "folder's sealed files.").arg(folder)
         : tr("No user administration key is configured on this computer, and the folder %1 is sealed under a key.")

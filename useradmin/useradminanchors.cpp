@@ -20,6 +20,7 @@ const QString DigestName = QStringLiteral("digest");
 const QString FolderName = QStringLiteral("folder");
 const QString KeyCheckName = QStringLiteral("keycheck");
 const QString NoticedName = QStringLiteral("noticedRestore");
+const QString SeenBeforeName = QStringLiteral("seenBeforeRestore");
 } // namespace
 
 // One name per folder, from its absolute path: a folder reached under two paths (a share
@@ -35,6 +36,11 @@ CUserAdminAnchors::CUserAdminAnchors(const QString& folder, const QString& store
 bool CUserAdminAnchors::IsAnchored() const
 {
     return ChainedSince().isValid();
+}
+
+bool CUserAdminAnchors::KnowsUsersFile() const
+{
+    return UsersGeneration() > 0 || !UsersDigest().isEmpty() || !FolderId().isEmpty() || !KeyCheck().isEmpty();
 }
 
 QDate CUserAdminAnchors::ChainedSince() const
@@ -215,4 +221,17 @@ bool CUserAdminAnchors::SetNoticedRestore(quint64 generation)
     if (generation <= NoticedRestore())
         return true;
     return CSecretStore::Store(m_prefix + NoticedName, QString::number(generation), nullptr, m_store);
+}
+
+quint64 CUserAdminAnchors::SeenBeforeRestore() const
+{
+    return CSecretStore::Load(m_prefix + SeenBeforeName, m_store).toULongLong();
+}
+
+bool CUserAdminAnchors::SetSeenBeforeRestore(quint64 generation)
+{
+    if (generation == SeenBeforeRestore())
+        return true;
+    return CSecretStore::Store(m_prefix + SeenBeforeName, generation == 0 ? QString() : QString::number(generation),
+                               nullptr, m_store);
 }

@@ -24,6 +24,9 @@ public:
     explicit CUserAdminAnchors(const QString& folder, const QString& storeFolder = QString());
 
     bool IsAnchored() const;
+    // True when this computer has taken a users file of the folder or knows its identity: an
+    // anchor that only counts entries written into a folder without users file knows no seal.
+    bool KnowsUsersFile() const;
     // The first day whose audit file must have a chain; null while not anchored.
     QDate ChainedSince() const;
     // Anchors the folder with its days chained from since on, or moves since earlier.
@@ -63,6 +66,10 @@ public:
     // before any.
     quint64 NoticedRestore() const;
     bool SetNoticedRestore(quint64 generation);
+    // The newest generation this computer had seen when it took the file of a restore that went
+    // back past it, until its administrators are told (0 clears it); 0 when none.
+    quint64 SeenBeforeRestore() const;
+    bool SetSeenBeforeRestore(quint64 generation);
 
 private:
     QString DayName(const QDate& day) const;

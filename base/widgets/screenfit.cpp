@@ -147,6 +147,15 @@ QScrollArea* ScrollContents(QWidget* page, Qt::Orientations scrolling)
     return area;
 }
 
+void MeasureAgain(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        widget->updateGeometry();
+    window->updateGeometry();
+}
+
 void FollowLayoutOf(QScrollArea* area)
 {
     if (area && area->widget())

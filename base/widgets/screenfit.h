@@ -29,6 +29,11 @@ void PlaceWithin(QWidget* window, const QSize& wanted);
 // down only, the page keeps the width its widgets ask. Null when the page has no layout.
 QScrollArea* ScrollContents(QWidget* page, Qt::Orientations scrolling = Qt::Horizontal | Qt::Vertical);
 
+// Has every widget of the window asked for its sizes again: a widget hidden on a page not on
+// show, or behind a scroll area, tells the window of a changed least size only once it is shown,
+// and the window, measured before, would be too small for it.
+void MeasureAgain(QWidget* window);
+
 // Makes the scroll area follow the layout of its widget at once (ScrollContents does it for its own
 // areas).
 void FollowLayoutOf(QScrollArea* area);

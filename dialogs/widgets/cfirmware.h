@@ -10,7 +10,6 @@
 
 class CFirmwareHost;
 class CMainApp;
-class MainWindow;
 class QTimer;
 struct LoggerEntry;
 
@@ -28,11 +27,11 @@ class CFirmware : public QDialog
 public:
     // The host (not owned) is the application and window the dialog reaches.
     CFirmware(CFirmwareHost& host, LoggerEntry& record, const QString& firmwareFile);
-    // From the main window: its application object, the window's refresh and configuration tab.
+    // With a host of its own (the main window's: CWindowFirmwareHost).
+    CFirmware(std::unique_ptr<CFirmwareHost> host, LoggerEntry& record, const QString& firmwareFile);
     // Without a window (the production run's tests): the application object and a host of the
-    // procedure's own. Both are defined beside the window's host
-    // (mainwindow/hosts/widgets/firmwarehost.cpp), which makes the dialog's host from them.
-    CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile);
+    // procedure's own. Defined beside the window's host (mainwindow/widgets/firmwarehost.cpp),
+    // which makes the dialog's host from them.
     CFirmware(CMainApp* app, CFirmwareUpgrade::Host* host, LoggerEntry& record, const QString& firmwareFile);
     ~CFirmware() override;
 
@@ -66,7 +65,6 @@ private slots:
     void on_m_pushButtonCheckFirmware_clicked();
 
 private:
-    CFirmware(std::unique_ptr<CFirmwareHost> host, LoggerEntry& record, const QString& firmwareFile);
     void Init(LoggerEntry& record, const QString& firmwareFile);
     // The connected record of the logger this dialog is for (by serial), or null.
     LoggerEntry* Logger() const;

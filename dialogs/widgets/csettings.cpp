@@ -238,6 +238,8 @@ void CSettings::showEvent(QShowEvent* event)
             label->setMinimumWidth(std::max(label->minimumWidth(), label->minimumSizeHint().width()));
     }
     setMinimumSize(0, 0);
+    // Pages not on show kept the least sizes they had before; each is measured with its texts.
+    ScreenFit::MeasureAgain(this);
     const QSize form(FormWidth, FormHeight);
     const QSize fitted = ScreenFit::Bounded(this, form.expandedTo(QSize(minimumSizeHint().width(), 0)));
     if (fitted != size() || minimumSize() != fitted)
@@ -1449,12 +1451,12 @@ bool CSettings::IsFirstRun(const AppSettings& settings)
     return settings.appVersion.isEmpty();
 }
 
-bool CSettings::StoreDefaultsOnFirstRun(MainWindow* mainWindow, AppSettings& settings, CFile& file)
+bool CSettings::StoreDefaultsOnFirstRun(std::unique_ptr<CSettingsHost> host, AppSettings& settings, CFile& file)
 {
     if (!IsFirstRun(settings))
         return false;
     {
-        CSettings dialog(mainWindow, &settings, nullptr);
+        CSettings dialog(std::move(host), &settings, nullptr);
         dialog.SetDefaults();
     }
     file.SaveSettings(settings);

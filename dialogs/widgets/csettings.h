@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/appsettings.h"
+#include "dialogs/settingshost.h"
 #include "loggers/headers/loggerentry.h"
 
 #include <QDialog>
@@ -13,8 +14,6 @@
 
 class CFile;
 class CLoggerModel;
-class CSettingsHost;
-class MainWindow;
 class QColor;
 class QDateTime;
 class QRect;
@@ -32,9 +31,12 @@ public:
     // runs. The ranges are written into its model object only while that object still exists.
     // The host (not owned) is the window the dialog reaches.
     CSettings(CSettingsHost& host, AppSettings* settings, LoggerEntry* logger = nullptr);
-    // From the main window, or without one (null): the window's host is made for the dialog.
-    // Defined beside that host (mainwindow/hosts/widgets/settingshost.cpp).
-    CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger = nullptr);
+    // With a host of its own (the main window's: CWindowSettingsHost), or without a window
+    // (null).
+    CSettings(std::unique_ptr<CSettingsHost> host, AppSettings* settings, LoggerEntry* logger = nullptr)
+        : CSettings(nullptr, std::move(host), settings, logger)
+    {
+    }
     ~CSettings() override;
 
     // The form's size, which the dialog keeps where the screen has room for it.
@@ -65,7 +67,7 @@ public:
     static bool IsFirstRun(const AppSettings& settings);
     // On a first run: applies the defaults through an unseen dialog and stores them. Returns
     // whether it did.
-    static bool StoreDefaultsOnFirstRun(MainWindow* mainWindow, AppSettings& settings, CFile& file);
+    static bool StoreDefaultsOnFirstRun(std::unique_ptr<CSettingsHost> host, AppSettings& settings, CFile& file);
 
     Ui_CSettings* Form() const { return ui; }
 

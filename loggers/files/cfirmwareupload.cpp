@@ -9,6 +9,7 @@
 #include "platform/cuncachedfile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace {
 using Layout = CFirmwareImage::Layout;
@@ -45,6 +46,16 @@ bool WriteImage(const CLoggerDrive& drive, quint16 modelCode, const QString& tar
     return Fail(error, drive.WriteFailure(CFirmwareUpload::tr("Writing the firmware to the logger failed")));
 }
 
+// A data file the upload cannot start from: its drive went away (it is said so, in the words
+// every write path gives), or the file there is not this logger's.
+bool NotTheDataFile(const QString& dataFilePath, quint16 modelCode, QString* error)
+{
+    const CLoggerDrive drive(dataFilePath, modelCode);
+    if (!QFileInfo::exists(dataFilePath) && drive.Gone())
+        return Fail(error, drive.WriteFailure(CFirmwareUpload::tr("Writing the firmware to the logger failed")));
+    return Fail(error, CFirmwareUpload::tr("%1 is not the data file of this logger").arg(dataFilePath));
+}
+
 // A command of the upload that could not be written, with the reason every write path gives.
 bool CommandFailed(const CLoggerDrive& drive, const QString& what, QString* error)
 {
@@ -65,7 +76,7 @@ bool CFirmwareUpload::UploadP1(const QString& dataFilePath, quint16 modelCode,
 {
     quint8 loggerHardware = 0;
     if (modelCode == TuvoConfigBlock::kModelCode || !LoggerHardware(dataFilePath, modelCode, &loggerHardware))
-        return Fail(error, tr("%1 is not the data file of this logger").arg(dataFilePath));
+        return NotTheDataFile(dataFilePath, modelCode, error);
     Layout layout {};
     if (!CFirmwareImage::ForLogger(modelCode, version, &layout)
         || !CFirmwareImage::SameSizeClass(modelCode, version, loggerHardware))
@@ -105,7 +116,7 @@ bool CFirmwareUpload::UploadTuvo(const QString& dataFilePath, const QString& ima
 {
     quint8 loggerHardware = 0;
     if (!LoggerHardware(dataFilePath, TuvoConfigBlock::kModelCode, &loggerHardware))
-        return Fail(error, tr("%1 is not the data file of this logger").arg(dataFilePath));
+        return NotTheDataFile(dataFilePath, TuvoConfigBlock::kModelCode, error);
     const QString commandPath = CCommandFile::Beside(dataFilePath, QStringLiteral("SYSTEM/CMD.TXT"));
     const QString target = CCommandFile::Beside(dataFilePath, QStringLiteral("FIRMWARE.PMD"));
     QByteArray image;

@@ -75,9 +75,10 @@ public:
     // octal digits for control bytes, bytes above 126 and the delimiters ("\351", "\057").
     static QByteArray EscapedLatin1(const QString& text);
 
-    // The rewrites before the look-ups. The p1Lcd firmware prints the escaped backslash as the
-    // degree sign. Letters written raw before the first image become their escapes. The
-    // library's producer becomes the program's, padded to the same length.
+    // The rewrites before the look-ups. The p1Lcd firmware prints the template's own escaped
+    // backslash as the degree sign (a backslash a user typed reaches the template in PDF's other
+    // form, "\\", and is left as it is). Letters written raw before the first image become their
+    // escapes. The library's producer becomes the program's, padded to the same length.
     void ReplaceEscapedBackslash();
     void EscapeLetters();
     int ReplaceProducer();

@@ -9,6 +9,7 @@
 // as a cut of every channel.
 struct TripRecord
 {
+    qint32 number = 0;      // the trip's number in the recording: 1 for the first recorded
     qint32 startIndex = 0;  // record index of the trip's first value
     qint32 stopIndex = 0;   // record index after the trip's last value
     double startSecs = 0;   // time of the first value, seconds since the epoch

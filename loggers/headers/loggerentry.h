@@ -7,8 +7,6 @@
 #include <QObject>
 #include <QString>
 
-class CLoggerModel;
-
 // Alarm settings and counters of one channel as the logger stores them.
 struct AlarmChannel
 {
@@ -46,8 +44,10 @@ struct ExtremeIndex
 struct LoggerEntry
 {
     LoggerInternalStruct m_loggerInternalStruct {};
-    // The model object of whatever model (p2 included); null when the record has none.
-    CLoggerModel* m_model = nullptr;
+    // The model object of whatever model (p2 included); null when the record has none. The
+    // models stand above this folder, so the record holds it untyped: CLoggerModel::Of(record)
+    // gives it as a model.
+    QObject* m_model = nullptr;
     QList<QList<double>> m_times;  // per channel, seconds since 1970-01-01 UTC
     QList<QList<double>> m_values; // per channel
     // Seconds between two samples as decoded (records that carry a light word lie two intervals
@@ -88,7 +88,7 @@ struct LoggerEntry
     QDateTime m_downloadTime;
     qint32 m_selectedChild = -1;
 
-    void SetModel(CLoggerModel* model) { m_model = model; }
+    void SetModel(QObject* model) { m_model = model; }
     // The model object as its own class, for what only that model answers; null when the record
     // holds another model or none. T must be declared in full where this is used.
     template <class T>

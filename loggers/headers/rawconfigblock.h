@@ -12,6 +12,13 @@
 
 #include <cstring>
 
+// Whether the three bytes of a short date (day, month, year - 2000) hold the date: a real date
+// of the years 2000 to 2255. Any other is stored as zeros, which reads back as no date.
+inline bool ShortDateHolds(const QDate& date)
+{
+    return date.isValid() && date.year() >= 2000 && date.year() <= 2255;
+}
+
 // A fixed-size header block kept as the raw bytes that lie on the logger or in the file, with
 // typed access by byte offset. Multi-byte fields are little-endian, as every logger header is.
 // Offsets and widths are template arguments, so a field that would run past the block does not
@@ -161,7 +168,7 @@ struct RawConfigBlock
     void SetShortDate(const QDate& date)
     {
         static_assert(Off >= 0 && Off + 3 <= N, "date outside the block");
-        if (!date.isValid() || date.year() < 2000 || date.year() > 2255) {
+        if (!ShortDateHolds(date)) {
             std::memset(raw + Off, 0, 3);
             return;
         }

@@ -1,6 +1,7 @@
 #include "loggers/models/cloggermodel.h"
 
 #include "settings/cappstate.h"
+#include "loggers/headers/loggerentry.h"
 #include "base/cfilenamesanitizer.h"
 #include "platform/cdriveprovider.h"
 #include "platform/cfilekind.h"
@@ -44,6 +45,11 @@ CLoggerModel::InitialsSource& CurrentInitialsSource()
 void CLoggerModel::SetUserInitialsSource(InitialsSource source)
 {
     CurrentInitialsSource() = std::move(source);
+}
+
+CLoggerModel* CLoggerModel::Of(const LoggerEntry& record)
+{
+    return qobject_cast<CLoggerModel*>(record.m_model);
 }
 
 QString CLoggerModel::UserInitials()

@@ -182,6 +182,9 @@ public:
     static void SetUserInitialsSource(InitialsSource source);
     static QString UserInitials();
 
+    // The record's model object (p2 included) as a model; null when it has none.
+    static CLoggerModel* Of(const LoggerEntry& record);
+
     // Whether the file at the data-file path is this model's data file (LoggerDataFile::IsExpected).
     bool IsExpectedDataFile() const;
     static bool IsExpectedDataFile(const QString& path, quint16 modelCode);
@@ -245,6 +248,9 @@ public:
     QDateTime m_fullStart;
     QDateTime m_fullStop;
     bool m_cutShown = false;
+    // The records of m_recording the record shows (all of them, a trip, a reassessment window):
+    // what the record shows counts its records from the first of these.
+    RecordingCut::Range m_shownRange;
     // The record of the whole recording at which a saved file's reassessment window starts when
     // loading applied the window; -1 when no window applies.
     qint32 m_windowStart = -1;

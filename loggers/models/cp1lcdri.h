@@ -170,7 +170,9 @@ public:
     double m_f0Value = 0;
     double F0Seconds() const override { return m_f0Value; }
     QString m_tripDurationText;
-    QList<TripRecord> m_trips;            // trips of a trip-mode recording, in order
+    // The trips of a trip-mode recording with records among those shown as a whole (all of it,
+    // or its reassessment window), in order, each cut to those records (RecordingCut::Trips).
+    QList<TripRecord> m_trips;
     // Words of one record of the recording (2 with a light word); trip indices count records.
     int m_tripRecordWords = 1;
     // What the record shows of the recording as a whole (all of it, or its reassessment window),

@@ -284,37 +284,19 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
         }
         TemperatureDecoder decoder(classes, extended);
 
+        // The trip number of every record: each run of words with the trip bit is the next
+        // trip. The trips themselves are cut from these numbers, within what is shown.
         bool inTrip = false;
-        // A trip ends with its last reading: r is the first record after it; the trip's stop is
-        // the time of the record before.
-        auto closeTrip = [&](qint64 r) {
-            TripRecord& trip = m_trips.last();
-            trip.stopIndex = qint32(r);
-            trip.stopSecs = base + double(r - 1) * spacing;
-            trip.stopTime = start.addSecs((r - 1) * qint64(spacing));
-        };
-        qint64 r = 0;
-        for (; r < capacity && readRecord(r, word, light); ++r) {
+        int tripCount = 0;
+        for (qint64 r = 0; r < capacity && readRecord(r, word, light); ++r) {
             const double time = base + double(r) * spacing;
             if (tripMode) {
-                if (word & TripBit) {
-                    word &= quint16(~TripBit);
-                    if (!inTrip) {
-                        inTrip = true;
-                        TripRecord trip;
-                        trip.startIndex = qint32(r);
-                        trip.startSecs = time;
-                        trip.startTime = start.addSecs(r * qint64(spacing));
-                        m_trips.append(trip);
-                    }
-                    tripFiller.Append(double(m_trips.size()));
-                } else {
-                    if (inTrip) {
-                        inTrip = false;
-                        closeTrip(r);
-                    }
-                    tripFiller.Append(0);
-                }
+                const bool marked = word & TripBit;
+                word &= quint16(~TripBit);
+                if (marked && !inTrip)
+                    ++tripCount;
+                inTrip = marked;
+                tripFiller.Append(marked ? double(tripCount) : 0.0);
             }
             const double v = rawData ? double(word) : decoder.Decode(word) / 100.0;
             temperatureFiller.Append(ToDisplay(v, convert));
@@ -322,9 +304,6 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
             if (classes.light)
                 lightFiller.Append(light);
         }
-        // A trip that lasts to the end of the recording keeps its last value: it ends after it.
-        if (inTrip)
-            closeTrip(r);
     } else if (humidityLayout) {
         kinds = { KindTemperature, KindHumidity };
         for (qint64 k = 0; k < capacity; ++k) {
@@ -360,6 +339,18 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     m_wholeRange = ShownRange(Pemto, WindowApplies(Pemto, wholeRecording), m_recording.Records());
 
     if (tripMode && !tripNumbers.isEmpty()) {
+        // The trips listed are those of the records shown, each with its records among them.
+        for (const RecordingCut::Trip& cut : RecordingCut::Trips(m_recording.trips, m_wholeRange)) {
+            TripRecord trip;
+            trip.number = cut.number;
+            trip.startIndex = qint32(cut.range.begin);
+            trip.stopIndex = qint32(cut.range.end);
+            trip.startSecs = m_recording.times.at(cut.range.begin);
+            trip.stopSecs = m_recording.times.at(cut.range.end - 1);
+            trip.startTime = start.addSecs(cut.range.begin * qint64(spacing));
+            trip.stopTime = start.addSecs((cut.range.end - 1) * qint64(spacing));
+            m_trips.append(trip);
+        }
         // Each trip's mean kinetic temperature, and its count and alarm results once selected.
         const ChannelStatistics::Counting counting = TemperatureCounting(
             convert, rawData, frame.activationEnergy, 0, ChannelStatistics::HasProbeMark(name, 0));
@@ -449,7 +440,7 @@ void Cp1LcdRi::SelectTrip(LoggerEntry& entry, int listIndex, int trip)
     ShowCut(entry, { t.startIndex, t.stopIndex });
     t.count = qint32(entry.m_values.value(0).size());
     // The report of a trip names the trip, as the logger tree does.
-    Pemto.SetCurrentTrip(quint16(trip + 1));
+    Pemto.SetCurrentTrip(quint16(t.number));
     t.alarmState = Pemto.U16<Block::kChannel + ChannelConfigBlock::kAlarmConfig>();
     TripStatistics(entry, trip);
 }

@@ -28,7 +28,9 @@ inline CLoggerModel* ModelOf(const LoggerEntry& record)
     case Cp1LcdRi::kModelCode:
     case Cp1Ri::kModelCode:
     case CTuvo::kModelCode:
-        return record.m_model && record.m_model->ModelCode() == record.m_modelCode ? record.m_model : nullptr;
+        if (CLoggerModel* model = CLoggerModel::Of(record); model && model->ModelCode() == record.m_modelCode)
+            return model;
+        return nullptr;
     default: return nullptr;
     }
 }

@@ -291,6 +291,7 @@ private:
     static PreviousLists Release(Block& header, CLoggerModel& model, LoggerEntry& entry)
     {
         model.m_recording = DecodedRecording();
+        model.m_shownRange = RecordingCut::Range();
         if (model.m_cutShown)
             PutWhole(header, model);
         model.m_cutShown = false;
@@ -347,6 +348,7 @@ void ShowRecords(Block& header, CLoggerModel& model, LoggerEntry& entry, Recordi
         header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(start.addSecs(qMax<qint64>(range.Size() - 1, 0) * spacing)));
     }
     model.m_cutShown = cut;
+    model.m_shownRange = range;
     const DecodedRecording shown = whole.Cut(range.begin, range.end);
     StoreLists(entry, shown.times, shown.channels, whole.spacing);
     entry.m_tripOfSample = shown.trips;

@@ -56,11 +56,20 @@ Axis NoDataAxis(const Block& header)
     return GraphScaling::RangeAxis(header.Channel().RangeMin(), header.Channel().RangeMax(), 12);
 }
 
+// Tick k of the time axis, from the start to the stop the header gives; a stop stamped after the
+// last record shown (a logger stopped well after its last reading) gives way to that record, as
+// every text of the report ends there.
 template <typename Block>
-QDateTime HeaderTick(const Block& header, int k)
+QDateTime HeaderTick(const CLoggerModel& m, const Block& header, int k)
 {
-    return GraphScaling::TimeTick(CBcdDateTime::Bcd2DateTime(header.RecStartTime()),
-                                  CBcdDateTime::Bcd2DateTime(header.RecStopTime()), k);
+    QDateTime stop = CBcdDateTime::Bcd2DateTime(header.RecStopTime());
+    const RecordingCut::Range shown = m.m_shownRange;
+    if (shown.Size() > 0 && shown.end <= m.m_recording.Records()) {
+        const QDateTime last = QDateTime::fromSecsSinceEpoch(qint64(m.m_recording.times.at(shown.end - 1)));
+        if (stop.isValid() && stop > last)
+            stop = last;
+    }
+    return GraphScaling::TimeTick(CBcdDateTime::Bcd2DateTime(header.RecStartTime()), stop, k);
 }
 
 const QList<double>& ListOf(const LoggerEntry& record, int channel)
@@ -188,7 +197,7 @@ void Cp1Lcd::SetGraphTempRange(const LoggerEntry* drawn)
                                                    !Settings().modeCelsius));
 }
 
-QDateTime Cp1Lcd::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
+QDateTime Cp1Lcd::GetGraphTimeTick(int k) const { return HeaderTick(*this, Pemto, k); }
 
 void Cp1Lcd::ComputeHistogram(const LoggerEntry& record)
 {
@@ -258,7 +267,7 @@ void CTuvo::SetGraphTempRange(const LoggerEntry* drawn)
                                                    m_graphRangeMax, !Settings().modeCelsius));
 }
 
-QDateTime CTuvo::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
+QDateTime CTuvo::GetGraphTimeTick(int k) const { return HeaderTick(*this, Pemto, k); }
 
 void CTuvo::ComputeHistogram(const LoggerEntry& record)
 {
@@ -353,7 +362,7 @@ QDateTime Cp1LcdRi::GetGraphTimeTick(int k, int channel) const
         return GraphScaling::TimeTick(m_graphTimeFrom, m_graphTimeTo, k);
     if (channel == 1 && m_humGraphRangeOn)
         return GraphScaling::TimeTick(m_humGraphTimeFrom, m_humGraphTimeTo, k);
-    return HeaderTick(Pemto, k);
+    return HeaderTick(*this, Pemto, k);
 }
 
 void Cp1LcdRi::ComputeHistogram(const LoggerEntry& record, int channel)
@@ -508,7 +517,7 @@ void Cp1Ri::SetGraphTempRange(int channel, const LoggerEntry* drawn)
                                                    !Settings().modeCelsius));
 }
 
-QDateTime Cp1Ri::GetGraphTimeTick(int k) const { return HeaderTick(Pemto, k); }
+QDateTime Cp1Ri::GetGraphTimeTick(int k) const { return HeaderTick(*this, Pemto, k); }
 
 QDateTime Cp1Ri::GetGraphTimeTick(int k, int channel) const
 {

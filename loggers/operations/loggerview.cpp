@@ -79,7 +79,8 @@ LoggerView::Item LoggerView::TreeItem(const LoggerEntry& entry, bool wynMode)
                 for (int i = 0; i < model->m_trips.size(); ++i) {
                     const TripRecord& trip = model->m_trips.at(i);
                     Row row;
-                    row.text0 = QString::number(i + 1);
+                    // The trip's own number: a reassessment window may leave earlier trips out.
+                    row.text0 = QString::number(trip.number);
                     if (trip.count != 0) {
                         row.ledColumn = 1;
                         row.ledState = quint8(trip.alarmState >> 8);

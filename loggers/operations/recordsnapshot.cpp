@@ -33,6 +33,7 @@ std::unique_ptr<Model> ReportCopy(const Model& source, const AppSettings* settin
     copy->m_fullStart = source.m_fullStart;
     copy->m_fullStop = source.m_fullStop;
     copy->m_cutShown = source.m_cutShown;
+    copy->m_shownRange = source.m_shownRange;
     copy->m_recording = source.m_recording; // shared lists, never written here
     copy->m_downloadTime = source.m_downloadTime;
     copy->m_note = source.m_note;

@@ -288,17 +288,29 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
     trailer.graphNoteTexts = m_graphNoteTexts;
     trailer.graphNoteX = m_graphNoteX;
     trailer.graphNoteY = m_graphNoteY;
-    // One trip of a trip-mode recording: only its records, every word of each, saved as an
-    // ordinary recording of the trip's count and times. Trip indices count records.
+    // One trip of a trip-mode recording: only its records inside the reassessment window (the
+    // one shown, or the one set while the whole recording is shown: "Save and Update Data" of
+    // a trip keeps its part in the window), every word of each, saved as an ordinary recording
+    // of their count and times; a trip the window set leaves out is saved as it is shown. The
+    // copy holds no window: its records are already the window's, and a window of the whole
+    // recording counts other records. Trip indices count records.
     quint32 offset = 0;
     bool oneTrip = false;
     QByteArray raw = m_raw;
     if ((Pemto.Status2() & Block::kStatus2TripMode) && selectedTrip >= 0 && selectedTrip < m_trips.size()) {
         const TripRecord& trip = m_trips.at(selectedTrip);
+        const RecordingCut::Range window = SampleDecoding::ShownRange(
+            Pemto, SampleDecoding::WindowApplies(Pemto, false), m_recording.Records());
+        const RecordingCut::Range shown { trip.startIndex, trip.stopIndex };
+        RecordingCut::Range kept = RecordingCut::Within(shown, window);
+        if (kept.Size() <= 0)
+            kept = shown;
         const int recordWords = qMax(m_tripRecordWords, 1);
         oneTrip = true;
-        offset = quint32(qMax(trip.startIndex, 0)) * quint32(recordWords);
-        const qint64 words = qint64(qMax(trip.stopIndex - trip.startIndex, 0)) * recordWords;
+        offset = quint32(qMax<qsizetype>(kept.begin, 0)) * quint32(recordWords);
+        const qint64 words = qint64(kept.Size()) * recordWords;
+        const qint64 spacing = m_recording.spacing;
+        const QDateTime first = m_fullStart.addSecs(qint64(kept.begin) * spacing);
         // A trip of a loop memory that wrapped: its words are written in the order recorded, and
         // the copy is no wrapped loop, which its reading would rotate once more.
         if (LoopWrapped()) {
@@ -308,10 +320,12 @@ QByteArray Cp1LcdRi::SavedFileBytes(int selectedTrip)
             header.SetNbLoop(0);
         }
         header.SetNbRecords(quint16(qMin<qint64>(words, 0xFFFF)));
-        header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(trip.startTime));
-        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(trip.stopTime));
-        header.SetCurrentTrip(quint16(selectedTrip + 1));
-        header.SetStatus2(header.Status2() & ~Block::kStatus2TripMode);
+        header.SetRecStartTime(CBcdDateTime::DateTime2Bcd(first));
+        header.SetRecStopTime(CBcdDateTime::DateTime2Bcd(first.addSecs(qMax<qint64>(kept.Size() - 1, 0) * spacing)));
+        header.SetCurrentTrip(quint16(trip.number));
+        header.SetStatus2(header.Status2() & ~(Block::kStatus2TripMode | Block::kStatus2Reassessment));
+        header.SetReassessmentStart(0);
+        header.SetReassessmentStop(0);
     }
     return BuildSaved(header, raw, SavedFile::LayoutOf(header), offset, oneTrip, trailer);
 }

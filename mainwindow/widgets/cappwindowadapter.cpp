@@ -1,20 +1,18 @@
 // The main window's half of what the application object asks of the window.
 #include "mainwindow/widgets/cappwindowadapter.h"
 
-#include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "calibration/widgets/ccalreport.h"
 #include "calibration/widgets/cproduction.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "presentation/reportexport.h"
 #include "presentation/widgets/ctable.h"
 
 void CAppWindowAdapter::MakeWindowParts(CMainApp& app)
 {
-    // The production procedure reaches the window from its first step on.
-    app.m_mainWindow = &m_window;
-    app.m_table = new CTable(&app);
-    app.m_production = new CProduction(&app, &app.m_settings);
-    app.m_calReport = new CCalReport(&app);
+    m_window.m_table = new CTable(&app);
+    m_window.m_production = new CProduction(&app, &app.m_settings);
+    m_window.m_calReport = new CCalReport(&app);
 }
 
 void CAppWindowAdapter::EndCalUiUpdate()
@@ -50,12 +48,12 @@ bool CAppWindowAdapter::IsAllowed(UserRights::Operation operation) const
 bool CAppWindowAdapter::ExportSummaryTable(const QString& path, QString* reason)
 {
     CMainApp& app = *m_window.App();
-    CTable& table = *app.m_table;
+    CTable& table = *m_window.m_table;
     // The header lines must come from this very fill.
     table.m_summaryEntries.clear();
     m_window.FillDataTable();
-    return CFile::ExportText(path, app.m_selection, table.m_series, table.m_dataRows, table.m_summaryEntries,
-                             app.m_settings.csvSepIndex, app.m_settings.csvDecIndex, reason);
+    return ReportExport::ExportText(path, app.m_selection, table.m_series, table.m_dataRows, table.m_summaryEntries,
+                                    app.m_settings.csvSepIndex, app.m_settings.csvDecIndex, reason);
 }
 
 bool CAppWindowAdapter::WriteSummaryReport(int index, const QString& path, QString* reason)

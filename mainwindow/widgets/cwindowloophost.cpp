@@ -93,9 +93,9 @@ void CWindowLoopHost::SetCalibration()
 
 void CWindowLoopHost::ProductionStep(int start)
 {
-    if (m_window.App() && m_window.App()->m_production) {
-        m_window.App()->m_production->Process(start);
-        m_window.App()->m_production->Wake();
+    if (m_window.m_production) {
+        m_window.m_production->Process(start);
+        m_window.m_production->Wake();
     }
 }
 

@@ -6,6 +6,6 @@
 
 void MainWindow::FillDataTable()
 {
-    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
 }

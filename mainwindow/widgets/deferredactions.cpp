@@ -8,7 +8,6 @@
 #include "calibration/widgets/cproduction.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
-#include "base/widgets/screenfit.h"
 #include "base/programtitle.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/cpassask.h"
@@ -114,14 +113,14 @@ void MainWindow::Timer1s()
 {
     if (m_startupResizeCount > 0 && isVisible()) {
         --m_startupResizeCount;
-        ScreenFit::PlaceWithin(this, QSize(WindowWidth, WindowHeight));
+        PlaceAtFirstSize();
     }
     ConfigurationDone(false);
     RequestCalibrationDates();
     ShowTimeZoneHint();
     // A production run armed since (a template, the page) starts stepping.
-    if (m_app->m_production)
-        m_app->m_production->Wake();
+    if (m_production)
+        m_production->Wake();
 }
 
 void MainWindow::RequestCalibrationDates()

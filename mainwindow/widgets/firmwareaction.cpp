@@ -5,6 +5,7 @@
 #include "app/cmainapp.h"
 #include "base/programtitle.h"
 #include "dialogs/widgets/cfirmware.h"
+#include "mainwindow/widgets/firmwarehost.h"
 
 void MainWindow::on_m_actionFirmware_triggered()
 {
@@ -19,6 +20,6 @@ void MainWindow::on_m_actionFirmware_triggered()
         return;
     }
     m_app->m_fileName.clear();
-    CFirmware dialog(this, *record, m_app->m_savedFilePath);
+    CFirmware dialog(std::make_unique<CWindowFirmwareHost>(*this), *record, m_app->m_savedFilePath);
     CDialogService::Exec(&dialog);
 }

@@ -67,8 +67,8 @@ bool MainWindow::DeferredHasGraph() const
 
 void MainWindow::FillStatisticsTable(const QList<int>& selection)
 {
-    if (m_app->m_table)
-        m_app->m_table->FillStatisticsTable(ui->m_tableWidgetMultiStat, selection);
+    if (m_table)
+        m_table->FillStatisticsTable(ui->m_tableWidgetMultiStat, selection);
 }
 
 void MainWindow::ShowViewStatistics(const QList<int>& selection)

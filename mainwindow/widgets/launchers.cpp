@@ -5,12 +5,15 @@
 #include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
+#include "app/cuseradmin.h"
 #include "mainwindow/homepage.h"
 #include "base/programtitle.h"
 #include "dialogs/widgets/cabout.h"
 #include "dialogs/widgets/csettings.h"
 #include "mainwindow/widgets/cwebpage.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "platform/curlopener.h"
+#include "server/cserverlink.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -57,7 +60,7 @@ QString MainWindow::OfflineHomePage()
     const QString file = QDir::toNativeSeparators(CAppConfig::FilePath());
     return QStringLiteral("<html><body style=\"font-family: sans-serif; margin: 2em;\">"
                           "<h3>%1</h3><p>%2</p><p>%3</p><pre>%4\n\n[Server]\nbaseUrl=https://…</pre></body></html>")
-        .arg(tr("No server is configured.").toHtmlEscaped(),
+        .arg(CServerLink::NotConfiguredText().toHtmlEscaped(),
              tr("Loggers, data files, graphs, reports and configuration all work without it. The maker's "
                 "page, the update check, calibration exchange and firmware downloads need its address.")
                  .toHtmlEscaped(),
@@ -69,7 +72,7 @@ void MainWindow::OpenServerDocument(const QString& fileName)
 {
     const QUrl url = HomePage::DocumentAddress(fileName);
     if (url.isEmpty()) {
-        CDialogService::WarningBox(ProgramTitle(), tr("No server is configured."));
+        CDialogService::WarningBox(ProgramTitle(), CServerLink::NotConfiguredText());
         return;
     }
     CUrlOpener::Open(url);
@@ -113,7 +116,7 @@ void MainWindow::on_m_actionPreferences_triggered()
         // The dialog reads a copy: the one-second loop may drop the record while it is open.
         const LoggerEntry* current = CurrentRecord();
         LoggerEntry snapshot = current ? *current : LoggerEntry();
-        CSettings dialog(this, &settings, current ? &snapshot : nullptr);
+        CSettings dialog(std::make_unique<CWindowSettingsHost>(*this), &settings, current ? &snapshot : nullptr);
         CDialogService::Exec(&dialog);
         if (SessionEndedSince(session)) {
             settings = before;
@@ -121,8 +124,14 @@ void MainWindow::on_m_actionPreferences_triggered()
         }
         dialog.SettleUserAdminFolder();
     }
+    // Ticking the user administration on starts it now: the setting is taken once it started.
+    const bool switchOn = before.modeUAEnable == 0 && settings.modeUAEnable != 0 && !m_app->m_userAdmin->m_enabled;
+    if (switchOn)
+        settings.modeUAEnable = 0;
     // The dialog edits the settings in place: they are stored however it was closed.
     m_app->m_file->SaveSettings(settings);
     ApplyUnitChange(celsius);
     UpdateWindow();
+    if (switchOn)
+        UserAdminSwitchOn();
 }

@@ -131,8 +131,8 @@ void MainWindow::TreeSelectionChanged()
             ui->m_tableWidgetTable->setColumnCount(0);
             ui->m_tableWidgetTable->setRowCount(0);
         } else if (m_app->m_childIndex != -1 || ui->m_tabWidget->currentWidget() == ui->m_table) {
-            m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-            m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+            m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+            m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
         }
         tree->setFocus();
         ui->m_widgetGraph->setEnabled(true);
@@ -220,7 +220,8 @@ void MainWindow::RefreshLoggerStatus()
         return;
     // The logger answers in its command file with its current reading; a model whose logger
     // leaves no answer there has nothing to refresh.
-    if (!record->m_model || record->m_model->ReadCommandAnswer() == CLoggerModel::CommandAnswer::None)
+    CLoggerModel* model = CLoggerModel::Of(*record);
+    if (!model || model->ReadCommandAnswer() == CLoggerModel::CommandAnswer::None)
         return;
     UpdateLoggerStatus();
 }

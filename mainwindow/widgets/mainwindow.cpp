@@ -5,6 +5,7 @@
 #include "base/cdialogservice.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
+#include "app/cuseradmin.h"
 #include "base/widgets/screenfit.h"
 #include "calibration/productionoptions.h"
 #include "calibration/widgets/cproduction.h"
@@ -14,12 +15,16 @@
 #include "mainwindow/widgets/cappwindowadapter.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/productionhost.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "presentation/widgets/cplot.h"
 #include "ui_mainwindow.h"
 #include "mainwindow/widgets/windowwork.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -314,7 +319,7 @@ MainWindow::MainWindow(QWidget* parent)
     }, Qt::QueuedConnection);
     m_loopHost = new CWindowLoopHost(*this);
     m_app->SetLoopHost(m_loopHost);
-    m_app->m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
+    m_production->SetHost(std::make_unique<CWindowProductionHost>(*this));
     // What the settings store could not use is said once the window runs, and again whenever
     // a save finds something new.
     connect(m_app->m_file, &CFile::NoticeAdded, this, &MainWindow::ShowSettingsNotices, Qt::QueuedConnection);
@@ -339,11 +344,11 @@ MainWindow::MainWindow(QWidget* parent)
     // The window's second comes with the application's, so an idle program wakes once a second.
     connect(m_app->m_timer1Sec, &QTimer::timeout, this, &MainWindow::Timer1s);
 
-    CSettings::StoreDefaultsOnFirstRun(this, m_app->m_settings, *m_app->m_file);
+    CSettings::StoreDefaultsOnFirstRun(std::make_unique<CWindowSettingsHost>(*this), m_app->m_settings, *m_app->m_file);
 
     AdaptStartOptionsToLanguage();
 
-    ui->m_treeWidgetLogger->resize(WindowWidth, ui->m_treeWidgetLogger->height());
+    ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     const QDate today = CClock::Today();
     ui->m_dateEditCalDate->setDate(today);
     ui->m_dateEditCalRepDate->setDate(today);
@@ -386,6 +391,13 @@ MainWindow::MainWindow(QWidget* parent)
     else
         SetupHomePage();
 
+    PlaceAtFirstSize();
+}
+
+// A laptop's screen is used whole, and no page then scrolls sideways; a larger screen keeps room
+// beside the window.
+void MainWindow::PlaceAtFirstSize()
+{
     ScreenFit::PlaceWithin(this, QSize(WindowWidth, WindowHeight));
 }
 
@@ -403,6 +415,25 @@ void MainWindow::FitPagesToTheScreen()
         if (widget->maximumHeight() < widget->minimumHeight())
             widget->setMaximumHeight(widget->minimumHeight());
     }
+    // The option boxes of the Configure page keep the least width the form gives them only as far
+    // as their texts need it: the grid's columns line them up by themselves, and the page then
+    // fits a laptop's screen beside the loggers' dock without scrolling sideways.
+    for (QCheckBox* box : ui->m_groupBoxConfAlarm->findChildren<QCheckBox*>())
+        box->setMinimumWidth(std::min(box->minimumWidth(), box->sizeHint().width()));
+    // The display options (LED on demand, LCD / PDF, LCD always on, side by side in one cell) and
+    // the manual reset of alarms stand in the stop column, which made it as wide as they are; they
+    // reach into the empty cells on their right instead, and the statement of accuracy, which stood
+    // in one of those, takes an empty row above them.
+    QGridLayout* mission = ui->m_gridLayoutConfigurationLedLcd;
+    mission->removeWidget(ui->m_checkBoxConfStatementOfAccuracy);
+    mission->addWidget(ui->m_checkBoxConfStatementOfAccuracy, 5, 6, 1, 3);
+    mission->removeItem(ui->horizontalLayout_2);
+    mission->addLayout(ui->horizontalLayout_2, 8, 6, 1, 3);
+    mission->removeWidget(ui->m_checkBoxConfManualResetAlarms);
+    mission->addWidget(ui->m_checkBoxConfManualResetAlarms, 9, 6, 1, 3);
+    // The Debug page's list asks 800 columns of its own; it takes what the page has beside its
+    // buttons.
+    ui->m_listWidgetDebugInfo->setMinimumWidth(0);
     for (int i = 0; i < ui->m_tabWidget->count(); ++i)
         if (ui->m_tabWidget->widget(i) != ui->m_tabHome)
             ScreenFit::ScrollContents(ui->m_tabWidget->widget(i));
@@ -431,6 +462,7 @@ MainWindow::~MainWindow()
     m_timer->stop();
     delete m_app;
     m_app = nullptr;
+    static_cast<WindowParts&>(*this) = WindowParts(); // they were its children
     delete m_loopHost;
     m_loopHost = nullptr;
     // A page the Home page set on the web view must not outlive the view it belongs to: the
@@ -463,9 +495,16 @@ void MainWindow::ShowSettingsNotices()
     for (const CFile::Notice& notice : notices)
         texts << notice.text;
     CDialogService::WarningBox(ProgramTitle(), texts.join(QStringLiteral("\n\n")));
-    for (const CFile::Notice& notice : notices)
-        if (!notice.auditText.isEmpty())
+    CUserAdmin* users = m_app->m_userAdmin;
+    for (const CFile::Notice& notice : notices) {
+        if (notice.auditText.isEmpty())
+            continue;
+        // A first start has no trail until its administrator logs in: the line waits for it.
+        if (users && users->m_enabled && users->IsFirstStart() && users->m_currentUser < 0)
+            users->m_auditAtFirstLogin << notice.auditText;
+        else
             AuditTrailAdd(notice.auditText);
+    }
 }
 
 // Italian texts are longer; their start options are coloured by mode.
@@ -509,6 +548,9 @@ void MainWindow::AdaptStartOptionsToLanguage()
 void MainWindow::ShowAtStart(const QString& fileArgument)
 {
     show();
+    // Placed again now that the window has its frame: a frame the room did not allow for would
+    // reach past the screen.
+    PlaceAtFirstSize();
     if (!fileArgument.isEmpty())
         OpenFileFromArgument(fileArgument);
 }

@@ -6,6 +6,7 @@
 #include "useradmin/useradminrules.h"
 #include "useradmin/userrights.h"
 #include "mainwindow/widgets/statusprogressbar.h"
+#include "mainwindow/widgets/windowparts.h"
 
 #include <QDateTime>
 #include <QList>
@@ -53,7 +54,7 @@ enum class Refusal;
 // The main window: hosts the form and the application object, runs the deferred actions of its
 // fast timer, and keeps the pages in step with the open loggers. Its slots live in one source
 // file per page or concern (deferredactions.cpp, windowrefresh.cpp, loggertree.cpp, ...).
-class MainWindow : public QMainWindow, public CDeferredActions
+class MainWindow : public QMainWindow, public CDeferredActions, public WindowParts
 {
     Q_OBJECT
 public:
@@ -93,9 +94,10 @@ public:
     void ShowSavedMessage(const QString& path);
     // How long a message about a save, a copy or a refusal stands in the status bar.
     static constexpr int MessageSeconds = 10;
-    // The window's size at first start and after a reset of its layout.
-    static constexpr int WindowWidth = 1000;
-    static constexpr int WindowHeight = 800;
+    // The first size (PlaceAtFirstSize): the whole room of the screen, up to 1920 x 1080.
+    static constexpr int WindowWidth = 1920;
+    static constexpr int WindowHeight = 1080;
+    void PlaceAtFirstSize();
     void SetProgress(int value, int seconds);
     CStatusProgressBar* ProgressBar() const { return m_progressBar; }
     // The text of the status bar's progress bar, whole in its tool tip.
@@ -270,9 +272,12 @@ public:
     void UserAdminApplyUser();
     // afterEntry: an entry was just written into day, and only what it changed is checked.
     void UserAdminFillAuditTrail(const QDate& day, bool afterEntry = false);
-    // Returns once a user is logged in (at once with the user administration off); a closed
-    // login dialog ends the program.
-    void UserAdminLogin();
+    // Returns true once a user is logged in (false at once with the user administration off).
+    // A closed login dialog ends the program, except where the login starts the user
+    // administration (switchingOn, or nobody has logged in here yet): it then stays off.
+    bool UserAdminLogin(bool switchingOn = false);
+    // Preferences ticked it on: the start, and the setting taken once an administrator is in.
+    void UserAdminSwitchOn();
     // Writes an audit entry and shows today's audit trail. An entry that cannot be written
     // is announced with the reason (the action itself has happened); false then.
     bool AuditTrailAdd(const QString& text);
@@ -305,8 +310,7 @@ public:
     bool m_textEditMode = false;     // the graph's text-note edit mode
     bool m_userAdminFilling = false; // user administration page guard
     CLoginThrottle m_loginThrottle;  // pause after repeated failed logins
-    // After a logout inside a dialog: the login waits until every dialog has closed.
-    bool m_loginPending = false;
+    bool m_loginPending = false;     // after a logout inside a dialog: the login waits for it
     // What a logout closed while it was open, and whose session it was: said at the next login.
     QStringList m_closedAtLogout;
     QString m_closedFor;
@@ -327,8 +331,7 @@ public:
     void Wake() override;
     // Whether the fast timer waits to tick: only while something is due.
     bool FastTimerRunning() const;
-    // Whether the graph of the selection is still being built, step by step (graphview.cpp).
-    bool GraphBuilding() const;
+    bool GraphBuilding() const; // the selection's graph is still being drawn step by step (graphview.cpp)
 
 private slots:
     // Connected by name when the form is built.
@@ -925,13 +928,13 @@ private:
     bool TabHoldsEdits(LoggerEntry& record);
     // User administration helpers (useradminlogin.cpp, useradminpage.cpp).
     bool UserAdminRenewPassword(int index);
-    // The seal of a users file of an older version, asked of the administrator at index who
-    // logs in; false when the login does not go on.
+    // A start whose login was closed: off, in the settings too, and said.
+    void UserAdminStayOff(bool switchingOn);
+    // The seal of an older version's users file, asked of the administrator at index who logs in.
     bool UserAdminSealAtLogin(int index);
     // The restore from a backup offered by the login dialog while the users file is refused.
     void UserAdminRestoreAtLogin(const QString& name, const QString& password);
-    // The check over all days of the audit trail on the User / Admin page, and for an
-    // administrator at login a warning when a day is broken or missing.
+    // The check over all days on the User / Admin page; warn: at login, a broken or missing day.
     void UserAdminShowTrailCheck(bool warn);
     // What a restore tells the user: success only when no day is left broken or missing.
     void UserAdminReportRestore(const QString& folder, bool restart);
@@ -956,7 +959,8 @@ private:
     void UserAdminNameEdited(QLineEdit* edit, QString UserEntry::*name, const QString& field);
     void UserAdminBackupOrRestore(bool restore);
     // Writes an audit entry and shows today's trail; false with the reason when it could not be
-    // written (true without a user administration).
+    // written (true, writing nothing, without a user administration or before its first
+    // administrator exists).
     bool WriteAudit(const QString& text, QString* reason);
     // The line under the audit view: whether the day's file is intact, broken or older.
     static QString AuditStateText(const QDate& day, const AuditChain::Result& result);

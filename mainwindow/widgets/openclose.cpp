@@ -331,8 +331,8 @@ void MainWindow::RefreshAfterClosing(const QList<QObject*>& closedModels)
 {
     UpdateWindow();
     RebuildGraph();
-    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
     // Once nothing shows them, the closed records' model objects go; marks that name one are
     // forgotten, so a later object at the same address is never taken for it.
     for (const QObject* model : closedModels) {

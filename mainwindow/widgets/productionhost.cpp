@@ -5,6 +5,7 @@
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "dialogs/widgets/cfirmware.h"
+#include "mainwindow/widgets/firmwarehost.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -153,7 +154,7 @@ bool CWindowProductionHost::SaveGraphJpg(const QString& path)
 void CWindowProductionHost::UpgradeFirmware(LoggerEntry& record, const QString& firmwareFile)
 {
     m_window.App()->m_fileName.clear();
-    CFirmware dialog(&m_window, record, QString());
+    CFirmware dialog(std::make_unique<CWindowFirmwareHost>(m_window), record, QString());
     dialog.SetFirmwareFile(firmwareFile);
     dialog.UpgradeStep(true);
     // Closes itself when the upgrade has ended.

@@ -124,8 +124,8 @@ void MainWindow::ReassessmentLeave()
         return;
     ReloadRecord(*record, false);
     UpdateWindow();
-    m_app->m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
-    m_app->m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->PrepareTable(ui->m_tableWidgetTable, m_app->m_selection);
+    m_table->FillTable(ui->m_tableWidgetTable, m_app->m_selection);
     ShowSelection(m_app->m_selection, true);
 }
 
@@ -154,12 +154,13 @@ void MainWindow::SetReassessmentIndex(bool stop)
         LoggerEntry& record = m_app->m_loggers[index];
         const int at = m_plot->PixelToRecordIndex(m_lastMousePos.x(), ui->m_widgetGraph, record, common);
         const QDateTime time = RecordTimes::OfRecordIndex(record, at);
+        const quint16 windowIndex = GraphInteraction::WindowIndexOfShown(record, at);
         const bool handled = EditWindow(record, [&](auto& header) {
             SetWindowEnable(header, true);
             if (stop)
-                header.SetReassessmentStop(quint16(at));
+                header.SetReassessmentStop(windowIndex);
             else
-                header.SetReassessmentStart(quint16(at));
+                header.SetReassessmentStart(windowIndex);
         });
         if (!handled)
             continue;
@@ -205,11 +206,12 @@ void MainWindow::ReassessmentBoxClicked(bool stop)
         const quint16 last = GraphInteraction::LastRecordIndex(record.m_recordCount, record.m_channelCount);
         if (checked) {
             if (stop && window.stop == 0) {
-                window.stop = last;
-                EditWindow(record, [&](auto& header) { header.SetReassessmentStop(last); });
+                window.stop = GraphInteraction::WindowIndexOfShown(record, last);
+                EditWindow(record, [&](auto& header) { header.SetReassessmentStop(window.stop); });
             }
             // The edit's own slot takes the time into the header.
-            edit->setDateTime(RecordTimes::OfRecordIndex(record, stop ? window.stop : window.start));
+            const qint64 shown = qMin<qint64>(GraphInteraction::ShownIndexOfWindow(record, stop ? window.stop : window.start), last);
+            edit->setDateTime(RecordTimes::OfRecordIndex(record, shown));
         } else {
             EditWindow(record, [&](auto& header) {
                 if (stop)
@@ -252,8 +254,9 @@ void MainWindow::ReassessmentTimeChanged(bool stop, const QDateTime& time)
             m_app->m_currentIndex = index;
         LoggerEntry& record = m_app->m_loggers[index];
         const quint16 last = GraphInteraction::LastRecordIndex(record.m_recordCount, record.m_channelCount);
-        const quint16 at = GraphInteraction::SecondsToWindowIndex(record.m_startTime.secsTo(time),
-                                                                       quint32(RecordTimes::Spacing(record)), last);
+        const quint16 at = GraphInteraction::WindowIndexOfShown(
+            record, GraphInteraction::SecondsToWindowIndex(record.m_startTime.secsTo(time),
+                                                           quint32(RecordTimes::Spacing(record)), last));
         const bool handled = EditWindow(record, [&](auto& header) {
             if (stop)
                 header.SetReassessmentStop(at);

@@ -4,7 +4,6 @@
 
 #include "base/cclock.h"
 #include "base/cdialogservice.h"
-#include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "loggers/files/datafilenames.h"
 #include "mainwindow/widgets/batchoutcome.h"
@@ -13,6 +12,7 @@
 #include "loggers/models/recordmodel.h"
 #include "base/workprogress.h"
 #include "loggers/operations/recordsnapshot.h"
+#include "presentation/reportexport.h"
 #include "presentation/reporttable.h"
 #include "presentation/widgets/ctable.h"
 #include "app/cuseradmin.h"
@@ -70,16 +70,16 @@ void MainWindow::ReportSaveFailed(const QString& path, const QString& reason)
 bool MainWindow::ExportFreshTable(const QString& path, const QList<int>& selection, bool summaryEntries,
                                   QString* reason)
 {
-    CTable& table = *m_app->m_table;
+    CTable& table = *m_table;
     // A section that is switched off leaves its list as an earlier fill left it.
     table.m_configEntries.clear();
     table.m_summaryEntries.clear();
     table.PrepareTable(ui->m_tableWidgetTable, selection);
     table.FillTable(ui->m_tableWidgetTable, selection);
     const AppSettings& settings = m_app->m_settings;
-    return CFile::ExportText(path, selection, table.m_series, table.m_dataRows,
-                             summaryEntries ? table.m_summaryEntries : table.m_configEntries,
-                             settings.csvSepIndex, settings.csvDecIndex, reason);
+    return ReportExport::ExportText(path, selection, table.m_series, table.m_dataRows,
+                                    summaryEntries ? table.m_summaryEntries : table.m_configEntries,
+                                    settings.csvSepIndex, settings.csvDecIndex, reason);
 }
 
 bool MainWindow::ExportDataTable(const QString& path)
@@ -281,8 +281,8 @@ void MainWindow::ExportBatch(const QString& extension)
             const QList<int> one { i };
             const ReportTable::ExportLists lists = ReportTable(*snapshot->settings, snapshot->records, one).Lists();
             Outcome outcome;
-            outcome.written = CFile::ExportText(paths.at(i), one, lists.series, lists.dataRows, lists.summaryEntries,
-                                                sepIndex, decIndex, &outcome.reason);
+            outcome.written = ReportExport::ExportText(paths.at(i), one, lists.series, lists.dataRows,
+                                                       lists.summaryEntries, sepIndex, decIndex, &outcome.reason);
             outcomes->append(outcome);
         }
     };

@@ -2,6 +2,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 
 #include "app/cmainapp.h"
+#include "server/cserverlink.h"
 
 void MainWindow::on_m_actionCheckForUpdates_triggered()
 {
@@ -18,6 +19,7 @@ void MainWindow::on_m_pushButtonDebugCheckUpgrade_clicked()
 void MainWindow::on_m_actionGetCalibrationDates_triggered()
 {
     const int index = m_app->m_currentIndex;
+    const CServerLink::UserRequest asked(*m_app->m_serverLink);
     if (index >= 0 && index < m_app->m_loggers.size())
         m_app->RequestCalibrationInfo(m_app->m_loggers.at(index).m_serial);
 }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The statistics table's greatest height; more rows scroll.
+constexpr int kStatisticsTableHeight = 128;
+
 // A report cell: its text is its own, its look (alignment, font, colours) is shared with every
 // cell that looks the same, so a styled cell costs the widget what a plain one does. A role set
 // on the cell itself still wins over the shared look.
@@ -345,11 +348,19 @@ int CTable::AddSummarySection(QTableWidget* table, const QList<int>& selection, 
 
 void CTable::FillStatisticsTable(QTableWidget* table, const QList<int>& selection)
 {
-    if (!table || !m_settings->showStatisticsTable || m_loggers->isEmpty())
+    if (!table || !m_settings->showStatisticsTable)
         return;
+    // With nothing to list the table is empty: it never keeps the figures of a logger that left.
+    const auto empty = [table] {
+        table->clear();
+        table->setRowCount(0);
+        table->setColumnCount(0);
+    };
+    if (m_loggers->isEmpty())
+        return empty();
     const ReportTable report(*m_settings, *m_loggers, selection);
     if (report.IsEmpty())
-        return;
+        return empty();
     m_tempUnit = report.TempUnit();
     const ReportTable::StatisticsSheet sheet = report.Statistics();
     m_summaryEntries = sheet.entries;
@@ -392,12 +403,14 @@ void CTable::FillStatisticsTable(QTableWidget* table, const QList<int>& selectio
         table->setItem(cell.row, cell.column, item);
     }
 
-    // Just large enough for its rows and columns, and never taller than 128 pixels.
-    const QScrollBar* bar = table->verticalScrollBar();
-    const int width = (bar->isVisible() ? bar->width() : 0) + table->horizontalHeader()->length()
-        + table->verticalHeader()->width();
-    const int height = table->horizontalHeader()->height() + table->verticalHeader()->length() + 2;
-    table->setFixedSize(width, qMin(height, 128));
+    // Just large enough for its rows and columns within its frame, and never taller than 128
+    // pixels; taller, it scrolls, and its scroll bar takes room beside the columns (the bar is
+    // shown only once the table is laid out, so it is not asked whether it shows).
+    const int frame = 2 * table->frameWidth();
+    const int height = table->horizontalHeader()->height() + table->verticalHeader()->length() + frame;
+    const int bar = height > kStatisticsTableHeight ? table->verticalScrollBar()->sizeHint().width() : 0;
+    const int width = bar + table->horizontalHeader()->length() + table->verticalHeader()->width() + frame;
+    table->setFixedSize(width, qMin(height, kStatisticsTableHeight));
 }
 
 int CTable::AddDataSection(QTableWidget* table, const QList<int>& selection, int startRow)

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>配置文件 %1 未被使用：%2 在修正之前，其中设置的服务器、加密密钥和用户管理密钥均不可用。</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>无地址</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>它被截断了</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>服务器将请求转发了 %1 次仍未作答（最后转至 %2）：这是重定向循环，不再继续跟随。</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>服务器以未请求的编码发送了回复（%1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>无法读取服务器的压缩回复：%1。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>校准文件 %1 被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>其中没有本程序的设置（[Settings] 下没有 &quot;appVersion&quot;）。</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>文件未能完整写入</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>%1 的值无法按原样读回</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>受保护存储 %1 未被使用：%2 其中保存的凭据和密钥均不可用，在修正之前也无法保存任何凭据或密钥。</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>服务器请求失败：%1（%2）</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>服务器发来的 %1 的校准日期被拒绝：该回复不是校准信息。</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>服务器未接受为 %1 发送的内容：它回复了“%2”。</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>其回复为空。</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>服务器发来的 %1 的校准日期被拒绝：%2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>该回复为空。</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>该回复不是校准信息。</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Enter old password and two times the new one.</source>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>文件夹以只读方式打开：不会向其中写入任何内容，并拒绝登录。密钥在 %1 中设置为 &quot;[UserAdmin] key&quot;；共享该文件夹的每台计算机都需要在那里设置该文件夹的密钥。</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>在此之前将拒绝登录。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>文件夹 %1 已用密钥密封。</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>校准日期必须在 2000 至 2255 年之间。</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; 超出了记录仪可保存的年份范围（2000 至 2255）</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; 不是日期 (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 is missing</source>
         <translation>缺少 %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>它不是校准文件</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Restart the Application...</source>
         <translation>新文件...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>未配置服务器。</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>重新评估: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Changes made now are lost when the program is started again.</source>
         <translation>备份中的用户文件比文件夹中最新的用户文件旧，后者已被保留；审计追踪的各天来自备份。</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>%1，%2 从一个备份恢复了用户管理，该备份的用户文件（第 %3 代）比当时记录的最新用户文件（第 %4 代）旧：该备份之后对用户所做的更改已被撤销。</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>%1，%2 从一个备份恢复了用户管理（用户文件第 %3 代）。</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 文本保持输入时的样子，本程序的报告会完整显示它们。仍然用这些文本配置记录仪吗？</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>%1 中还没有管理员。请以“admin”身份使用空密码登录，然后设置管理员的密码。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>文件夹 %1 已在使用中：请以其管理员之一的身份登录以开启用户管理。</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>此计算机首次打开用户管理文件夹 %1：请使用其某位用户的用户名和密码登录。</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>关闭此对话框将使此计算机上的用户管理保持关闭。</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>此次登录被拒绝：%1 中还没有用户文件，因此唯一的用户是尚无密码的“admin”。请以“admin”身份使用空密码登录，然后设置其密码。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>只有管理员可以开启用户管理。</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>用户管理保持关闭：在任何人登录之前登录已被关闭。不会拒绝任何操作，也不会向其文件夹写入任何内容。请在首选项中勾选“21CFR Part 11”以重新启动它。</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>本次程序运行中用户管理未开启：没有人登录，因此没有人被注销。</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>用户文件的第 %1 代已被撤销，连同它对用户所做的更改。</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>用户文件的第 %1 至 %2 代已被撤销，连同它们对用户所做的更改。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>%1，%2 从一个备份恢复了用户管理，该备份的用户文件（第 %3 代）比已知的最新用户文件（第 %4 代）旧：%5</translation>
     </message>
     <message>
         <source>Opening files...</source>

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Die Konfigurationsdatei %1 wird nicht verwendet: %2 Der Server, der Chiffrierschlüssel und der Schlüssel der Benutzerverwaltung, die sie festlegt, sind unbekannt, bis sie berichtigt ist.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>keine Adresse</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Der Server hat die Anfrage %1-mal weitergeleitet, ohne sie zu beantworten (zuletzt an %2): eine Weiterleitungsschleife, der nicht weiter gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Der Server hat seine Antwort in einer Kodierung gesendet, die nicht angefragt war (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Die komprimierte Antwort des Servers kann nicht gelesen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Die Kalibrierdatei %1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Sie enthält keine Einstellungen dieses Programms (kein &quot;appVersion&quot; unter [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>der Wert von %1 würde nicht so zurückgelesen, wie er ist</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Der geschützte Speicher %1 wird nicht verwendet: %2 Die dort gespeicherten Zugangsdaten und Schlüssel sind unbekannt, und bis er berichtigt ist, kann keiner gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Serveranfrage fehlgeschlagen: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Die Kalibrierdaten vom Server für %1 werden abgelehnt: Die Antwort ist keine Kalibrierinformation.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Der Server hat das für %1 Gesendete nicht angenommen: Er antwortete „%2“.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>seine Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Die Kalibrierdaten vom Server für %1 werden abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>Die Antwort ist leer.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>Die Antwort ist keine Kalibrierinformation.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Der Ordner wird nur zum Lesen geöffnet: Es wird nichts hineingeschrieben, und Anmeldungen werden abgelehnt. Der Schlüssel wird als &quot;[UserAdmin] key&quot; in %1 eingetragen; jeder Computer, der den Ordner teilt, braucht dort den Schlüssel des Ordners.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Anmeldungen werden bis dahin abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Der Ordner %1 ist mit einem Schlüssel versiegelt.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Die Kalibrierdaten müssen zwischen 2000 und 2255 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; liegt außerhalb der Jahre, die ein Logger speichern kann (2000 bis 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; ist kein Datum (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 fehlt</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>es ist keine Kalibrierdatei</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Bitte starten Sie das Programm neu...</translation>
         <translation>Neue Datei...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Es ist kein Server konfiguriert.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Neubewertung: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Jetzt vorgenommene Änderungen gehen beim nächsten Programmstart verloren.</tra
         <translation>Die Benutzerdatei der Sicherung ist älter als die neueste des Ordners, die beibehalten wurde; die Tage des Audit-Trails stammen aus der Sicherung.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt, deren Benutzerdatei (Generation %3) älter ist als die damals neueste festgehaltene (Generation %4): Was nach dieser Sicherung an den Benutzern geändert wurde, ist rückgängig gemacht.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt (Benutzerdatei Generation %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie vollständig. Den Logger trotzdem mit diesen Texten konfigurieren?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>In %1 gibt es noch keinen Administrator. Melden Sie sich als &quot;admin&quot; mit leerem Passwort an und wählen Sie dann das Passwort des Administrators.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Der Ordner %1 wird bereits verwendet: Melden Sie sich als einer seiner Administratoren an, um die Benutzerverwaltung einzuschalten.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Dieser Computer öffnet den Ordner der Benutzerverwaltung %1 zum ersten Mal: Melden Sie sich mit Name und Passwort eines seiner Benutzer an.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Wird dieser Dialog geschlossen, bleibt die Benutzerverwaltung auf diesem Computer ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Diese Anmeldung wurde abgelehnt: In %1 gibt es noch keine Benutzerdatei, daher ist der einzige Benutzer &quot;admin&quot;, der noch kein Passwort hat. Melden Sie sich als &quot;admin&quot; mit leerem Passwort an und wählen Sie dann sein Passwort.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Nur ein Administrator kann die Benutzerverwaltung einschalten.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Die Benutzerverwaltung bleibt ausgeschaltet: Die Anmeldung wurde geschlossen, bevor sich jemand angemeldet hat. Nichts wird verweigert, und nichts wird in ihren Ordner geschrieben. Setzen Sie in den Einstellungen das Häkchen bei &quot;21CFR part 11&quot;, um sie erneut zu starten.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Die Benutzerverwaltung ist in diesem Programmlauf nicht eingeschaltet: Niemand ist angemeldet, also wird niemand abgemeldet.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>Generation %1 der Benutzerdatei ist rückgängig gemacht, mit dem, was sie an den Benutzern geändert hat.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>Die Generationen %1 bis %2 der Benutzerdatei sind rückgängig gemacht, mit dem, was sie an den Benutzern geändert haben.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt, deren Benutzerdatei (Generation %3) älter ist als die neueste bekannte (Generation %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

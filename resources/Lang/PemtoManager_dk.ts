@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Konfigurationsfilen %1 bruges ikke: %2 Serveren, krypteringsnøglen og brugeradministrationens nøgle, som den angiver, er ukendte, indtil den er rettet.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>ingen adresse</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>det er afkortet</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Serveren sendte anmodningen videre %1 gange uden at besvare den (sidst til %2): en løkke af omdirigeringer, som ikke følges længere.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Serveren sendte sit svar i en kodning, der ikke blev bedt om (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Serverens komprimerede svar kan ikke læses: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Kalibreringsfilen %1 afvises: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Den indeholder ingen indstillinger fra dette program (ingen &quot;appVersion&quot; under [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>filen kunne ikke skrives helt</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>værdien af %1 ville ikke blive læst tilbage, som den er</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Det beskyttede lager %1 bruges ikke: %2 De loginoplysninger og nøgler, der gemmes der, er ukendte, og ingen kan gemmes, før det er rettet.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Serveranmodning mislykkedes: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Kalibreringsdatoerne fra serveren til %1 afvises: svaret er ingen kalibreringsoplysning.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Serveren tog ikke imod det, der blev sendt for %1: den svarede &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>dens svar er tomt.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Kalibreringsdatoerne fra serveren til %1 afvises: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>svaret er tomt.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>svaret er ingen kalibreringsoplysning.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Mappen åbnes skrivebeskyttet: der skrives intet i den, og login afvises. Nøglen angives som &quot;[UserAdmin] key&quot; i %1; alle computere, der deler mappen, skal have mappens nøgle der.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Login afvises indtil da.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Mappen %1 er forseglet med en nøgle.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Kalibreringsdatoerne skal ligge mellem 2000 og 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; ligger uden for de år, en logger kan gemme (2000 til 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; er ikke en dato (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 mangler</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>det er ikke en kalibreringsfil</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Genstart programmet...</translation>
         <translation>Ny fil...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Der er ikke konfigureret nogen server.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Genvurdering: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Changes made now are lost when the program is started again.</source>
         <translation>Sikkerhedskopiens brugerfil er ældre end mappens nyeste, som blev beholdt; revisionssporets dage kom fra sikkerhedskopien.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi, hvis brugerfil (generation %3) er ældre end den nyeste, der var registreret dengang (generation %4): det, der blev ændret i brugerne efter den sikkerhedskopi, er fortrudt.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi (brugerfil generation %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt ud. Konfigurer loggeren med dem alligevel?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Der findes endnu ingen administrator i %1. Log ind som &quot;admin&quot; med en tom adgangskode, og vælg derefter administratorens adgangskode.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Mappen %1 er allerede i brug: log ind som en af dens administratorer for at slå brugeradministrationen til.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Denne computer åbner brugeradministrationens mappe %1 for første gang: log ind med navn og adgangskode for en af dens brugere.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Lukkes denne dialog, forbliver brugeradministrationen slået fra på denne computer.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Dette login blev afvist: der findes endnu ingen brugerfil i %1, så den eneste bruger er &quot;admin&quot;, som endnu ikke har nogen adgangskode. Log ind som &quot;admin&quot; med en tom adgangskode, og vælg derefter dens adgangskode.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Kun en administrator kan slå brugeradministrationen til.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Brugeradministrationen forbliver slået fra: login blev lukket, før nogen loggede ind. Intet afvises, og intet skrives i dens mappe. Sæt flueben ved &quot;21 CFR Part 11&quot; i Indstillinger for at starte den igen.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Brugeradministrationen er ikke slået til i denne kørsel af programmet: ingen er logget ind, så ingen logges ud.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>generation %1 af brugerfilen er fortrudt, med det, den ændrede i brugerne.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>generation %1 til %2 af brugerfilen er fortrudt, med det, de ændrede i brugerne.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi, hvis brugerfil (generation %3) er ældre end den nyeste kendte (generation %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

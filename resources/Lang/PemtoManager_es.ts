@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>El archivo de configuración %1 no se utiliza: %2 El servidor, la clave de cifrado y la clave de la administración de usuarios que define no se conocen hasta que se corrija.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>ninguna dirección</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortada</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>El servidor reenvió la solicitud %1 veces sin responderla (la última a %2): un bucle de redirecciones, que no se sigue más.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>El servidor envió su respuesta en una codificación que no se solicitó (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>No se puede leer la respuesta comprimida del servidor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Se rechaza el archivo de calibración %1: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>No contiene ajustes de este programa (no hay &quot;appVersion&quot; en [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>no se pudo escribir el archivo completo</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>el valor de %1 no se volvería a leer tal como es</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>El almacén protegido %1 no se utiliza: %2 Las credenciales y claves guardadas allí no se conocen, y no se puede guardar ninguna hasta que se corrija.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Error en la solicitud al servidor: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Se rechazan las fechas de calibración del servidor para %1: la respuesta no es información de calibración.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>El servidor no aceptó lo enviado para %1: respondió «%2».</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>su respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Se rechazan las fechas de calibración del servidor para %1: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>la respuesta está vacía.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>la respuesta no es información de calibración.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>La carpeta se abre en solo lectura: no se escribe nada en ella y se rechazan los inicios de sesión. La clave se configura como &quot;[UserAdmin] key&quot; en %1; cada ordenador que comparte la carpeta necesita allí la clave de la carpeta.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Hasta entonces se rechazarán los inicios de sesión.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>La carpeta %1 está sellada con una clave.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Las fechas de calibración deben estar entre 2000 y 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; está fuera de los años que puede guardar un registrador (2000 a 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; no es una fecha (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>no es un archivo de calibración</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Reinicie la aplicación...</translation>
         <translation>Archivo nuevo...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>No hay ningún servidor configurado.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Reevaluación: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Los cambios que haga ahora se perderán cuando el programa se vuelva a iniciar.<
         <translation>El archivo de usuarios de la copia de seguridad es más antiguo que el más reciente de la carpeta, que se ha conservado; los días de la pista de auditoría provienen de la copia de seguridad.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad cuyo archivo de usuarios (generación %3) es más antiguo que el más reciente registrado entonces (generación %4): lo que se cambió en los usuarios después de esa copia de seguridad queda deshecho.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad (archivo de usuarios generación %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Los textos se conservan tal como se escribieron, y los informes de este programa los muestran completos. ¿Configurar el registrador con ellos de todos modos?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Todavía no existe ningún administrador en %1. Inicie sesión como &quot;admin&quot; con una contraseña vacía y luego elija la contraseña del administrador.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>La carpeta %1 ya está en uso: inicie sesión como uno de sus administradores para activar la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Este ordenador abre la carpeta de la administración de usuarios %1 por primera vez: inicie sesión con el nombre y la contraseña de uno de sus usuarios.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Cerrar este diálogo deja la administración de usuarios desactivada en este ordenador.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Se rechazó este inicio de sesión: todavía no existe ningún archivo de usuarios en %1, así que el único usuario es &quot;admin&quot;, que aún no tiene contraseña. Inicie sesión como &quot;admin&quot; con una contraseña vacía y luego elija su contraseña.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Solo un administrador puede activar la administración de usuarios.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>La administración de usuarios sigue desactivada: el inicio de sesión se cerró antes de que nadie iniciara sesión. No se rechaza nada y no se escribe nada en su carpeta. Marque &quot;21CFR parte 11&quot; en las preferencias para iniciarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>La administración de usuarios no está activada en esta ejecución del programa: nadie ha iniciado sesión, así que no se cierra la sesión de nadie.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>la generación %1 del archivo de usuarios queda deshecha, con lo que cambió en los usuarios.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>las generaciones %1 a %2 del archivo de usuarios quedan deshechas, con lo que cambiaron en los usuarios.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad cuyo archivo de usuarios (generación %3) es más antiguo que el más reciente conocido (generación %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

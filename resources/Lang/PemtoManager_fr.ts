@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Le fichier de configuration %1 n&apos;est pas utilisé : %2 Le serveur, la clé de chiffrement et la clé de la gestion des utilisateurs qu&apos;il définit restent inconnus tant qu&apos;il n&apos;est pas corrigé.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>aucune adresse</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>elle est tronquée</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Le serveur a redirigé la requête %1 fois sans y répondre (en dernier vers %2) : une boucle de redirections, qui n&apos;est plus suivie.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Le serveur a envoyé sa réponse dans un codage qui n&apos;a pas été demandé (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>La réponse compressée du serveur ne peut pas être lue : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Le fichier d&apos;étalonnage %1 est refusé : %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Il ne contient aucun paramètre de ce programme (pas de &quot;appVersion&quot; sous [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>la valeur de %1 ne serait pas relue telle qu&apos;elle est</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Le stockage protégé %1 n&apos;est pas utilisé : %2 Les identifiants et les clés qui y sont conservés restent inconnus, et aucun ne peut y être conservé tant qu&apos;il n&apos;est pas corrigé.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Échec de la requête au serveur : %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Les dates d&apos;étalonnage du serveur pour %1 sont refusées : la réponse n&apos;est pas une information d&apos;étalonnage.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Le serveur n&apos;a pas accepté ce qui a été envoyé pour %1 : il a répondu « %2 ».</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>sa réponse est vide.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Les dates d&apos;étalonnage du serveur pour %1 sont refusées : %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>la réponse est vide.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>la réponse n&apos;est pas une information d&apos;étalonnage.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Le dossier est ouvert en lecture seule : rien n&apos;y est écrit et les connexions sont refusées. La clé se règle comme &quot;[UserAdmin] key&quot; dans %1 ; chaque ordinateur qui partage le dossier a besoin de la clé du dossier à cet endroit.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Les connexions sont refusées d&apos;ici là.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Le dossier %1 est scellé sous une clé.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Les dates d&apos;étalonnage doivent être comprises entre 2000 et 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; est hors des années qu&apos;un enregistreur peut conserver (2000 à 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; n&apos;est pas une date (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 manque</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>ce n&apos;est pas un fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Redémarrez l&apos;application...</translation>
         <translation>Nouveau fichier...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Aucun serveur n&apos;est configuré.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Réévaluation : %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Les modifications faites maintenant seront perdues au prochain démarrage du pro
         <translation>Le fichier des utilisateurs de la sauvegarde est plus ancien que le plus récent du dossier, qui a été conservé ; les jours de la piste d&apos;audit proviennent de la sauvegarde.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde dont le fichier des utilisateurs (génération %3) est plus ancien que le plus récent consigné alors (génération %4) : ce qui a été modifié dans les utilisateurs après cette sauvegarde est annulé.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde (fichier des utilisateurs génération %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Les textes restent tels que saisis, et les rapports de ce programme les affichent en entier. Configurer quand même l&apos;enregistreur avec ces textes ?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Aucun administrateur n&apos;existe encore dans %1. Connectez-vous en tant que &quot;admin&quot; avec un mot de passe vide, puis choisissez le mot de passe de l&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Le dossier %1 est déjà utilisé : connectez-vous en tant que l&apos;un de ses administrateurs pour activer la gestion des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Cet ordinateur ouvre le dossier de la gestion des utilisateurs %1 pour la première fois : connectez-vous avec le nom et le mot de passe de l&apos;un de ses utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Fermer cette fenêtre laisse la gestion des utilisateurs désactivée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Cette connexion a été refusée : aucun fichier des utilisateurs n&apos;existe encore dans %1, le seul utilisateur est donc &quot;admin&quot;, qui n&apos;a pas encore de mot de passe. Connectez-vous en tant que &quot;admin&quot; avec un mot de passe vide, puis choisissez son mot de passe.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Seul un administrateur peut activer la gestion des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>La gestion des utilisateurs reste désactivée : la connexion a été fermée avant que quiconque se soit connecté. Rien n&apos;est refusé, et rien n&apos;est écrit dans son dossier. Cochez &quot;21CFR partie 11&quot; dans les préférences pour la démarrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>La gestion des utilisateurs n&apos;est pas activée dans cette exécution du programme : personne n&apos;est connecté, donc personne n&apos;est déconnecté.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>la génération %1 du fichier des utilisateurs est annulée, avec ce qu&apos;elle a modifié dans les utilisateurs.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>les générations %1 à %2 du fichier des utilisateurs sont annulées, avec ce qu&apos;elles ont modifié dans les utilisateurs.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde dont le fichier des utilisateurs (génération %3) est plus ancien que le plus récent connu (génération %4) : %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Il file di configurazione %1 non viene usato: %2 Il server, la chiave di cifratura e la chiave della gestione utenti che definisce restano sconosciuti finché non viene corretto.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>nessun indirizzo</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncata</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Il server ha inoltrato la richiesta %1 volte senza rispondere (l&apos;ultima verso %2): un ciclo di reindirizzamenti, non più seguito.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Il server ha inviato la risposta in una codifica non richiesta (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>La risposta compressa del server non può essere letta: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Il file di taratura %1 è rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Non contiene impostazioni di questo programma (nessun &quot;appVersion&quot; in [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>non è stato possibile scrivere il file per intero</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>il valore di %1 non verrebbe riletto così com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>L&apos;archivio protetto %1 non viene usato: %2 Le credenziali e le chiavi conservate lì restano sconosciute, e non se ne può conservare alcuna finché non viene corretto.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Richiesta al server non riuscita: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Le date di taratura dal server per %1 sono rifiutate: la risposta non è un&apos;informazione di taratura.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Il server non ha accettato quanto inviato per %1: ha risposto &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>la sua risposta è vuota.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Le date di taratura dal server per %1 sono rifiutate: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>la risposta è vuota.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>la risposta non è un&apos;informazione di taratura.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>La cartella è aperta in sola lettura: non vi viene scritto nulla e gli accessi sono rifiutati. La chiave si imposta come &quot;[UserAdmin] key&quot; in %1; ogni computer che condivide la cartella ha bisogno lì della chiave della cartella.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Fino ad allora gli accessi sono rifiutati.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>La cartella %1 è sigillata con una chiave.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Le date di taratura devono essere comprese tra il 2000 e il 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; è fuori dagli anni che un logger può memorizzare (dal 2000 al 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; non è una data (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>manca %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>non è un file di taratura</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Riavviare l&apos;applicazione...</translation>
         <translation>Nuovo file...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Nessun server configurato.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Rivalutazione: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Le modifiche fatte ora andranno perse al prossimo avvio del programma.</translat
         <translation>Il file utenti del backup è più vecchio del più recente della cartella, che è stato mantenuto; i giorni dell&apos;audit trail provengono dal backup.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup il cui file utenti (generazione %3) è più vecchio del più recente allora registrato (generazione %4): ciò che è stato modificato negli utenti dopo quel backup è annullato.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup (file utenti generazione %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 I testi restano come digitati e i report di questo programma li mostrano per intero. Configurare comunque il logger con questi testi?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>In %1 non esiste ancora alcun amministratore. Accedere come &quot;admin&quot; con una password vuota, quindi scegliere la password dell&apos;amministratore.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>La cartella %1 è già in uso: accedere come uno dei suoi amministratori per attivare la gestione utenti.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Questo computer apre per la prima volta la cartella della gestione utenti %1: accedere con nome e password di uno dei suoi utenti.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Chiudendo questa finestra la gestione utenti resta disattivata su questo computer.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Questo accesso è stato rifiutato: in %1 non esiste ancora alcun file utenti, quindi l&apos;unico utente è &quot;admin&quot;, che non ha ancora una password. Accedere come &quot;admin&quot; con una password vuota, quindi sceglierne la password.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Solo un amministratore può attivare la gestione utenti.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>La gestione utenti resta disattivata: l&apos;accesso è stato chiuso prima che qualcuno accedesse. Nulla viene rifiutato e nulla viene scritto nella sua cartella. Spuntare &quot;21CFR parte 11&quot; nelle preferenze per avviarla di nuovo.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>La gestione utenti non è attiva in questa esecuzione del programma: nessuno ha effettuato l&apos;accesso, quindi nessuno viene disconnesso.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>la generazione %1 del file utenti è annullata, con ciò che ha modificato negli utenti.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>le generazioni da %1 a %2 del file utenti sono annullate, con ciò che hanno modificato negli utenti.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup il cui file utenti (generazione %3) è più vecchio del più recente noto (generazione %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>設定ファイル %1 は使用されません: %2 修正されるまで、このファイルで設定されたサーバー、暗号キー、ユーザー管理のキーは不明のままです。</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>アドレスなし</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>途中で切れています</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>サーバーは応答せずに要求を %1 回転送しました (最後の転送先は %2): リダイレクトのループのため、これ以上たどりません。</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>サーバーは要求されていないエンコーディングで応答を送信しました (%1)。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>サーバーの圧縮された応答を読み取れません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>校正ファイル %1 は拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>このプログラムの設定が含まれていません ([Settings] に &quot;appVersion&quot; がありません)。</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>ファイルを完全に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>%1 の値がそのままの形で読み戻せません</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>保護されたストア %1 は使用されません: %2 そこに保存された認証情報とキーは不明で、修正されるまで何も保存できません。</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>サーバー要求に失敗しました: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>サーバーからの %1 の校正日は拒否されました: 応答は校正情報ではありません。</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>サーバーは %1 のために送信された内容を受け付けませんでした: 応答は「%2」でした。</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>応答が空です。</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>サーバーからの %1 の校正日は拒否されました: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>応答が空です。</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>応答は校正情報ではありません。</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Enter old password and two times the new one.</source>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>フォルダーは読み取り専用で開かれます: 何も書き込まれず、ログインは拒否されます。キーは %1 の &quot;[UserAdmin] key&quot; として設定します。フォルダーを共有するすべてのコンピューターに、そこでフォルダーのキーが必要です。</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>それまでログインは拒否されます。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>フォルダー %1 はキーで封印されています。</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>校正日は 2000 年から 2255 年の間にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; はロガーが保持できる年の範囲外です (2000～2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; は日付ではありません (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 is missing</source>
         <translation>%1 がありません</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>校正ファイルではありません</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Restart the Application...</source>
         <translation>新規ファイル...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>サーバーが設定されていません。</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>再評価: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Changes made now are lost when the program is started again.</source>
         <translation>バックアップのユーザーファイルはフォルダーの最新のものより古いため、フォルダーのものが保持されました。監査証跡の各日はバックアップから復元されました。</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>%1 に %2 が、ユーザーファイル (世代 %3) が当時記録された最新のもの (世代 %4) より古いバックアップからユーザー管理を復元しました: そのバックアップ以降のユーザーの変更は取り消されています。</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>%1 に %2 がバックアップからユーザー管理を復元しました (ユーザーファイル 世代 %3)。</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 テキストは入力したとおりに保持され、このプログラムのレポートでは完全に表示されます。それでもこのテキストでロガーを設定しますか？</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>%1 にはまだ管理者がいません。「admin」として空のパスワードでログインし、管理者のパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>フォルダー %1 は使用中です: ユーザー管理をオンにするには、その管理者の一人としてログインしてください。</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>このコンピューターはユーザー管理フォルダー %1 を初めて開きます: そのユーザーの一人の名前とパスワードでログインしてください。</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>このダイアログを閉じると、このコンピューターのユーザー管理はオフのままになります。</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>このログインは拒否されました: %1 にはまだユーザーファイルがないため、唯一のユーザーはまだパスワードのない「admin」です。「admin」として空のパスワードでログインし、そのパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>ユーザー管理をオンにできるのは管理者だけです。</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>ユーザー管理はオフのままです: 誰もログインしないうちにログインが閉じられました。何も拒否されず、そのフォルダーには何も書き込まれません。再び開始するには、環境設定で「21CFR Part 11」にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>このプログラムの実行ではユーザー管理はオンになっていません: 誰もログインしていないため、誰もログアウトされません。</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>ユーザーファイルの世代 %1 は、それによるユーザーの変更とともに取り消されています。</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>ユーザーファイルの世代 %1 から %2 は、それらによるユーザーの変更とともに取り消されています。</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>%1 に %2 が、ユーザーファイル (世代 %3) が既知の最新のもの (世代 %4) より古いバックアップからユーザー管理を復元しました: %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

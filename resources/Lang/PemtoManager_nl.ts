@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Het configuratiebestand %1 wordt niet gebruikt: %2 De server, de coderingssleutel en de sleutel van het gebruikersbeheer die het instelt, zijn onbekend totdat het is hersteld.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>geen adres</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>het is afgebroken</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>De server heeft het verzoek %1 keer doorgestuurd zonder het te beantwoorden (laatst naar %2): een lus van doorverwijzingen, die niet verder wordt gevolgd.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>De server heeft zijn antwoord verzonden in een codering waarom niet is gevraagd (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Het gecomprimeerde antwoord van de server kan niet worden gelezen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Het kalibratiebestand %1 wordt geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Het bevat geen instellingen van dit programma (geen &quot;appVersion&quot; onder [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>het bestand kon niet volledig worden geschreven</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>de waarde van %1 zou niet worden teruggelezen zoals ze is</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>De beveiligde opslag %1 wordt niet gebruikt: %2 De aanmeldgegevens en sleutels die daar worden bewaard, zijn onbekend, en er kan niets worden bewaard totdat deze is hersteld.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Serververzoek mislukt: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>De kalibratiedatums van de server voor %1 worden geweigerd: het antwoord is geen kalibratie-informatie.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>De server nam niet aan wat voor %1 is verzonden: hij antwoordde &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>het antwoord is leeg.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>De kalibratiedatums van de server voor %1 worden geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>het antwoord is leeg.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>het antwoord is geen kalibratie-informatie.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>De map wordt alleen-lezen geopend: er wordt niets in geschreven en aanmelden wordt geweigerd. De sleutel wordt ingesteld als &quot;[UserAdmin] key&quot; in %1; elke computer die de map deelt, heeft daar de sleutel van de map nodig.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Tot die tijd wordt aanmelden geweigerd.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>De map %1 is met een sleutel verzegeld.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>De kalibratiedata moeten tussen 2000 en 2255 liggen.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; valt buiten de jaren die een logger kan bewaren (2000 tot 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; is geen datum (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>%1 ontbreekt</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>het is geen kalibratiebestand</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Start de applicatie opnieuw...</translation>
         <translation>Nieuw bestand...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Er is geen server geconfigureerd.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Herbeoordeling: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Wijzigingen die u nu aanbrengt, gaan verloren wanneer het programma opnieuw word
         <translation>Het gebruikersbestand van de back-up is ouder dan het nieuwste van de map, dat is behouden; de dagen van de audittrail kwamen uit de back-up.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up waarvan het gebruikersbestand (generatie %3) ouder is dan het toen nieuwste vastgelegde (generatie %4): wat na die back-up aan de gebruikers is gewijzigd, is ongedaan gemaakt.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up (gebruikersbestand generatie %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 De teksten blijven zoals getypt, en de rapporten van dit programma tonen ze volledig. De logger toch met deze teksten configureren?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Er bestaat nog geen beheerder in %1. Meld u aan als &quot;admin&quot; met een leeg wachtwoord en kies daarna het wachtwoord van de beheerder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>De map %1 is al in gebruik: meld u aan als een van de beheerders ervan om het gebruikersbeheer in te schakelen.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Deze computer opent de map van het gebruikersbeheer %1 voor het eerst: meld u aan met de naam en het wachtwoord van een van de gebruikers ervan.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Wordt dit venster gesloten, dan blijft het gebruikersbeheer op deze computer uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Deze aanmelding is geweigerd: er bestaat nog geen gebruikersbestand in %1, dus de enige gebruiker is &quot;admin&quot;, die nog geen wachtwoord heeft. Meld u aan als &quot;admin&quot; met een leeg wachtwoord en kies daarna het wachtwoord ervan.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Alleen een beheerder kan het gebruikersbeheer inschakelen.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Het gebruikersbeheer blijft uitgeschakeld: de aanmelding werd gesloten voordat iemand zich had aangemeld. Niets wordt geweigerd en niets wordt in de map ervan geschreven. Vink &quot;21CFR part 11&quot; aan in de voorkeuren om het opnieuw te starten.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Het gebruikersbeheer is in deze uitvoering van het programma niet ingeschakeld: niemand is aangemeld, dus niemand wordt afgemeld.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>generatie %1 van het gebruikersbestand is ongedaan gemaakt, met wat die aan de gebruikers heeft gewijzigd.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>de generaties %1 tot en met %2 van het gebruikersbestand zijn ongedaan gemaakt, met wat die aan de gebruikers hebben gewijzigd.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up waarvan het gebruikersbestand (generatie %3) ouder is dan het nieuwste bekende (generatie %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Plik konfiguracyjny %1 nie jest używany: %2 Serwer, klucz szyfrowania i klucz zarządzania użytkownikami, które ustawia, pozostają nieznane, dopóki nie zostanie poprawiony.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>brak adresu</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>jest ucięta</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Serwer przekierował żądanie %1 razy, nie odpowiadając na nie (ostatnio do %2): pętla przekierowań, dalej nie jest śledzona.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Serwer wysłał odpowiedź w kodowaniu, o które nie proszono (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Nie można odczytać skompresowanej odpowiedzi serwera: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Plik kalibracji %1 został odrzucony: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Nie zawiera ustawień tego programu (brak &quot;appVersion&quot; w [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>nie udało się zapisać całego pliku</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>wartość %1 nie zostałaby odczytana z powrotem bez zmian</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Chroniony magazyn %1 nie jest używany: %2 Przechowywane w nim dane logowania i klucze są nieznane i nie można niczego przechować, dopóki nie zostanie poprawiony.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Żądanie do serwera nie powiodło się: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Daty kalibracji z serwera dla %1 zostały odrzucone: odpowiedź nie jest informacją o kalibracji.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Serwer nie przyjął tego, co wysłano dla %1: odpowiedział „%2”.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>jego odpowiedź jest pusta.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Daty kalibracji z serwera dla %1 zostały odrzucone: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>odpowiedź jest pusta.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>odpowiedź nie jest informacją o kalibracji.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Folder jest otwierany tylko do odczytu: nic nie jest w nim zapisywane, a logowanie jest zablokowane. Klucz ustawia się jako &quot;[UserAdmin] key&quot; w %1; każdy komputer współdzielący folder potrzebuje tam klucza folderu.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Do tego czasu logowanie jest zablokowane.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Folder %1 jest zapieczętowany kluczem.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Daty kalibracji muszą mieścić się między 2000 a 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; wykracza poza lata, które rejestrator może przechować (2000 do 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; nie jest datą (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>brak %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>to nie jest plik kalibracji</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Uruchom ponownie aplikację...</translation>
         <translation>Nowy plik...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Nie skonfigurowano serwera.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Ponowna ocena: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Zmiany wprowadzone teraz zostaną utracone przy następnym uruchomieniu programu
         <translation>Plik użytkowników z kopii zapasowej jest starszy niż najnowszy z folderu, który został zachowany; dni ścieżki audytu pochodzą z kopii zapasowej.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej, której plik użytkowników (generacja %3) jest starszy niż najnowszy zapisany wówczas (generacja %4): to, co zmieniono w użytkownikach po tej kopii zapasowej, zostało cofnięte.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej (plik użytkowników generacja %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Teksty pozostają takie, jak wpisano, a raporty tego programu pokazują je w całości. Czy mimo to skonfigurować rejestrator z tymi tekstami?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>W %1 nie ma jeszcze administratora. Zaloguj się jako &quot;admin&quot; z pustym hasłem, a następnie wybierz hasło administratora.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Folder %1 jest już używany: zaloguj się jako jeden z jego administratorów, aby włączyć zarządzanie użytkownikami.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Ten komputer otwiera folder zarządzania użytkownikami %1 po raz pierwszy: zaloguj się nazwą i hasłem jednego z jego użytkowników.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Zamknięcie tego okna pozostawia zarządzanie użytkownikami wyłączone na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>To logowanie zostało odrzucone: w %1 nie ma jeszcze pliku użytkowników, więc jedynym użytkownikiem jest &quot;admin&quot;, który nie ma jeszcze hasła. Zaloguj się jako &quot;admin&quot; z pustym hasłem, a następnie wybierz jego hasło.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Tylko administrator może włączyć zarządzanie użytkownikami.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Zarządzanie użytkownikami pozostaje wyłączone: logowanie zostało zamknięte, zanim ktokolwiek się zalogował. Nic nie jest odrzucane i nic nie jest zapisywane w jego folderze. Zaznacz &quot;21CFR part 11&quot; w preferencjach, aby uruchomić je ponownie.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Zarządzanie użytkownikami nie jest włączone w tym uruchomieniu programu: nikt nie jest zalogowany, więc nikt nie zostaje wylogowany.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>generacja %1 pliku użytkowników została cofnięta wraz z tym, co zmieniła w użytkownikach.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>generacje od %1 do %2 pliku użytkowników zostały cofnięte wraz z tym, co zmieniły w użytkownikach.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej, której plik użytkowników (generacja %3) jest starszy niż najnowszy znany (generacja %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

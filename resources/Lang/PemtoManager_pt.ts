@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>O ficheiro de configuração %1 não é utilizado: %2 O servidor, a chave de cifra e a chave da gestão de utilizadores que define ficam desconhecidos até ser corrigido.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>nenhum endereço</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortada</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>O servidor reencaminhou o pedido %1 vezes sem lhe responder (por último para %2): um ciclo de redirecionamentos, que não é seguido mais.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>O servidor enviou a resposta numa codificação que não foi pedida (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Não é possível ler a resposta comprimida do servidor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>O ficheiro de calibração %1 foi recusado: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Não contém definições deste programa (nenhum &quot;appVersion&quot; em [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>não foi possível escrever o ficheiro por inteiro</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>o valor de %1 não seria relido tal como é</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>O armazenamento protegido %1 não é utilizado: %2 As credenciais e chaves ali guardadas não são conhecidas, e nenhuma pode ser guardada até ser corrigido.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Falha no pedido ao servidor: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>As datas de calibração do servidor para %1 foram recusadas: a resposta não é uma informação de calibração.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>O servidor não aceitou o que foi enviado para %1: respondeu &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>a sua resposta está vazia.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>As datas de calibração do servidor para %1 foram recusadas: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>a resposta está vazia.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>a resposta não é uma informação de calibração.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>A pasta é aberta só para leitura: nada é escrito nela e os inícios de sessão são recusados. A chave define-se como &quot;[UserAdmin] key&quot; em %1; cada computador que partilha a pasta precisa aí da chave da pasta.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Até lá, os inícios de sessão são recusados.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>A pasta %1 está selada com uma chave.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>As datas de calibração devem estar entre 2000 e 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; está fora dos anos que um registador pode guardar (2000 a 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; não é uma data (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>não é um ficheiro de calibração</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Reinicie a aplicação...</translation>
         <translation>Novo ficheiro...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Nenhum servidor está configurado.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Reavaliação: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ As alterações feitas agora perdem-se quando o programa for iniciado de novo.</
         <translation>O ficheiro de utilizadores da cópia de segurança é mais antigo do que o mais recente da pasta, que foi mantido; os dias do registo de auditoria vieram da cópia de segurança.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança cujo ficheiro de utilizadores (geração %3) é mais antigo do que o mais recente então registado (geração %4): o que foi alterado nos utilizadores depois dessa cópia de segurança foi anulado.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança (ficheiro de utilizadores geração %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Os textos ficam tal como foram escritos, e os relatórios deste programa mostram-nos completos. Configurar o registador com eles mesmo assim?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Ainda não existe nenhum administrador em %1. Inicie sessão como &quot;admin&quot; com uma palavra-passe vazia e depois escolha a palavra-passe do administrador.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>A pasta %1 já está em uso: inicie sessão como um dos seus administradores para ativar a gestão de utilizadores.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Este computador abre a pasta da gestão de utilizadores %1 pela primeira vez: inicie sessão com o nome e a palavra-passe de um dos seus utilizadores.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Fechar esta janela deixa a gestão de utilizadores desativada neste computador.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Este início de sessão foi recusado: ainda não existe nenhum ficheiro de utilizadores em %1, pelo que o único utilizador é &quot;admin&quot;, que ainda não tem palavra-passe. Inicie sessão como &quot;admin&quot; com uma palavra-passe vazia e depois escolha a sua palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Só um administrador pode ativar a gestão de utilizadores.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>A gestão de utilizadores continua desativada: o início de sessão foi fechado antes de alguém ter iniciado sessão. Nada é recusado e nada é escrito na sua pasta. Marque &quot;21CFR parte 11&quot; nas preferências para a iniciar de novo.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>A gestão de utilizadores não está ativada nesta execução do programa: ninguém tem sessão iniciada, pelo que ninguém termina sessão.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>a geração %1 do ficheiro de utilizadores foi anulada, com o que alterou nos utilizadores.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>as gerações %1 a %2 do ficheiro de utilizadores foram anuladas, com o que alteraram nos utilizadores.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança cujo ficheiro de utilizadores (geração %3) é mais antigo do que o mais recente conhecido (geração %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

@@ -317,6 +317,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CAppConfig</name>
+    <message>
+        <source>The configuration file %1 is not used: %2 The server, the cipher key and the user administration key it sets are not known until it is put right.</source>
+        <translation>Tệp cấu hình %1 không được sử dụng: %2 Máy chủ, khóa mã hóa và khóa quản lý người dùng mà tệp này đặt sẽ không được biết cho đến khi tệp được sửa.</translation>
+    </message>
+</context>
+<context>
     <name>CChamber</name>
     <message>
         <source>Chamber lookup tables left out of %1: %2</source>
@@ -448,6 +455,22 @@ p, li { white-space: pre-wrap; }
         <source>no address</source>
         <translation>không có địa chỉ</translation>
     </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>nó bị cắt ngắn</translation>
+    </message>
+    <message>
+        <source>The server sent the request on %1 times without answering it (last to %2): a loop of redirects, not followed further.</source>
+        <translation>Máy chủ đã chuyển tiếp yêu cầu %1 lần mà không trả lời (lần cuối tới %2): một vòng lặp chuyển hướng, không theo tiếp nữa.</translation>
+    </message>
+    <message>
+        <source>The server sent its answer in an encoding that was not asked for (%1).</source>
+        <translation>Máy chủ đã gửi phản hồi bằng một kiểu mã hóa không được yêu cầu (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s compressed answer cannot be read: %1.</source>
+        <translation>Không thể đọc phản hồi nén của máy chủ: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -482,6 +505,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file %1 is refused: %2</source>
         <translation>Tệp hiệu chuẩn %1 bị từ chối: %2</translation>
+    </message>
+    <message>
+        <source>It holds no settings of this program (no &quot;appVersion&quot; under [Settings]).</source>
+        <translation>Tệp không chứa thiết lập nào của chương trình này (không có &quot;appVersion&quot; trong [Settings]).</translation>
     </message>
 </context>
 <context>
@@ -528,6 +555,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>the file could not be written in full</source>
         <translation>không thể ghi đầy đủ tệp</translation>
+    </message>
+    <message>
+        <source>the value of %1 would not read back as it is</source>
+        <translation>giá trị của %1 sẽ không được đọc lại đúng như hiện tại</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1799,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CSecretStore</name>
+    <message>
+        <source>The protected store %1 is not used: %2 The credentials and keys kept there are not known, and none can be kept until it is put right.</source>
+        <translation>Kho được bảo vệ %1 không được sử dụng: %2 Thông tin đăng nhập và khóa lưu ở đó không được biết, và không thể lưu gì cho đến khi kho được sửa.</translation>
+    </message>
+</context>
+<context>
     <name>CServerLink</name>
     <message>
         <source>No server is configured.</source>
@@ -1898,16 +1936,24 @@ p, li { white-space: pre-wrap; }
         <translation>Yêu cầu máy chủ thất bại: %1 (%2)</translation>
     </message>
     <message>
-        <source>The calibration dates from the server for %1 are refused: the answer is no calibration information.</source>
-        <translation>Ngày hiệu chuẩn từ máy chủ cho %1 bị từ chối: phản hồi không phải thông tin hiệu chuẩn.</translation>
-    </message>
-    <message>
         <source>The server did not take what was sent for %1: it answered &quot;%2&quot;.</source>
         <translation>Máy chủ không nhận nội dung đã gửi cho %1: nó trả lời &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>its answer is empty.</source>
         <translation>phản hồi của máy chủ trống.</translation>
+    </message>
+    <message>
+        <source>The calibration dates from the server for %1 are refused: %2</source>
+        <translation>Ngày hiệu chuẩn từ máy chủ cho %1 bị từ chối: %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty.</source>
+        <translation>phản hồi trống.</translation>
+    </message>
+    <message>
+        <source>the answer is no calibration information.</source>
+        <translation>phản hồi không phải thông tin hiệu chuẩn.</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3211,14 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>The folder is opened read-only: nothing is written into it, and logins are refused. The key is set as &quot;[UserAdmin] key&quot; in %1; every computer that shares the folder needs the folder&apos;s key there.</source>
         <translation>Thư mục được mở ở chế độ chỉ đọc: không có gì được ghi vào đó và mọi đăng nhập bị từ chối. Khóa được đặt là &quot;[UserAdmin] key&quot; trong %1; mọi máy tính dùng chung thư mục đều cần khóa của thư mục ở đó.</translation>
     </message>
+    <message>
+        <source>Logins are refused until then.</source>
+        <translation>Cho đến lúc đó, mọi đăng nhập đều bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is sealed under a key.</source>
+        <translation>Thư mục %1 được niêm phong bằng một khóa.</translation>
+    </message>
 </context>
 <context>
     <name>CWindowWork</name>
@@ -3182,6 +3236,14 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>The calibration dates must lie between 2000 and 2255.</source>
         <translation>Ngày hiệu chuẩn phải nằm trong khoảng 2000 đến 2255.</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is outside the years a logger holds (2000 to 2255)</source>
+        <translation>%1 = &quot;%2&quot; nằm ngoài các năm mà bộ ghi có thể lưu (2000 đến 2255)</translation>
+    </message>
+    <message>
+        <source>%1 = &quot;%2&quot; is not a date (dd-MM-yyyy)</source>
+        <translation>%1 = &quot;%2&quot; không phải là ngày (dd-MM-yyyy)</translation>
     </message>
 </context>
 <context>
@@ -3201,10 +3263,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>%1 is missing</source>
         <translation>thiếu %1</translation>
-    </message>
-    <message>
-        <source>it is no calibration file</source>
-        <translation>đây không phải là tệp hiệu chuẩn</translation>
     </message>
     <message>
         <source>it holds no calibration</source>
@@ -5001,10 +5059,6 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Tệp mới...</translation>
     </message>
     <message>
-        <source>No server is configured.</source>
-        <translation>Chưa cấu hình máy chủ nào.</translation>
-    </message>
-    <message>
         <source>Reassessment: %1/%2</source>
         <translation>Đánh giá lại: %1/%2</translation>
     </message>
@@ -5191,10 +5245,6 @@ Các thay đổi thực hiện bây giờ sẽ bị mất khi chương trình đ
         <translation>Tệp người dùng của bản sao lưu cũ hơn tệp mới nhất của thư mục, tệp này đã được giữ lại; các ngày của nhật ký kiểm tra được lấy từ bản sao lưu.</translation>
     </message>
     <message>
-        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one then recorded (generation %4): what was changed in the users after that backup is undone.</source>
-        <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu có tệp người dùng (thế hệ %3) cũ hơn tệp mới nhất đã ghi khi đó (thế hệ %4): những thay đổi về người dùng sau bản sao lưu đó đã bị hoàn tác.</translation>
-    </message>
-    <message>
         <source>On %1, %2 restored the user administration from a backup (users file generation %3).</source>
         <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu (tệp người dùng thế hệ %3).</translation>
     </message>
@@ -5217,6 +5267,50 @@ The texts stay as typed, and the reports of this program show them whole. Config
 %1
 
 Các văn bản được giữ nguyên như đã nhập, và các báo cáo của chương trình này hiển thị chúng đầy đủ. Vẫn cấu hình bộ ghi với các văn bản này?</translation>
+    </message>
+    <message>
+        <source>No administrator exists yet in %1. Log in as &quot;admin&quot; with an empty password, then choose the administrator&apos;s password.</source>
+        <translation>Chưa có quản trị viên nào trong %1. Hãy đăng nhập với tên &quot;admin&quot; và mật khẩu trống, rồi chọn mật khẩu của quản trị viên.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is in use: log in as one of its administrators to switch the user administration on.</source>
+        <translation>Thư mục %1 đang được sử dụng: hãy đăng nhập với tư cách một trong các quản trị viên của nó để bật quản lý người dùng.</translation>
+    </message>
+    <message>
+        <source>This computer opens the user administration folder %1 for the first time: log in with the name and password of one of its users.</source>
+        <translation>Máy tính này mở thư mục quản lý người dùng %1 lần đầu tiên: hãy đăng nhập bằng tên và mật khẩu của một trong các người dùng của nó.</translation>
+    </message>
+    <message>
+        <source>Closing this dialog leaves the user administration off on this computer.</source>
+        <translation>Đóng hộp thoại này sẽ để quản lý người dùng ở trạng thái tắt trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>This login was refused: no users file exists yet in %1, so the only user is &quot;admin&quot;, who has no password yet. Log in as &quot;admin&quot; with an empty password, then choose its password.</source>
+        <translation>Lần đăng nhập này bị từ chối: chưa có tệp người dùng nào trong %1, nên người dùng duy nhất là &quot;admin&quot;, chưa có mật khẩu. Hãy đăng nhập với tên &quot;admin&quot; và mật khẩu trống, rồi chọn mật khẩu cho nó.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can switch the user administration on.</source>
+        <translation>Chỉ quản trị viên mới có thể bật quản lý người dùng.</translation>
+    </message>
+    <message>
+        <source>User administration stays off: the login was closed before anybody logged in. Nothing is refused, and nothing is written into its folder. Tick &quot;21CFR part 11&quot; in the preferences to start it again.</source>
+        <translation>Quản lý người dùng vẫn tắt: việc đăng nhập đã bị đóng trước khi có ai đăng nhập. Không có gì bị từ chối và không có gì được ghi vào thư mục của nó. Hãy đánh dấu &quot;21CFR phần 11&quot; trong tùy chọn để khởi động lại.</translation>
+    </message>
+    <message>
+        <source>User administration is not on in this run of the program: nobody is logged in, so nobody is logged out.</source>
+        <translation>Quản lý người dùng không được bật trong lần chạy chương trình này: không ai đăng nhập, nên không ai bị đăng xuất.</translation>
+    </message>
+    <message>
+        <source>generation %1 of the users file is undone, with what it changed in the users.</source>
+        <translation>thế hệ %1 của tệp người dùng đã bị hoàn tác, cùng với những gì nó đã thay đổi về người dùng.</translation>
+    </message>
+    <message>
+        <source>generations %1 to %2 of the users file are undone, with what they changed in the users.</source>
+        <translation>các thế hệ %1 đến %2 của tệp người dùng đã bị hoàn tác, cùng với những gì chúng đã thay đổi về người dùng.</translation>
+    </message>
+    <message>
+        <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
+        <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu có tệp người dùng (thế hệ %3) cũ hơn tệp mới nhất đã biết (thế hệ %4): %5</translation>
     </message>
     <message>
         <source>Opening files...</source>

@@ -13,7 +13,7 @@
 #include "mainwindow/profileexchange.h"
 #include "pdf/cpdf.h"
 #include "platform/csecretstore.h"
-#include "presentation/reporttablerecords.h"
+#include "presentation/reportexport.h"
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/filesizelimit.h"
 #include "tests/fixtures/handfile.h"
@@ -356,7 +356,7 @@ Writer TableExport(const QString& name)
         TestEnv::WriteFile(path, "the earlier export");
         disk.Settle();
         return Disk::Full(30, [&](QString* reason) {
-            return CFile::ExportText(path, { 0 }, {}, {}, {}, 1, 0, reason);
+            return ReportExport::ExportText(path, { 0 }, {}, {}, {}, 1, 0, reason);
         });
     };
 }

@@ -6,11 +6,14 @@
 #include "base/parsereach.h"
 #include "fuzz/fuzzseeds.h"
 #include "fuzz/fuzztarget.h"
+#include "platform/cfilewriter.h"
 #include "platform/settingsformat.h"
 #include "tests/fixtures/settingsfilebuilder.h"
 
 #include <QDir>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -34,6 +37,16 @@ void Feed(const Fuzz::Target& target, const QByteArray& bytes)
     const std::unique_ptr<char[]> exact(new char[size_t(qMax<qsizetype>(bytes.size(), 1))]);
     std::memcpy(exact.get(), bytes.constData(), size_t(bytes.size()));
     target.run(QByteArray::fromRawData(exact.get(), bytes.size()));
+}
+
+// Bytes as a failure shows them: a byte that is no printable ASCII as an escape.
+QString Printable(const QByteArray& bytes)
+{
+    QString text;
+    for (const char c : bytes)
+        text += c == '\n' || (c >= ' ' && c < 127) ? QString(QLatin1Char(c))
+                                                    : QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    return text;
 }
 
 } // namespace
@@ -251,6 +264,56 @@ private slots:
         // Most files are read: the comparison is not one of refusals.
         QVERIFY2(trickyRead > 2000, qPrintable(QStringLiteral("%1 of 3000 made files read").arg(trickyRead)));
         QVERIFY(read > trickyRead + kept / 2);
+    }
+
+    // Read once, write back always, over the same files: every file the reader takes is saved
+    // over by the one writer with a value changed, one added and one typed that the format
+    // cannot carry as it is, and the file saved reads back with those and every other key as it
+    // was, by the reader and by the settings class alike.
+    void settingsFilesTheReaderTakesAreSavedBack()
+    {
+        // The seeds as they are (their damaged copies are what the files made from tricky pieces
+        // make more of, at a tenth of the cost).
+        QList<QByteArray> files;
+        for (const auto& [name, bytes] : FuzzSeeds(QStringLiteral("settings")))
+            files << bytes;
+        SettingsFileBuilder::Tricky tricky(2025);
+        for (int i = 0; i < 3000; ++i)
+            files << tricky.Next();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("saved.ini"));
+        const QString typed = QChar(0xFEFF) + QStringLiteral("typed ") + QChar(0xDC00);
+        int taken = 0;
+        for (const QByteArray& file : std::as_const(files)) {
+            SettingsFormat::Values expected;
+            if (!SettingsFormat::Parse(file, &expected).isEmpty())
+                continue;
+            ++taken;
+            expected.insert(QStringLiteral("Settings/curveWidth"), QStringLiteral("7"));
+            expected.insert(QStringLiteral("Settings/added"), QStringLiteral("new"));
+            expected.insert(QStringLiteral("Settings/typed"), typed);
+            QString error;
+            const bool saved = CFileWriter::WriteSettings(path, file, [&](QSettings& store) {
+                store.setValue(QStringLiteral("Settings/curveWidth"), 7);
+                store.setValue(QStringLiteral("Settings/added"), QStringLiteral("new"));
+                store.setValue(QStringLiteral("Settings/typed"), typed);
+            }, &error);
+            if (!saved)
+                QFAIL(qPrintable(error + QStringLiteral("\n----\n") + Printable(file)));
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray back = written.readAll();
+            SettingsFormat::Values read;
+            QVERIFY(SettingsFormat::Parse(back, &read).isEmpty());
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+                if (!read.contains(it.key()) || read.value(it.key()) != it.value())
+                    QFAIL(qPrintable(it.key() + QStringLiteral("\n----\n") + Printable(file) + QStringLiteral("\n----\n")
+                                     + Printable(back)));
+            }
+            QCOMPARE(read.size(), expected.size());
+            QVERIFY(Fuzz::CheckSettingsValues(back));
+        }
+        QVERIFY2(taken > 2000, qPrintable(QStringLiteral("%1 files taken").arg(taken)));
     }
 
     void seedAndDamagedCopies_data()

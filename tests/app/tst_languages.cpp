@@ -18,6 +18,7 @@
 #include "loggers/configconversions.h"
 #include "loggers/documentlinks.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "mainwindow/widgets/statusprogressbar.h"
 #include "pdf/reportrows.h"
 #include "presentation/reporttable.h"
@@ -43,6 +44,7 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -291,7 +293,7 @@ QString ScreenshotFolder()
 // The settings dialog as the main window opens it, laid out at its own size.
 std::unique_ptr<CSettings> ShownSettings(MainWindow& window)
 {
-    auto dialog = std::make_unique<CSettings>(&window, &window.App()->m_settings);
+    auto dialog = std::make_unique<CSettings>(std::make_unique<CWindowSettingsHost>(window), &window.App()->m_settings);
     dialog->show();
     QCoreApplication::processEvents();
     return dialog;
@@ -383,31 +385,49 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("close");
         QTest::addColumn<QString>("lookIn");
-        QTest::newRow("German") << kGerman << "Abbrechen" << "Suchen in:";
-        QTest::newRow("Japanese") << kJapanese << QString::fromUtf8("キャンセル") << QString::fromUtf8("アドレス:");
-        QTest::newRow("Chinese") << kChinese << QString::fromUtf8("取消") << QString::fromUtf8("查找范围：");
-        QTest::newRow("French") << kFrench << "Annuler" << QStringLiteral("Voir dans :");
-        QTest::newRow("Polish") << 7 << "Anuluj" << "Szukaj w:";
-        QTest::newRow("Portuguese") << 8 << "Cancelar" << "Procurar em:";
-        // Qt has no Vietnamese catalogue: its own buttons stay English.
-        QTest::newRow("Vietnamese") << 11 << "Cancel" << "Look in:";
-        QTest::newRow("English") << kEnglish << "Cancel" << "Look in:";
+        QTest::addColumn<QString>("folder"); // a folder's type in the chooser
+        QTest::newRow("Chinese") << kChinese << QString::fromUtf8("取消") << QString::fromUtf8("关闭")
+                                 << QString::fromUtf8("查找范围：") << QString::fromUtf8("文件夹");
+        QTest::newRow("Danish") << 1 << "Annuller" << "Luk" << "Kig i:" << "Mappe";
+        QTest::newRow("German") << kGerman << "Abbrechen" << QString::fromUtf8("Schließen") << "Suchen in:" << "Verzeichnis";
+        QTest::newRow("English") << kEnglish << "Cancel" << "Close" << "Look in:" << "Folder";
+        QTest::newRow("French") << kFrench << "Annuler" << "Fermer" << QStringLiteral("Voir dans :") << "Dossier";
+        QTest::newRow("Dutch") << 5 << "Annuleren" << "Sluiten" << "Zoeken in:" << "Map";
+        QTest::newRow("Italian") << 6 << "Annulla" << "Chiudi" << "Cerca in:" << "Cartella";
+        QTest::newRow("Polish") << 7 << "Anuluj" << "Zamknij" << "Szukaj w:" << "Katalog";
+        QTest::newRow("Portuguese") << 8 << "Cancelar" << "Fechar" << "Procurar em:" << "Pasta";
+        QTest::newRow("Japanese") << kJapanese << QString::fromUtf8("キャンセル") << QString::fromUtf8("閉じる")
+                                  << QString::fromUtf8("アドレス:") << QString::fromUtf8("フォルダ");
+        QTest::newRow("Spanish") << 10 << "Cancelar" << "Cerrar" << "Ver en:" << "Carpeta";
+        // Qt has no Vietnamese catalogue: the program's own gives its texts.
+        QTest::newRow("Vietnamese") << 11 << QString::fromUtf8("Hủy") << QString::fromUtf8("Đóng")
+                                    << QString::fromUtf8("Tìm trong:") << QString::fromUtf8("Thư mục");
     }
 
-    // Qt's own buttons and file dialog speak the language chosen, as the program starts it.
+    // Qt's own buttons and file chooser speak the language chosen, as the program starts it: the
+    // standard buttons of its dialogs (the login's Close, the others' Cancel), the chooser's
+    // labels, and the type the chooser gives a folder.
     void qtDialogsInTheLanguage()
     {
         QFETCH(int, code);
         StartLanguage language(code);
         QCOMPARE(language.QtInstalled(), code != kEnglish && code != 11);
-        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
         QTEST(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "cancel");
-        QFileDialog dialog;
+        QTEST(buttons.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')), "close");
+        QTemporaryDir files;
+        QVERIFY(QDir(files.path()).mkdir(QStringLiteral("Data")));
+        QFileDialog dialog(nullptr, QString(), files.path());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
         QVERIFY(lookIn);
         QTEST(lookIn->text(), "lookIn");
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        QTRY_VERIFY(model->index(files.filePath(QStringLiteral("Data"))).isValid());
+        QTEST(model->type(model->index(files.filePath(QStringLiteral("Data")))), "folder");
     }
 
     void textsFitTheirWidgets_data()
@@ -630,7 +650,7 @@ private slots:
         QFETCH(int, code);
         StartLanguage language(code);
         MainWindow window;
-        window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
+        window.PlaceAtFirstSize();
         window.show();
         QCoreApplication::processEvents();
         CStatusProgressBar* bar = window.ProgressBar();

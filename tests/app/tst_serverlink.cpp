@@ -312,9 +312,13 @@ private slots:
         QTest::newRow("coefficients: other text only clears")
             << 0x81u << 0 << QStringLiteral("<html>error</html>") << true << false << 0x01u << QStringList()
             << QStringList() << QStringList() << 0;
+        // Nothing of an answer that is no calibration information is taken, and that is said.
         QTest::newRow("cal info without Desc=")
             << 0x01u << 0 << QStringLiteral("CalDate=01-01-2025") << true << true << 0u << QStringList()
-            << QStringList() << QStringList() << 0;
+            << QStringList()
+            << QStringList { QStringLiteral("The calibration dates from the server for 1S000123 are refused: the answer "
+                                            "is no calibration information.") }
+            << 0;
         QTest::newRow("cal info, same description")
             << 0x01u << 0 << QStringLiteral("Desc=Room 1 %&% CalDate=12-03-2025 %&% CalDue=12-03-2026") << true
             << true << 0u << QStringList { "Dates:CalDate=12-03-2025", "Dates:CalDue=12-03-2026" } << QStringList()
@@ -453,10 +457,20 @@ private slots:
             << QStringList { refused + QStringLiteral("calCoeff1 = \"1e-50\" is too small for the logger: it would be stored as 0") };
         QTest::newRow("a count of minus four")
             << 200 << CalibrationServer::Body(A::Good, serial).replace("calNbPoint=3\n", "calNbPoint=-4\n") << 0x900u
-            << QStringList { refused + QStringLiteral("calNbPoint = -4 is outside 0 to 7") };
+            << QStringList { refused + QStringLiteral("calNbPoint = -4 is outside 1 to 7") };
         QTest::newRow("a count of a hundred")
             << 200 << CalibrationServer::Body(A::Good, serial).replace("calNbPoint=3\n", "calNbPoint=100\n") << 0x900u
-            << QStringList { refused + QStringLiteral("calNbPoint = 100 is outside 0 to 7") };
+            << QStringList { refused + QStringLiteral("calNbPoint = 100 is outside 1 to 7") };
+        // A calibration to be set into the logger holds points, and dates its header can hold.
+        QTest::newRow("no points")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calNbPoint=3\n", "calNbPoint=0\n") << 0x900u
+            << QStringList { refused + QStringLiteral("calNbPoint = 0 is outside 1 to 7") };
+        QTest::newRow("a calibration date of 1999")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calDate=03/15/2025", "calDate=03/15/1999") << 0x900u
+            << QStringList { refused + QStringLiteral("calDate = \"03/15/1999\" is outside the years a logger holds (2000 to 2255)") };
+        QTest::newRow("a due date of 2256")
+            << 200 << CalibrationServer::Body(A::Good, serial).replace("calDue=03/15/2026", "calDue=03/15/2256") << 0x900u
+            << QStringList { refused + QStringLiteral("calDue = \"03/15/2256\" is outside the years a logger holds (2000 to 2255)") };
         QTest::newRow("Not Found with 200") << 200 << QByteArray("Not Found") << 0x900u
                                             << QStringList { "Calibration file not found on the server." };
         QTest::newRow("404 is the not-found answer") << 404 << QByteArray("<html>Not Found</html>") << 0x900u
@@ -724,8 +738,9 @@ private slots:
         const QString offerNewer = QStringLiteral("This new version is available: 1.27.00\n Do you want this upgrade ?");
         QTest::newRow("newer, accepted") << QByteArray("Ver=1.27.00\nnotes") << false << int(CDialogService::Ok)
                                          << QStringList { offerNewer } << true << false;
+        // Cancel is the user's answer: the check by hand is over.
         QTest::newRow("newer, cancelled") << QByteArray("Ver=1.27.00\r\nnotes\r\n") << true << int(CDialogService::Cancel)
-                                          << QStringList { offerNewer } << false << true;
+                                          << QStringList { offerNewer } << false << false;
         QTest::newRow("older offered too") << QByteArray("Ver=1.25.09\nnotes") << false << int(CDialogService::Cancel)
                                            << QStringList { QStringLiteral("This new version is available: 1.25.09\n Do "
                                                                            "you want this upgrade ?") }
@@ -745,7 +760,13 @@ private slots:
             << QByteArray("Ver=soon\nx") << true << 0
             << QStringList { QStringLiteral("Upgrade information not found on the server:\n Ver=soon\nx") } << false
             << false;
-        QTest::newRow("one line, manual") << QByteArray("Ver=1.27.00") << true << 0 << QStringList() << false << true;
+        // The program's own check wants the notes too; the user who asked is answered from the
+        // version alone.
+        QTest::newRow("one line, automatic") << QByteArray("Ver=1.27.00") << false << 0 << QStringList() << false << false;
+        QTest::newRow("one line, manual") << QByteArray("Ver=1.27.00") << true << int(CDialogService::Cancel)
+                                          << QStringList { QStringLiteral("This new version is available: 1.27.00\n Do you "
+                                                                          "want this upgrade ?") }
+                                          << false << false;
     }
 
     void updateOutcomes()
@@ -934,9 +955,14 @@ private slots:
 
         QString path;
         QByteArray good;
+        const QByteArray info = "Desc=Room 1 %&% CalDate=12-03-2025 %&% CalDue=12-03-2026";
+        const auto cleared = qScopeGuard([this] { m_server->ClearQueryReplies(); });
         if (kind >= 2 && kind <= 4) {
             path = QStringLiteral("/update.php");
-            good = kind == 2 ? "Desc=Room 1 %&% CalDate=12-03-2025 %&% CalDue=12-03-2026" : "OK";
+            good = kind == 2 ? info : "OK";
+            // What was sent is taken, and the dates asked again are the logger's.
+            if (kind != 2 && answer == QLatin1String("good"))
+                m_server->SetTextForQuery(path, QStringLiteral(" GET"), info);
         } else if (CServerLink::IsFirmwareKind(kind)) {
             const bool list = kind == 5 || kind == 10 || kind == 12;
             path = QStringLiteral("/Pemto/firmware/") + (list ? QStringLiteral("list%1.txt").arg(kind) : image);

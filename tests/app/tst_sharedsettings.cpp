@@ -1,6 +1,7 @@
 // The settings file a shared folder gives every workstation: what it overrides, the files it
 // refuses and the way back from each, its lock, and a save that fails.
 #include "tests/app/settingsstore.h"
+#include "tests/fixtures/loginexits.h"
 
 class TestSharedSettings : public QObject
 {
@@ -138,11 +139,18 @@ private slots:
     void refusedSharedFileIsShownOnceAndAudited()
     {
         CFakeDialogService dialogs;
-        MainWindow::SetLoginExitHandler([](int) {});
+        LoginExits ended([](int) {});
         QTemporaryDir folder;
         StoreSharedMode(folder.path());
         const QString target = folder.filePath(QStringLiteral(".settings.ini"));
         TestEnv::WriteFile(target, "[Settings]\nappVersion=1.26.02\n" + QByteArray(1024 * 1024, ';'));
+        // A folder in use: a folder without users file has no trail to write into yet.
+        {
+            CUserStore users;
+            users.OpenFolder(folder.path(), true);
+            users.m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin-pass1"));
+            QVERIFY(users.SaveUsers(users.m_usersFile));
+        }
         CFile::TakeNotices();
         const QString text = QStringLiteral("The shared settings file %1 is not used: It is larger than 1024 kB, far more than a "
                                             "settings file holds. This computer's own settings are used.").arg(target);
@@ -155,7 +163,6 @@ private slots:
             QVERIFY(window.App()->m_userAdmin->ReadAuditTrail(QDate::currentDate())
                         .contains(QStringLiteral("Shared settings file not used: %1 It is larger").arg(target)));
         }
-        MainWindow::SetLoginExitHandler(nullptr);
     }
 
     void unusableSharedFileKeepsLocalSettings_data()

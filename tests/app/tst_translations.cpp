@@ -378,6 +378,44 @@ private slots:
         }
     }
 
+    void toolkitCatalogues_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("attribute");
+        const QDir folder(QStringLiteral(PEMTO_LANG_DIR "/toolkit"));
+        const QStringList files = folder.entryList({ QStringLiteral("toolkit_*.ts") }, QDir::Files, QDir::Name);
+        QVERIFY(files.contains(QStringLiteral("toolkit_vn.ts")));
+        for (const QString& file : files) {
+            const QString code = file.mid(8, file.size() - 11);
+            const auto language = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                               [&](const Language& l) { return code == QLatin1String(l.code); });
+            QVERIFY2(language != std::end(kLanguages), qPrintable(file));
+            QTest::newRow(qPrintable(file)) << folder.filePath(file) << code << QString::fromLatin1(language->attribute);
+        }
+    }
+
+    // The program's catalogues of the toolkit's own texts: every message translated, finished
+    // and faithful, each of a context of the toolkit (the program's texts live in its own files).
+    void toolkitCatalogues()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, code);
+        QFETCH(QString, attribute);
+        const TsFile ts = ReadTs(path);
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        QCOMPARE(ts.language, attribute);
+        QVERIFY(!ts.messages.isEmpty());
+        QStringList failures;
+        for (const Message& m : ts.messages) {
+            if (!m.context.startsWith(QLatin1Char('Q')))
+                failures << Describe(m) + QStringLiteral(": not a context of the toolkit");
+            for (const QString& p : Problems(m.source, m.translation, m.type, code))
+                failures << Describe(m) + QStringLiteral(": ") + p;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
     void noEnglishOnlyText_data() { everyLanguage_data(); }
 
     void noEnglishOnlyText()

@@ -3,6 +3,7 @@
 #include "base/cclock.h"
 #include "settings/cfile.h"
 #include "calibration/calibrationfile.h"
+#include "tests/fixtures/calibrationserver.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>
@@ -305,7 +306,7 @@ private slots:
     // to; the same reply without its padding is read.
     void replyPastTheSizeOfAFileIsRefused()
     {
-        const QByteArray reply = "[Settings]\nsensorId=1M00042\ncalNbPoint=0\ncalNbPointHum=0\n";
+        const QByteArray reply = CalibrationServer::Ini(QStringLiteral("1M00042"));
         const QByteArray padded = reply + "note=" + QByteArray(1100 * 1024, 'x') + '\n';
         CalibrationData c;
         QString error;

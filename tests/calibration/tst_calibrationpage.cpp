@@ -550,10 +550,10 @@ private slots:
         CFakeDialogService dialogs;
         MainWindow window;
         window.Form()->m_pushButtonCalRepAuto->click();
-        QCOMPARE(window.App()->m_calReport->m_autoReport, 1);
+        QCOMPARE(window.m_calReport->m_autoReport, 1);
         QVERIFY(dialogs.statuses.isEmpty());
         window.Form()->m_pushButtonCalRepAuto->click();
-        QCOMPARE(window.App()->m_calReport->m_autoReport, 0);
+        QCOMPARE(window.m_calReport->m_autoReport, 0);
         const QList<QPair<QString, int>> expected { { QStringLiteral("CalReport Auto: Stoped !"), 30 } };
         QCOMPARE(dialogs.statuses, expected);
     }

@@ -455,11 +455,11 @@ private slots:
     {
         MainWindow window;
         CMainApp* app = window.App();
-        QVERIFY(app->m_calReport);
-        QCOMPARE(app->m_calReport->parent(), app);
-        QCOMPARE(app->m_calReport->m_autoReport, 0);
-        QCOMPARE(app->m_calReport->m_flags, quint16(1));
-        QCOMPARE(app->m_calReport->m_flagLists[1], QList<bool>(32, true));
+        QVERIFY(window.m_calReport);
+        QCOMPARE(window.m_calReport->parent(), app);
+        QCOMPARE(window.m_calReport->m_autoReport, 0);
+        QCOMPARE(window.m_calReport->m_flags, quint16(1));
+        QCOMPARE(window.m_calReport->m_flagLists[1], QList<bool>(32, true));
 
         app->m_settings.calibrationData.temperature.nbPoint = 5;
         CCal cal(app);

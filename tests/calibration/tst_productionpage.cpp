@@ -240,8 +240,8 @@ private slots:
         Bench bench;
         bench.Settings().prodStatus = PO::Mask(PO::StressTestEnable) | PO::Mask(PO::SaveJpg);
         bench.AddLogger();
-        bench.window.App()->m_production->Process(1);
-        QCOMPARE(bench.window.App()->m_production->m_state, 2);
+        bench.window.m_production->Process(1);
+        QCOMPARE(bench.window.m_production->m_state, 2);
         QVERIFY(!bench.IsOn(PO::SaveJpg));
         QVERIFY(bench.window.m_requestRefresh);
     }

@@ -57,7 +57,7 @@ struct ProductionLine
         CMainApp* app = window.App();
         // Long enough for an answer on a loaded machine; the no-answer case shortens it.
         app->m_serverLink->Downloader()->SetTimeout(20000);
-        app->m_production->m_timer->stop();
+        window.m_production->m_timer->stop();
         AppSettings& s = Settings();
         s.HomePath = home.path();
         s.automtion = 0;
@@ -79,7 +79,7 @@ struct ProductionLine
     }
 
     AppSettings& Settings() { return window.App()->m_settings; }
-    CProduction& Production() { return *window.App()->m_production; }
+    CProduction& Production() { return *window.m_production; }
     LoggerEntry* Record() { return window.CurrentRecord(); }
 
     // A template file of a model in the home folder, as the production page names it.

@@ -791,6 +791,75 @@ private slots:
         QCOMPARE(d.List(0).size(), 10);
     }
 
+    // The trips of a reassessment window, cut where trips are cut: each trip shows its records
+    // inside the window and keeps its number in the recording; a trip wholly outside the window
+    // is not listed. Twelve records: trip 1 at 0-1, 2 at 4-6, 3 at 9-11 (to the last record).
+    // A trip's copy holds the records shown and no window, and reopens as it was shown.
+    void tripsOfAWindow_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("whole");
+        // Number, first record, record after the last; and those of its copy.
+        QTest::addColumn<QList<QList<int>>>("trips");
+        using T = QList<QList<int>>;
+        // The reassessment shows the whole recording while a window is set: a trip's copy holds
+        // its part in the window ("Save and Update Data" of a trip), one outside it the trip.
+        QTest::newRow("window set, not applied") << 5 << 9 << true
+                                                 << T { { 1, 0, 2, 0, 2 }, { 2, 4, 7, 5, 7 }, { 3, 9, 12, 9, 10 } };
+        QTest::newRow("across the end of one and the start of the next") << 5 << 9 << false
+                                                                          << T { { 2, 5, 7, 5, 7 }, { 3, 9, 10, 9, 10 } };
+        QTest::newRow("one trip, whole") << 3 << 7 << false << T { { 2, 4, 7, 4, 7 } };
+        QTest::newRow("inside one trip") << 5 << 6 << false << T { { 2, 5, 7, 5, 7 } };
+        QTest::newRow("between trips") << 7 << 8 << false << T {};
+        QTest::newRow("to the last record") << 10 << 11 << false << T { { 3, 10, 12, 10, 12 } };
+        QTest::newRow("past the last record") << 10 << 40 << false << T { { 3, 10, 12, 10, 12 } };
+    }
+    void tripsOfAWindow()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, whole);
+        QFETCH(QList<QList<int>>, trips);
+        QList<double> values;
+        for (int k = 0; k < 12; ++k)
+            values << 10 + k;
+        CDataFileBuilder builder(Model::P1LcdRi);
+        builder.SetRecStart(kStart).SetInterval(60);
+        builder.P1LcdRi().SetStatus2Bit(P1LcdRiConfigBlock::kStatus2TripMode, true);
+        builder.SetValues(values).MarkTrip(0, 1).MarkTrip(4, 6).MarkTrip(9, 11).SetWindow(quint16(first), quint16(last));
+        Decoded d(builder, Celsius(), whole);
+        Cp1LcdRi& model = LcdRi(d);
+        QCOMPARE(model.m_trips.size(), trips.size());
+        for (int j = 0; j < trips.size(); ++j) {
+            const QList<int>& expected = trips.at(j);
+            const TripRecord& trip = model.m_trips.at(j);
+            QCOMPARE(QList<int>({ trip.number, trip.startIndex, trip.stopIndex }), expected.mid(0, 3));
+            QCOMPARE(trip.startTime, kStart.addSecs(60 * expected.at(1)));
+            QCOMPARE(trip.stopTime, kStart.addSecs(60 * (expected.at(2) - 1)));
+            model.SelectTrip(d.entry, 0, j);
+            const QList<double> shown = values.mid(expected.at(1), expected.at(2) - expected.at(1));
+            QCOMPARE(d.List(0), shown);
+            QCOMPARE(model.Pemto.CurrentTrip(), quint16(expected.at(0)));
+
+            // Its copy, reopened with any window applied.
+            const QByteArray copy = model.SavedFileBytes(j);
+            AnyModel reopened = AnyModel::Make(Cp1LcdRi::kModelCode);
+            reopened->SetSettings(&d.settings);
+            QVERIFY(reopened->LoadPmdFile(copy, false));
+            const auto& header = static_cast<Cp1LcdRi*>(reopened.object.get())->Pemto;
+            QVERIFY(!(header.Status2() & P1LcdRiConfigBlock::kStatus2Reassessment));
+            QCOMPARE(header.ReassessmentStart(), quint16(0));
+            QCOMPARE(header.ReassessmentStop(), quint16(0));
+            QCOMPARE(header.CurrentTrip(), quint16(expected.at(0)));
+            LoggerEntry entry;
+            reopened.fillLoggerEntry(entry);
+            reopened.decodeSamples(entry, false);
+            QCOMPARE(entry.m_values.value(0), values.mid(expected.at(3), expected.at(4) - expected.at(3)));
+            QCOMPARE(entry.m_startTime, kStart.addSecs(60 * expected.at(3)));
+        }
+    }
+
     void tripToTheEndKeepsItsLastValue()
     {
         CDataFileBuilder builder(Model::P1LcdRi);

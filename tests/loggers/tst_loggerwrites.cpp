@@ -27,7 +27,7 @@ using Model = CDataFileBuilder::Model;
 using Layout = CFirmwareImage::Layout;
 
 // What happens to the logger's volume on a write path.
-enum class Trouble { Full, ReadOnly, GoneBefore, GoneBetween };
+enum class Trouble { Full, ReadOnly, GoneBefore, GoneBetween, GoneAtStart };
 Q_DECLARE_METATYPE(Trouble)
 
 namespace {
@@ -155,6 +155,11 @@ private slots:
             for (const auto& t : troubles)
                 QTest::addRow("%s, %s", p.name, t.name) << p.path << t.trouble << QString::fromLatin1(p.what);
         }
+        // A firmware upload begins by reading the logger's data file: a drive gone by then is
+        // said as gone, not as a file that is not the logger's.
+        QTest::newRow("firmware announcement and image, gone at the start")
+            << Path::FirmwareUpload << Trouble::GoneAtStart << QString();
+        QTest::newRow("box logger's firmware, gone at the start") << Path::FirmwareBox << Trouble::GoneAtStart << QString();
     }
 
     void everyWritePathSaysWhyAndStaysOnItsVolume()
@@ -196,7 +201,9 @@ private slots:
             std::unique_ptr<Troubles> troubles;
             // A path of one write is pulled before it begins.
             const bool oneWrite = path == Path::StartStop || path == Path::CalibrationCommand;
-            if (trouble != Trouble::GoneBetween || !oneWrite)
+            if (trouble == Trouble::GoneAtStart)
+                volume.Unmount();
+            else if (trouble != Trouble::GoneBetween || !oneWrite)
                 troubles = std::make_unique<Troubles>(volume, trouble);
             shown = Run(path, logger, trouble == Trouble::GoneBetween && oneWrite ? &volume : nullptr);
             if (troubles)
@@ -205,7 +212,7 @@ private slots:
         if (shown.isEmpty())
             shown = dialogs.MessageTexts().join(QLatin1Char('\n')) + dialogs.StatusTexts().join(QLatin1Char('\n'));
 
-        const bool gone = trouble == Trouble::GoneBefore || trouble == Trouble::GoneBetween;
+        const bool gone = trouble == Trouble::GoneBefore || trouble == Trouble::GoneBetween || trouble == Trouble::GoneAtStart;
         if (!gone) {
             const QString reason = qt_error_string(trouble == Trouble::Full ? ENOSPC : EROFS);
             QVERIFY2(shown.startsWith(what + QStringLiteral(": ") + reason), qPrintable(shown));
@@ -216,6 +223,9 @@ private slots:
             // Found gone before anything is written: the check of the logger before writing says it.
             QVERIFY2(shown.contains(QStringLiteral("the logger's drive is not there")) || shown.contains(QLatin1String("went away")),
                      qPrintable(shown));
+        } else if (trouble == Trouble::GoneAtStart) {
+            // Gone before anything was read of it: its label is not known any more.
+            QCOMPARE(shown, QStringLiteral("Writing the firmware to the logger failed: its drive (%1) went away").arg(root));
         } else {
             // The step that found it gone names it; the upgrade names the write it was in.
             const QString went = QStringLiteral(": its drive \"%1\" (%2) went away").arg(label, root);

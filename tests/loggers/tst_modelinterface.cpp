@@ -280,10 +280,12 @@ private slots:
         }
     }
 
-    // The time a recording ends, for the report graph's time axis and the copy the program
-    // keeps: the logger's own stop when it stopped and stamped it, else the time of its last
-    // record (start + interval x records), however the file came in; a box logger read while it
-    // records ends at the moment it was read (stop left invalid here). Three records, 60 s apart.
+    // The time a recording ends, as the header and the copy the program keeps hold it: the
+    // logger's own stop when it stopped and stamped it, else the time of its last record (start
+    // + interval x records), however the file came in; a box logger read while it records ends
+    // at the moment it was read (stop left invalid here). The report graph's time axis ends at
+    // the last record, as every text of the report does, whatever stop lies after it. Three
+    // records, 60 s apart.
     void stopTime_data()
     {
         QTest::addColumn<int>("code");
@@ -340,14 +342,16 @@ private slots:
             default: return new CTuvo(nullptr);
             }
         };
-        // The axis's ticks: the start, the middle of the recording and its end.
+        // The end the header holds, and the axis's ticks: the start, the middle of the
+        // recording and its last record.
         const auto checkTicks = [&](CLoggerModel& model, const QDateTime& end) {
             LoggerEntry entry;
             model.FillLoggerEntry(entry);
             model.DecodeSamples(entry, true);
+            QCOMPARE(model.m_fullStop, end);
             QCOMPARE(model.GetGraphTimeTick(0, 0), kStart);
-            QCOMPARE(model.GetGraphTimeTick(6, 0), kStart.addSecs(kStart.secsTo(end) / 2));
-            QCOMPARE(model.GetGraphTimeTick(12, 0), end);
+            QCOMPARE(model.GetGraphTimeTick(6, 0), kStart.addSecs(60));
+            QCOMPARE(model.GetGraphTimeTick(12, 0), kStart.addSecs(120));
             // The report's period ends on the last record, whatever the logger stamped.
             QCOMPARE(entry.m_times.value(0).value(2), double(kStart.addSecs(120).toSecsSinceEpoch()));
         };

@@ -790,6 +790,11 @@ private slots:
         // Letters a face of the template holds are drawn: nothing to say.
         QTest::newRow("Polish, Cyrillic, Chinese") << int(Model::P1Lcd) << QStringLiteral("\u0141\u00f3d\u017a")
             << QStringLiteral("\u0421\u043a\u043b\u0430\u0434 \u51b7\u5e93") << QString() << true;
+        // A backslash, a bar and a mark are drawn as typed: only the letter no face has is said.
+        const QString typed = QStringLiteral("Rack|7 [B] \\ \u00e9 \u0141\u00f3d\u017a Bra\u0219ov");
+        for (const Model m : { Model::P1Lcd, Model::P1LcdRi, Model::P1Ri, Model::Tuvo })
+            QTest::addRow("backslash, bar, mark, %s", qPrintable(PluggedLogger::Label(CDataFileBuilder(m).ModelCode()))) << int(m) << QString() << typed
+                << QStringLiteral("Description \"%1\": \u0219").arg(typed) << true;
     }
 
     // A letter of the logger's own texts that its PDF template cannot draw is said at Configure,
@@ -805,6 +810,9 @@ private slots:
         CDataFileBuilder builder = Logger(Model(model));
         if (!name.isEmpty())
             builder.SetDeviceName(name);
+        // The logger's own PDF written by the PDF engine, as the program writes it.
+        MainWindow::SetLoggerTemplateWriter(nullptr);
+        const auto smallAgain = qScopeGuard([] { MainWindow::SetLoggerTemplateWriter(WriteSmallTemplate); });
         Bench bench(builder);
         bench.ui->m_lineEditConfDeviceDescription->setText(description);
         bench.dialogs.answers << (configureAnyway ? CDialogService::Yes : CDialogService::No);
@@ -831,6 +839,16 @@ private slots:
             if (!name.isEmpty())
                 QCOMPARE(h.DeviceName(), name);
         });
+        // The logger's own PDF prints the description as typed, "?" for each letter said.
+        if (name.isEmpty()) {
+            QString printed = description;
+            if (!said.isEmpty())
+                for (const QString& letter : said.mid(said.lastIndexOf(QLatin1String(": ")) + 2).split(QLatin1String(", ")))
+                    printed.replace(letter, QStringLiteral("?"));
+            const QString pdf = bench.drive->FilePath(bench.drive->PdfFileName());
+            const QString text = PdfProbe::Text(pdf);
+            QVERIFY2(text.contains(printed), qPrintable(printed + QStringLiteral(" is not in:\n") + text));
+        }
     }
 
     // A p2 configuration's start time is the logger's clock in the stored zone: the page shows

@@ -3,7 +3,7 @@
 #include "settings/cfile.h"
 #include "loggers/files/datafilenames.h"
 #include "loggers/headers/loggerentry.h"
-#include "presentation/reporttablerecords.h"
+#include "presentation/reportexport.h"
 #include "tests/fixtures/testenv.h"
 
 #include <QDir>
@@ -274,7 +274,7 @@ private slots:
         const QString path = Path(name);
         QDir().mkpath(QFileInfo(path).path());
         QString error;
-        QVERIFY(CFile::ExportText(path, selection, Groups(groups), rows, Entries(entries), sep, dec, &error));
+        QVERIFY(ReportExport::ExportText(path, selection, Groups(groups), rows, Entries(entries), sep, dec, &error));
         QCOMPARE(TestEnv::ReadFile(path), expected);
     }
 
@@ -282,7 +282,7 @@ private slots:
     {
         TestEnv::WriteFile(Path("blocker"), "a file, not a folder");
         QString error;
-        QVERIFY(!CFile::ExportText(Path("blocker/a.txt"), { 0 }, Groups({ 0 }), {}, {}, 0, 0, &error));
+        QVERIFY(!ReportExport::ExportText(Path("blocker/a.txt"), { 0 }, Groups({ 0 }), {}, {}, 0, 0, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(TestEnv::ReadFile(Path("blocker")), QByteArray("a file, not a folder"));
     }

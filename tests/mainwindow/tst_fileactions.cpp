@@ -8,6 +8,7 @@
 #include "mainwindow/widgets/mainwindow.h"
 #include "app/cuseradmin.h"
 #include "platform/cdriveprovider.h"
+#include "presentation/reportexport.h"
 #include "presentation/widgets/ctable.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
@@ -677,13 +678,13 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             const QString batch = desk.files.filePath(QStringLiteral("%1%2").arg(QChar(u'a' + i)).arg(extension));
             app->m_selection = { i };
-            CTable& table = *app->m_table;
+            CTable& table = *desk.window.m_table;
             table.m_summaryEntries.clear();
             table.PrepareTable(desk.ui->m_tableWidgetTable, app->m_selection);
             table.FillTable(desk.ui->m_tableWidgetTable, app->m_selection);
             const QString expected = desk.Home(QStringLiteral("expected%1").arg(extension));
-            QVERIFY(CFile::ExportText(expected, app->m_selection, table.m_series, table.m_dataRows, table.m_summaryEntries,
-                                      sepIndex, decIndex));
+            QVERIFY(ReportExport::ExportText(expected, app->m_selection, table.m_series, table.m_dataRows,
+                                             table.m_summaryEntries, sepIndex, decIndex));
             QCOMPARE(TestEnv::ReadFile(batch), TestEnv::ReadFile(expected));
         }
     }

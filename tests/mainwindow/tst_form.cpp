@@ -5,13 +5,17 @@
 #include "app/cmainapp.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "tests/fixtures/testenv.h"
+#include "useradmin/cuserstore.h"
 
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/loginexits.h"
 
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -1236,12 +1240,20 @@ private slots:
         store.setValue(QStringLiteral("modeTemplateEnable"), 1);
         store.sync();
 
-        // Nobody logs in: the closed login dialog would end the program.
+        // A folder this computer uses already, where nobody logs in: the closed login dialog
+        // would end the program.
+        {
+            QDir(CUserStore::LocalFolder()).removeRecursively();
+            CUserStore users;
+            users.OpenFolder(CUserStore::LocalFolder(), false);
+            users.m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin-pass1"));
+            QVERIFY(users.SaveUsers(users.m_usersFile));
+        }
         CFakeDialogService dialogs;
         int exits = 0;
-        MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
+        std::optional<LoginExits> ended(std::in_place, [&exits](int) { ++exits; });
         MainWindow window;
-        MainWindow::SetLoginExitHandler(nullptr);
+        ended.reset();
         QCOMPARE(exits, 1);
         Ui_MainWindow* ui = window.Form();
         QVERIFY(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin) >= 0);

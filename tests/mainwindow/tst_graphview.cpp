@@ -25,9 +25,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -368,7 +370,8 @@ private slots:
         // machine reaches while the file opens, waits.
         const auto held = TestEnv::HoldTimers({ &desk.window, desk.window.App() });
         desk.settings().language = language;
-        desk.window.resize(MainWindow::WindowWidth, MainWindow::WindowHeight);
+        // The size the window starts with on a laptop's screen, its smallest.
+        desk.window.resize(1366, 700);
         desk.settings().showLegends = true;
         desk.settings().showLegendSerial = false;
         desk.settings().showStatistics = true;
@@ -1086,6 +1089,73 @@ private slots:
         }
         written.removeDuplicates();
         QCOMPARE(written.size(), 3);
+    }
+
+    // The graph page with its statistics table, after the last logger left it by each way a
+    // logger leaves: unplugged, its file closed, every file closed. The page is then empty, the
+    // table too: no serial and no figure of the logger that left.
+    void emptyGraphPageAfterTheLastLogger_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : { "unplugged", "closed", "all closed" })
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void emptyGraphPageAfterTheLastLogger()
+    {
+        QFETCH(QString, way);
+        Desk desk;
+        desk.settings().showStatisticsTable = true;
+        if (way == QLatin1String("unplugged")) {
+            desk.Plug(QStringLiteral("p1Lcd"), Logger(QStringLiteral("GONE42")).Build());
+            desk.ShowPlugged();
+        } else {
+            desk.Open({ desk.File(QStringLiteral("a.pmd"), Logger(QStringLiteral("GONE42"))) });
+        }
+        const QTableWidget* table = desk.ui->m_tableWidgetMultiStat;
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("GONE42"));
+
+        if (way == QLatin1String("unplugged")) {
+            desk.drive->Unplug();
+            desk.app()->Timer1Sec();
+        } else {
+            desk.Run(way == QLatin1String("closed") ? "on_m_actionCloseCurrentFile_triggered"
+                                                    : "on_m_actionCloseAllFiles_triggered");
+        }
+        desk.window.Timer();
+        QVERIFY(desk.records().isEmpty());
+        QCOMPARE(desk.plot()->graphCount(), 0);
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(table->columnCount(), 0);
+        QVERIFY(table->findItems(QStringLiteral("GONE42"), Qt::MatchContains).isEmpty());
+    }
+
+    // The statistics table is as wide as its columns, within its frame and beside the scroll bar
+    // that many loggers give it: every column shows whole (the table does not scroll sideways).
+    void statisticsTableShowsEveryColumn_data()
+    {
+        QTest::addColumn<int>("loggers");
+        QTest::newRow("one") << 1;
+        QTest::newRow("nine, the table scrolls") << 9;
+    }
+    void statisticsTableShowsEveryColumn()
+    {
+        QFETCH(int, loggers);
+        Desk desk;
+        desk.settings().showStatisticsTable = true;
+        QStringList paths;
+        for (int i = 0; i < loggers; ++i)
+            paths << desk.File(QStringLiteral("%1.pmd").arg(i), Logger(QStringLiteral("S%1").arg(i)));
+        desk.Open(paths);
+        desk.SelectAll();
+        QApplication::processEvents();
+        const QTableWidget* table = desk.ui->m_tableWidgetMultiStat;
+        QCOMPARE(table->rowCount(), loggers);
+        QCOMPARE(table->verticalScrollBar()->isVisible(), loggers > 1);
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 px of columns in a view of %2 px")
+                                .arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
     }
 
     void recoverModeReassess()

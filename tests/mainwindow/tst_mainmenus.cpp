@@ -288,7 +288,8 @@ private slots:
         QTranslator translator;
         QCOMPARE(Language::InstallTranslation(translator, language), language != 3);
         const auto text = [](const char* source) { return QCoreApplication::translate("MainWindow", source); };
-        const QString heading = text("No server is configured.");
+        // The heading is the server link's own words for it, as every server feature says it.
+        const QString heading = QCoreApplication::translate("CServerLink", "No server is configured.");
         QCOMPARE(heading == QLatin1String("No server is configured."), language == 3);
         // Declared before the window: a text request still pending when its page goes is
         // answered then.

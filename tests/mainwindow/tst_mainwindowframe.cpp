@@ -11,17 +11,20 @@
 #include "loggers/models/cp1lcd.h"
 #include "loggers/models/cp1lcdri.h"
 #include "loggers/models/cp1ri.h"
+#include "loggers/models/cp2.h"
 #include "loggers/models/ctuvo.h"
 #include "mainwindow/widgets/cwindowloophost.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "presentation/widgets/cplot.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/loginexits.h"
 #include "tests/fixtures/simloggerdrive.h"
 #include "tests/fixtures/testenv.h"
 #include "useradmin/userentry.h"
 #include "app/cuseradmin.h"
 
+#include <QScreen>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -115,7 +118,8 @@ private slots:
         Ui_MainWindow* ui = window.Form();
         QCOMPARE(window.windowTitle(), (ProgramTitle() + QStringLiteral(" for Dorwanth Canada")));
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
-        QCOMPARE(window.size(), QSize(1000, 800));
+        // The first size uses the screen's width (its test screen is smaller than 1920 x 1080).
+        QCOMPARE(window.width(), window.screen()->availableGeometry().width());
         QCOMPARE(ui->m_actionNew_p1Lcd->text(), QStringLiteral("p1LcdKi"));
         QVERIFY(!ui->m_actionNew_Tuvo->isVisible());
         QVERIFY(!ui->m_lineEditConfPassword->isReadOnly());
@@ -211,9 +215,9 @@ private slots:
         // Armed, the production steps on its own timer; disarmed, it stops again.
         window.App()->m_settings.prodStatus |= ProductionOptions::Mask(ProductionOptions::StressTestEnable);
         window.Timer1s();
-        QVERIFY(window.App()->m_production->m_timer->isActive());
+        QVERIFY(window.m_production->m_timer->isActive());
         window.App()->m_settings.prodStatus &= ~ProductionOptions::Mask(ProductionOptions::StressTestEnable);
-        QTRY_VERIFY(!window.App()->m_production->m_timer->isActive());
+        QTRY_VERIFY(!window.m_production->m_timer->isActive());
     }
 
     void passwordPrompt_data()
@@ -313,7 +317,7 @@ private slots:
         // The login after the logout is closed; the program would end there.
         CFakeDialogService dialogs;
         int exits = 0;
-        MainWindow::SetLoginExitHandler([&exits](int) { ++exits; });
+        LoginExits ended([&exits](int) { ++exits; });
         MainWindow window;
         CMainApp* app = window.App();
         CUserAdmin* users = app->m_userAdmin;
@@ -336,13 +340,54 @@ private slots:
         QCOMPARE(autoLogouts() - before, automatic ? 1 : 0);
         QCOMPARE(dialogs.dialogs, QStringList({ "CUserAdminPass" }));
         QCOMPARE(exits, 1);
-        MainWindow::SetLoginExitHandler(nullptr);
+    }
 
-        // With the user administration off a logout request is not served.
+    void logoutWithUserAdministrationOff_data()
+    {
+        QTest::addColumn<bool>("onAtStart");
+        QTest::newRow("switched off in this run") << true;
+        QTest::newRow("off since the start") << false;
+    }
+
+    // Switching the user administration off takes effect at the next start: until then Logout
+    // logs the user out. Where it is not on in this run, Logout is no silent no-op: it says why
+    // nobody is logged out.
+    void logoutWithUserAdministrationOff()
+    {
+        QFETCH(bool, onAtStart);
+        CFakeDialogService dialogs;
+        int exits = 0;
+        LoginExits ended([&exits](int) { ++exits; });
+        MainWindow window;
+        CMainApp* app = window.App();
+        CUserAdmin* users = app->m_userAdmin;
         app->m_settings.modeUAEnable = 0;
-        users->m_logoutRequested = true;
+        users->m_enabled = onAtStart;
+        if (onAtStart) {
+            users->m_users.clear();
+            UserEntry user;
+            user.userName = QStringLiteral("anna");
+            user.password = CUserStore::ProtectPassword(QStringLiteral("Pass-word-1"));
+            user.flags = UserEntry::Viewer | UserEntry::Active;
+            users->m_users << user;
+            QVERIFY(users->SetCurrentUser(0));
+        }
+        window.UpdateWindow();
+        QCOMPARE(window.Form()->m_actionUserAdminLogout->isVisible(), onAtStart);
+        window.Form()->m_actionUserAdminLogout->trigger();
         window.Timer();
-        QVERIFY(users->m_logoutRequested);
+        QCOMPARE(users->m_currentUser, -1);
+        QVERIFY(!users->m_logoutRequested);
+        if (onAtStart) {
+            QCOMPARE(dialogs.dialogs, QStringList({ "CUserAdminPass" }));
+            QVERIFY(dialogs.MessageTexts().isEmpty());
+            QCOMPARE(exits, 1);
+        } else {
+            QVERIFY(dialogs.dialogs.isEmpty());
+            QCOMPARE(dialogs.MessageTexts(), QStringList({ "User administration is not on in this run of the program: "
+                                                           "nobody is logged in, so nobody is logged out." }));
+            QCOMPARE(exits, 0);
+        }
     }
 
     void autoSave_data()
@@ -678,12 +723,17 @@ private slots:
     {
         MainWindow window;
         Ui_MainWindow* ui = window.Form();
-        // With no record open the refresh clears the tab; a p2 record keeps the options as set.
+        // With no record open the refresh clears the tab; a p2 record, once shown, keeps the
+        // options as typed (its block takes them only when it is configured). Its model object is
+        // the application's, as for every p2 record the program opens.
         LoggerEntry p2;
-        p2.m_modelCode = 32;
+        p2.m_modelCode = CP2::kModelCode;
+        p2.m_loggerInternalStruct.SetMarker(LoggerInternalStruct::kMarkerValue);
         p2.m_loggerInternalStruct.SetDeviceCode(LoggerInternalStruct::kModelCode);
+        p2.SetModel(new CP2(window.App()));
         window.App()->m_loggers.append(p2);
         window.App()->m_currentIndex = 0;
+        window.UpdateWindow();
         auto set = [ui](bool startTime, bool startDelay, bool startTemp, bool stopTime, bool stopDelay) {
             ui->m_checkBoxConfStartTime->setChecked(startTime);
             ui->m_checkBoxConfStartDelay->setChecked(startDelay);
@@ -736,8 +786,21 @@ private slots:
         users->m_users << user;
         QVERIFY(users->SetCurrentUser(0));
         window.UpdateWindow();
-        QCOMPARE(OwnEnabled(ui->m_pushButtonConfigureLogger), configure);
+        // With no record open there is nothing to configure, whoever is logged in.
+        QVERIFY(!ui->m_pushButtonConfigureLogger->isEnabled());
+        QVERIFY(!ui->m_actionProgramLogger->isEnabled());
+        // A connected logger ready to be configured: the rights decide.
+        CDataFileBuilder builder(Model::P1Lcd);
+        builder.SetStatus(Stopped | P1LcdConfigBlock::kStatusStartDelayMode);
+        builder.SetU16LE(P1LcdConfigBlock::kVBatt, 300);
+        AddRecord(window, builder, true);
+        app->m_currentIndex = 0;
+        window.UpdateWindow();
+        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
         QCOMPARE(ui->m_actionProgramLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonConfigureLogger->toolTip(),
+                 configure ? QString() : QStringLiteral("You are not allowed to configure loggers."));
         QCOMPARE(ui->m_actionOpen->isEnabled(), openClose);
         QCOMPARE(ui->m_actionCloseAllFiles->isEnabled(), openClose);
         QCOMPARE(ui->m_actionSaveTextFile->isEnabled(), copies);
@@ -746,10 +809,14 @@ private slots:
         QCOMPARE(window.IsAllowed(UserRights::Operation::Export), copies);
         QVERIFY(ui->m_actionUserAdminLogout->isVisible());
 
-        // Nobody logged in: the slots are refused whatever the widgets show.
+        // Nobody logged in: the slots are refused whatever the widgets show, also once the user
+        // administration is switched off in this run (that takes effect at the next start).
         users->SetCurrentUser(-1);
         QVERIFY(!window.IsAllowed(UserRights::Operation::OpenClose));
         app->m_settings.modeUAEnable = 0;
+        QVERIFY(!window.IsAllowed(UserRights::Operation::Configure));
+        // Not on in this run: everything is allowed.
+        users->m_enabled = false;
         QVERIFY(window.IsAllowed(UserRights::Operation::Configure));
     }
 

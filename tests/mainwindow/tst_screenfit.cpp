@@ -1,13 +1,17 @@
 // The window and every dialog on a laptop's screen of 1366 x 768, in every language and with the
 // faces a user of that language has: each asks at most 700 rows (room for a panel and a title
 // bar) and 1366 columns, lies within the screen, shows its status line, and no two of its
-// widgets lie on one another, on every page, with a record shown or not. The window never grows
-// past the screen by itself, after a long progress text or a message box either.
+// widgets lie on one another, on every page, with a record shown or not. The window opens using
+// the whole screen, and at that size no page of it needs to scroll sideways; no widget of a page
+// or dialog is cut by the view that shows it. The window never grows past the screen by itself,
+// after a long progress text or a message box either.
+#include "mainwindow/widgets/firmwarehost.h"
 #include "settings/appsettings.h"
 #include "app/cmainapp.h"
 #include "base/widgets/screenfit.h"
 #include "tests/fixtures/laptopscreen.h"
 #include "dialogs/widgets/cabout.h"
+#include "dialogs/widgets/cfirmware.h"
 #include "dialogs/widgets/citaliantimezone.h"
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cmessage.h"
@@ -17,6 +21,7 @@
 #include "dialogs/widgets/ctemplatebutton.h"
 #include "loggers/headers/loggerinternalstruct.h"
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "mainwindow/widgets/statusprogressbar.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "tests/fixtures/datafilebuilder.h"
@@ -43,11 +48,15 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 using StartLanguageFixture::StartLanguage;
@@ -57,6 +66,9 @@ namespace {
 
 const QRect kScreen(0, 0, 1366, 768);
 constexpr int kLeastHeight = 700;
+// What a window leaves of a screen's height that reserves no room for a panel: a panel's height
+// and a title bar's.
+constexpr int kPanelAndTitleBar = 768 - kLeastHeight;
 
 const char* const kLanguages[] = { "Chinese", "Danish", "German", "English", "French", "Dutch",
                                    "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese" };
@@ -111,6 +123,78 @@ QStringList Overlaps(QWidget* root, const QString& where)
             if (ra.intersects(rectOf(b)))
                 problems << QStringLiteral("%1: %2 / %3").arg(where, NameOf(a), NameOf(b));
         }
+    }
+    return problems;
+}
+
+// The scroll area whose viewport w is, or null.
+const QAbstractScrollArea* AreaOfViewport(const QWidget* w)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w ? area : nullptr;
+}
+
+// The controls on show under root that something holding them cuts: each lies within every
+// widget it is in up to root, the viewport that shows it included, unless that viewport scrolls
+// that way to it. A control within its parent may still lie past the viewport of a page that does
+// not scroll sideways, cut at its edge.
+QStringList Clipped(QWidget* root, const QString& where)
+{
+    QStringList problems;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->size().isEmpty() || !IsControl(w))
+            continue;
+        // The control's rect in each holder's coordinates in turn; past a viewport, the part of it
+        // the viewport shows.
+        QRect shown = w->geometry();
+        for (const QWidget* p = w->parentWidget(); p && p != root->parentWidget(); p = p->parentWidget()) {
+            QRect room = p->rect();
+            const QAbstractScrollArea* area = AreaOfViewport(p);
+            if (area) {
+                if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                    room.setLeft(INT_MIN / 2), room.setRight(INT_MAX / 2);
+                if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                    room.setTop(INT_MIN / 2), room.setBottom(INT_MAX / 2);
+            }
+            if (!room.contains(shown)) {
+                problems << QStringLiteral("%1: %2 is cut by %3 (%4 px wide)")
+                                .arg(where, NameOf(w),
+                                     p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                               : p->objectName())
+                                .arg(p->width());
+                break;
+            }
+            if (area)
+                shown = shown.intersected(p->rect());
+            if (shown.isEmpty())
+                break;
+            shown.translate(p->pos());
+        }
+    }
+    return problems;
+}
+
+// The pages under root that need a scroll bar to be seen across (their contents are wider than
+// the view that shows them), and the tables whose columns reach past a view that does not scroll
+// sideways.
+QStringList Sideways(QWidget* root, const QString& where)
+{
+    QStringList problems;
+    for (QAbstractScrollArea* area : root->findChildren<QAbstractScrollArea*>()) {
+        if (!area->isVisible())
+            continue;
+        if (auto* page = qobject_cast<QScrollArea*>(area); page && page->widget() && area->horizontalScrollBar()->maximum() > 0)
+            problems << QStringLiteral("%1: %2 scrolls sideways: %3 px of contents in a view of %4 px")
+                            .arg(where, area->objectName())
+                            .arg(page->widget()->width())
+                            .arg(area->viewport()->width());
+        auto* table = qobject_cast<QTableView*>(area);
+        if (table && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+            && table->horizontalHeader()->length() > area->viewport()->width())
+            problems << QStringLiteral("%1: the columns of %2 are cut: %3 px in a view of %4 px")
+                            .arg(where, area->objectName())
+                            .arg(table->horizontalHeader()->length())
+                            .arg(area->viewport()->width());
     }
     return problems;
 }
@@ -199,6 +283,42 @@ private slots:
         QCOMPARE(ScreenFit::Room(&window).height(), kLeastHeight);
     }
 
+    // The window opens to use the screen: on a laptop's and on screens up to 1920 x 1080 its frame
+    // fills the room the screen has (all its width; its height less a panel's and a title bar's,
+    // where the screen reserves none); on a larger one it opens at 1920 x 1080, on the screen.
+    void theWindowUsesTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << true;
+        QTest::newRow("1600 x 900") << QSize(1600, 900) << true;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << false;
+    }
+    void theWindowUsesTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, filled);
+        if (LaptopScreen::RanOnScreen(screen, "theWindowUsesTheScreen"))
+            return;
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), screen);
+        MainWindow window;
+        window.ShowAtStart(QString());
+        Settle();
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(QRect(QPoint(0, 0), screen).contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                                               .arg(frame.x())
+                                                                               .arg(frame.y())
+                                                                               .arg(frame.width())
+                                                                               .arg(frame.height())));
+        if (filled) {
+            QCOMPARE(frame.width(), screen.width());
+            QVERIFY2(frame.height() >= screen.height() - kPanelAndTitleBar, qPrintable(QString::number(frame.height())));
+        } else {
+            QCOMPARE(window.size(), QSize(1920, 1080));
+        }
+    }
+
     void everyPageAndDialogFits_data()
     {
         QTest::addColumn<int>("code");
@@ -229,7 +349,9 @@ private slots:
         QStringList problems;
         const auto check = [&](const QString& where) {
             problems << OffTheScreen(&window, where) << StatusLineShown(window, where)
-                     << Overlaps(ui.m_tabWidget->currentWidget(), where) << Overlaps(ui.m_dockWidgetFile, where);
+                     << Overlaps(ui.m_tabWidget->currentWidget(), where) << Overlaps(ui.m_dockWidgetFile, where)
+                     << Clipped(ui.m_tabWidget->currentWidget(), where) << Clipped(ui.m_dockWidgetFile, where)
+                     << Sideways(ui.m_tabWidget->currentWidget(), where);
         };
         WalkPages(ui.m_tabWidget, QStringLiteral("no record"), check);
         // A record of each model, opened as a user opens its file and chosen in the tree.
@@ -295,14 +417,14 @@ private slots:
             Settle();
             problems << OffTheScreen(dialog, where);
             if (auto* pages = dialog->findChild<QTabWidget*>())
-                WalkPages(pages, where, [&](const QString& page) { problems << Overlaps(dialog, page); });
+                WalkPages(pages, where, [&](const QString& page) { problems << Overlaps(dialog, page) << Clipped(dialog, page); });
             else
-                problems << Overlaps(dialog, where);
+                problems << Overlaps(dialog, where) << Clipped(dialog, where);
             dialog->close();
         };
         LoggerEntry& lcd = window.App()->m_loggers[0];
         {
-            CSettings dialog(&window, &window.App()->m_settings, &lcd);
+            CSettings dialog(std::make_unique<CWindowSettingsHost>(window), &window.App()->m_settings, &lcd);
             checkDialog(&dialog, QStringLiteral("Preferences"));
         }
         {
@@ -341,9 +463,16 @@ private slots:
             CTemplateButton dialog(&window, 0, window.App()->m_settings.templateButtons.value(0), &window.App()->m_settings);
             checkDialog(&dialog, QStringLiteral("template button"));
         }
+        {
+            CFirmware dialog(std::make_unique<CWindowFirmwareHost>(window), lcd, QString());
+            checkDialog(&dialog, QStringLiteral("firmware"));
+        }
 
         problems.removeDuplicates();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // Each on a line of its own: the failure's text holds only so much.
+        for (const QString& problem : std::as_const(problems))
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
     }
 };
 

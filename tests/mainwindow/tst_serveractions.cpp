@@ -1,6 +1,7 @@
 #include "base/programtitle.h"
 #include "mainwindow/widgets/ui_mainwindow.h"
 #include "app/cmainapp.h"
+#include "server/cdownloader.h"
 #include "server/cserverlink.h"
 #include "mainwindow/widgets/cguidialogservice.h"
 #include "mainwindow/widgets/mainwindow.h"
@@ -11,6 +12,8 @@
 #include "tests/fixtures/testhttpsserver.h"
 
 #include <QAbstractButton>
+#include <QDateEdit>
+#include <QUrlQuery>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -36,6 +39,173 @@ private slots:
     {
         TestEnv::ResetSettings();
         TestEnv::WriteServerConfig(m_server->BaseUrl().toString(), QStringLiteral("0123456789ABCDEF"));
+        m_server->ClearQueryReplies();
+        m_server->SetText(QStringLiteral("/update.php"), "Not Found", 404);
+    }
+
+    // The window with a logger of its own as the current record.
+    static void MakeCurrent(MainWindow& window, const QString& serial)
+    {
+        LoggerEntry record;
+        record.m_serial = serial;
+        window.App()->m_loggers.append(record);
+        window.App()->m_currentIndex = int(window.App()->m_loggers.size()) - 1;
+    }
+
+    // What "Get Calibration Dates" is answered with, and what the window says of it: the dates
+    // of a whole answer (compressed or not) are shown; anything else is said on the status line
+    // in words that are true, never dropped: no answer at all, a page, "Not Found" with a
+    // success status, a date no logger can hold (it would be stored as none), a redirect that
+    // goes round in a loop, an answer that inflates past what such an answer may hold, one that
+    // does not inflate, or one in an encoding that was not asked for.
+    void calibrationDatesAnswersAreSaid_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("encoding"); // the body is compressed as it says
+        QTest::addColumn<QString>("said");        // empty: the dates are shown
+        const QByteArray good = "Desc=Cold room %&% CalDate=15-03-2025 %&% CalDue=15-03-2026";
+        const QString refused = QStringLiteral("The calibration dates from the server for 1S000123 are refused: ");
+        QTest::newRow("the answer") << 200 << good << QByteArray() << QString();
+        QTest::newRow("the answer, compressed") << 200 << good << QByteArray("gzip") << QString();
+        QTest::newRow("the answer, deflated") << 200 << good << QByteArray("deflate") << QString();
+        QTest::newRow("empty") << 200 << QByteArray() << QByteArray() << refused + QStringLiteral("the answer is empty.");
+        QTest::newRow("204 no content") << 204 << QByteArray() << QByteArray() << refused + QStringLiteral("the answer is empty.");
+        QTest::newRow("random bytes") << 200 << QByteArray("\x93\x01k\xfe\x7fZ", 6) << QByteArray()
+                                      << refused + QStringLiteral("the answer is no calibration information.");
+        QTest::newRow("Not Found with 200") << 200 << QByteArray("Not Found") << QByteArray()
+                                            << refused + QStringLiteral("the answer is no calibration information.");
+        QTest::newRow("a date of 1999") << 200 << QByteArray("Desc=x %&% CalDate=01-06-1999 %&% CalDue=01-06-2026")
+                                        << QByteArray()
+                                        << refused + QStringLiteral("CalDate = \"01-06-1999\" is outside the years a logger holds (2000 to 2255)");
+        QTest::newRow("a due date of 2256") << 200 << QByteArray("Desc=x %&% CalDate=01-06-2025 %&% CalDue=01-06-2256")
+                                            << QByteArray()
+                                            << refused + QStringLiteral("CalDue = \"01-06-2256\" is outside the years a logger holds (2000 to 2255)");
+        QTest::newRow("a due date of 9999") << 200 << QByteArray("Desc=x %&% CalDue=31-12-9999") << QByteArray()
+                                            << refused + QStringLiteral("CalDue = \"31-12-9999\" is outside the years a logger holds (2000 to 2255)");
+        QTest::newRow("a loop of redirects") << 302 << QByteArray("/update.php") << QByteArray()
+                                             << QStringLiteral("Server request failed: The server sent the request on 5 times without "
+                                                               "answering it (last to %1/update.php): a loop of redirects, not followed "
+                                                               "further. (the calibration dates of 1S000123)")
+                                                    .arg(m_server->BaseUrl().toString());
+        QTest::newRow("a megabyte compressed into a few") << 200 << QByteArray(1024 * 1024, 'x') << QByteArray("gzip")
+                                                          << QStringLiteral("Server request failed: The answer is larger than the 16 kB "
+                                                                            "such an answer may hold. (the calibration dates of 1S000123)");
+        QTest::newRow("compressed, cut") << 200 << QByteArray("cut") << QByteArray("gzip-cut")
+                                         << QStringLiteral("Server request failed: The server's compressed answer cannot be read: it "
+                                                           "is cut short. (the calibration dates of 1S000123)");
+        QTest::newRow("compressed, not gzip") << 200 << QByteArray("plain text") << QByteArray("gzip-plain")
+                                              << QStringLiteral("Server request failed: The server's compressed answer cannot be "
+                                                                "read: incorrect header check. (the calibration dates of 1S000123)");
+        QTest::newRow("an encoding not asked for") << 200 << good << QByteArray("br")
+                                                   << QStringLiteral("Server request failed: The server sent its answer in an encoding "
+                                                                     "that was not asked for (br). (the calibration dates of 1S000123)");
+    }
+
+    void calibrationDatesAnswersAreSaid()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, encoding);
+        QFETCH(QString, said);
+        const QString path = QStringLiteral("/update.php");
+        CTestHttpsServer::Reply reply(status, body);
+        if (status == 302) {
+            reply.body.clear();
+            reply.location = body;
+        } else if (encoding == "gzip-cut") {
+            const QByteArray whole = CTestHttpsServer::Compressed(QByteArray(4000, 'd'), "gzip");
+            reply.body = whole.left(whole.size() / 2);
+            reply.contentEncoding = "gzip";
+        } else if (encoding == "gzip-plain") {
+            reply.contentEncoding = "gzip";
+        } else if (encoding == "br") {
+            reply.contentEncoding = encoding;
+        } else if (!encoding.isEmpty()) {
+            reply.body = CTestHttpsServer::Compressed(body, encoding);
+            reply.contentEncoding = encoding;
+        }
+        m_server->SetReply(path, reply);
+        CFakeDialogService dialogs;
+        MainWindow window;
+        MakeCurrent(window, QStringLiteral("1S000123"));
+        QDateEdit* due = window.Form()->m_dateEditConfCalDue;
+        due->setDate(QDate(2024, 1, 1));
+        const int before = m_server->RequestCount(path);
+        window.Form()->m_actionGetCalibrationDates->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window.App()->m_serverFlags == 0u && m_server->RequestCount(path) > before, 10000);
+        if (said.isEmpty()) {
+            QTRY_COMPARE(due->date(), QDate(2026, 3, 15));
+            QCOMPARE(window.Form()->m_dateEditConfCalDate->date(), QDate(2025, 3, 15));
+            const QStringList statuses = dialogs.StatusTexts();
+            QVERIFY2(std::none_of(statuses.cbegin(), statuses.cend(),
+                                  [](const QString& t) { return t.contains(QLatin1String("refused")) || t.contains(QLatin1String("failed")); }),
+                     qPrintable(statuses.join(u'|')));
+            return;
+        }
+        QTRY_VERIFY2(dialogs.StatusTexts().contains(said), qPrintable(dialogs.StatusTexts().join(u'|')));
+        QCOMPARE(due->date(), QDate(2024, 1, 1)); // nothing shown as a date
+        // A loop is followed a few steps, not some fifty.
+        if (status == 302)
+            QVERIFY(m_server->RequestCount(path) - before <= CDownloader::kMaxRedirects + 1);
+    }
+
+    // The bound on what the program asks by itself about a logger in a minute never refuses
+    // what the user asks: every click goes out.
+    void everyClickOfTheUserIsSent()
+    {
+        CFakeDialogService dialogs;
+        m_server->SetText(QStringLiteral("/update.php"), "Desc=x %&% CalDate=15-03-2025 %&% CalDue=15-03-2026");
+        MainWindow window;
+        MakeCurrent(window, QStringLiteral("1S000124"));
+        const int before = m_server->RequestCount(QStringLiteral("/update.php"));
+        const int clicks = CServerLink::kMaxRequestsPerLoggerPerMinute + 3;
+        for (int i = 0; i < clicks; ++i) {
+            window.Form()->m_actionGetCalibrationDates->trigger();
+            QTRY_COMPARE(m_server->RequestCount(QStringLiteral("/update.php")), before + i + 1);
+            QTRY_COMPARE(window.App()->m_serverFlags, 0u);
+        }
+        for (const QString& text : dialogs.StatusTexts())
+            QVERIFY2(!text.contains(QLatin1String("within a minute")), qPrintable(text));
+    }
+
+    // A check for updates asked for by hand is answered whatever the answer holds, one line
+    // included, and it is over once answered: Cancel on an offered version ends it too, so the
+    // debug page's check after it (not one by hand) says nothing of an equal version.
+    void updateCheckByHandIsAnsweredOnce_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("said");
+        const QByteArray own = QByteArray("Ver=") + PemtoVersion;
+        QTest::newRow("own version, one line") << own << QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion);
+        QTest::newRow("own version, one line ended") << own + "\n" << QStringLiteral("This application is up to date: ") + QString::fromLatin1(PemtoVersion);
+        QTest::newRow("another version, one line, cancelled") << QByteArray("Ver=9.0.0")
+                                                              << QStringLiteral("This new version is available: 9.0.0\n Do you want this upgrade ?");
+        QTest::newRow("another version, cancelled") << QByteArray("Ver=9.0.0\nnotes")
+                                                    << QStringLiteral("This new version is available: 9.0.0\n Do you want this upgrade ?");
+        QTest::newRow("one line of something else") << QByteArray("Maintenance")
+                                                    << QStringLiteral("Upgrade information not found on the server:\n Maintenance");
+    }
+
+    void updateCheckByHandIsAnsweredOnce()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, said);
+        CFakeDialogService dialogs;
+        dialogs.answers = { CDialogService::Cancel };
+        const QString path = QLatin1String(CServerLink::UpdateTextPath);
+        m_server->SetText(path, reply);
+        MainWindow window;
+        window.Form()->m_actionCheckForUpdates->trigger();
+        QTRY_COMPARE(dialogs.MessageTexts(), QStringList { said });
+        QVERIFY(!window.App()->m_manualUpdateCheck);
+
+        m_server->SetText(path, QByteArray("Ver=") + PemtoVersion + "\nnotes");
+        const int before = m_server->RequestCount(path);
+        window.Form()->m_pushButtonDebugCheckUpgrade->click();
+        QTRY_COMPARE(m_server->RequestCount(path), before + 1);
+        QTest::qWait(100);
+        QCOMPARE(dialogs.messages.size(), 1);
     }
 
     void checkForUpdatesFromTheMenuReportsUpToDate()

@@ -490,9 +490,12 @@ private slots:
         LoadedRecord record(builder);
         auto* model = static_cast<Cp1LcdRi*>(record.model.object.get());
         TripRecord trip;
+        trip.number = 1;
         trip.count = 12;
         trip.alarmState = 0x0201; // H reached
-        model->m_trips = { trip, TripRecord() };
+        TripRecord empty;
+        empty.number = 2;
+        model->m_trips = { trip, empty };
 
         const LoggerView::Item trips = LoggerView::TreeItem(record.entry, true);
         QCOMPARE(Texts(trips.children), QStringList({ "1|", "2|" }));

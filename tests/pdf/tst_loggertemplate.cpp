@@ -5,6 +5,9 @@
 #include "settings/appsettings.h"
 #include "base/cclock.h"
 #include "loggers/models/cp1lcd.h"
+#include "loggers/models/cp1lcdri.h"
+#include "loggers/models/cp1ri.h"
+#include "loggers/models/ctuvo.h"
 #include "pdf/cpdf.h"
 #include "tests/fixtures/pdfprobe.h"
 #include "tests/fixtures/templatechecker.h"
@@ -106,6 +109,8 @@ private slots:
     void ledRow();
     void refused_data();
     void refused();
+    void usersTextsAsTyped_data();
+    void usersTextsAsTyped();
 
 private:
     struct Written
@@ -518,6 +523,66 @@ void TestLoggerTemplate::refused()
     QVERIFY(!w.reason.isEmpty());
     QVERIFY2(w.reason.contains(named), qPrintable(w.reason));
     QVERIFY(!QFile::exists(w.path));
+}
+
+void TestLoggerTemplate::usersTextsAsTyped_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("p1Lcd") << int(CDataFileBuilder::Model::P1Lcd);
+    QTest::newRow("p1LcdRi") << int(CDataFileBuilder::Model::P1LcdRi);
+    QTest::newRow("p1Ri") << int(CDataFileBuilder::Model::P1Ri);
+    QTest::newRow("Tuvo") << int(CDataFileBuilder::Model::Tuvo);
+}
+
+// The texts a user typed print on the logger's own PDF as typed, once its model has processed
+// the template as the configuration does: a backslash stays a backslash (the p1Lcd's template
+// turns its own escaped backslashes into degree signs), "|" and "[B]" stand for themselves, and
+// letters of several scripts are drawn; a letter no face of the template has prints "?" (the
+// Configure page names it before it writes).
+void TestLoggerTemplate::usersTextsAsTyped()
+{
+    QFETCH(int, model);
+    const auto kind = CDataFileBuilder::Model(model);
+    CLoggerModel::SetUserInitialsSource([] { return QStringLiteral("J\\S"); });
+    OpenLoggers loggers;
+    loggers.settings.language = 3;
+    loggers.settings.modeUAEnable = kind != CDataFileBuilder::Model::Tuvo;
+    CDataFileBuilder builder(kind);
+    builder.SetDeviceName(QStringLiteral("Fr\u00fc\\Ost|[B]"));
+    builder.SetSerial(QStringLiteral("SN\\12"));
+    builder.SetDescription(QStringLiteral("Rack|7 [B] \\ \u00e9 \u0141\u00f3d\u017a Bra\u0219ov"));
+    const int index = loggers.Add(builder);
+    LoggerEntry& record = loggers.records[index];
+    const QString path = m_dir->filePath(QStringLiteral("typed.pdf"));
+    CPdf pdf(&loggers.settings, nullptr);
+    QString reason;
+    switch (kind) {
+    case CDataFileBuilder::Model::P1Lcd: reason = pdf.CreateLoggerPdfP1Lcd(record, path); break;
+    case CDataFileBuilder::Model::P1LcdRi: reason = pdf.CreateLoggerPdfP1LcdRi(record, path); break;
+    case CDataFileBuilder::Model::P1Ri: reason = pdf.CreateLoggerPdfP1Ri(record, path); break;
+    default: pdf.CreateLoggerPdfTuvo(record, path, &reason); break;
+    }
+    QCOMPARE(reason, QString());
+    const auto process = [&](auto* m) {
+        QVERIFY(m);
+        QString error;
+        QVERIFY2(m->CreatePdfTemplate(path, &error), qPrintable(error));
+    };
+    switch (kind) {
+    case CDataFileBuilder::Model::P1Lcd: process(record.ModelAs<Cp1Lcd>()); break;
+    case CDataFileBuilder::Model::P1LcdRi: process(record.ModelAs<Cp1LcdRi>()); break;
+    case CDataFileBuilder::Model::P1Ri: process(record.ModelAs<Cp1Ri>()); break;
+    default: process(record.ModelAs<CTuvo>()); break;
+    }
+    const QString text = PdfProbe::Text(path);
+    QStringList expected { QStringLiteral("Rack|7 [B] \\ \u00e9 \u0141\u00f3d\u017a Bra?ov"),
+                           QStringLiteral("Fr\u00fc\\Ost|[B]"), QStringLiteral("SN\\12") };
+    if (loggers.settings.modeUAEnable)
+        expected << QStringLiteral("J\\S");
+    for (const QString& typed : expected)
+        QVERIFY2(text.contains(typed), qPrintable(typed + QStringLiteral(" is not in:\n") + text));
+    QVERIFY2(!text.contains(QChar(0xB0) + QStringLiteral("12")) && !text.contains(QChar(0xB0) + QStringLiteral("Ost")),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestLoggerTemplate)

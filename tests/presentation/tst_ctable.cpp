@@ -169,7 +169,7 @@ private slots:
         l.Add(later, { { 30.0, 31.0, 32.0 } });
         {
             Filled f(l, l.All());
-            QCOMPARE(HeaderLabels(f.widget), QStringList({ "#", "Elapsed", "Time", "A", "B" }));
+            QCOMPARE(HeaderLabels(f.widget), QStringList({ "#", "Elapsed", "Time", "A T.\u00b0C", "B T.\u00b0C" }));
             QCOMPARE(f.widget.rowCount(), 6);
             QCOMPARE(TextAt(f.widget, 2, 1), QStringLiteral("000 00:00:30"));
             QCOMPARE(TextAt(f.widget, 2, 3), QStringLiteral("  -  "));
@@ -422,7 +422,7 @@ private slots:
         const QTableWidget& t = *window.Form()->m_tableWidgetTable;
         QCOMPARE(t.rowCount(), 3);
         QCOMPARE(TextAt(t, 2, 3), QStringLiteral("21.00"));
-        QCOMPARE(app->m_table->m_dataRows.size(), 2);
+        QCOMPARE(window.m_table->m_dataRows.size(), 2);
         app->m_loggers.clear();
     }
 };

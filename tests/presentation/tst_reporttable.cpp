@@ -159,8 +159,11 @@ private slots:
         const QList<Case> cases = {
             { "one p1Lcd", { CDataFileBuilder(Model::P1Lcd) }, true, { "Internal T.\u00b0C" } },
             { "one p1Lcd in F", { CDataFileBuilder(Model::P1Lcd) }, false, { "Internal T.\u00b0F" } },
+            // With several loggers every column names its logger and its channel with the unit.
             { "two p1Lcd", { serial(Model::P1Lcd, "p1Lcd", "A1"), serial(Model::P1Lcd, "p1Lcd", "B2") }, true,
-              { "A1", "B2" } },
+              { "A1 T.\u00b0C", "B2 T.\u00b0C" } },
+            { "two probe loggers in F", { serial(Model::P1LcdRi, "p1LcdRiE", "E1"), serial(Model::P1Ri, "p1Ri", "R2") },
+              false, { "E1 T.\u00b0F", "R2 T.\u00b0F" } },
             { "external probe", { CDataFileBuilder(Model::P1LcdRi, "p1LcdRiE") }, true, { "External T.\u00b0C" } },
             { "humidity", { CDataFileBuilder(Model::P1LcdRi, "p1LcdRiH") }, true,
               { "Internal T.\u00b0C", "Internal R.H.%" } },
@@ -175,8 +178,9 @@ private slots:
             // Two cells per logger, so two labels per logger.
             { "two high temperature", { serial(Model::P1Ri, "p1HT", "T1"), serial(Model::P1Ri, "p1HT", "T2") },
               true, { "T1 T.\u00b0C", "T1 Ambient T.\u00b0C", "T2 T.\u00b0C", "T2 Ambient T.\u00b0C" } },
-            { "two box loggers", { CDataFileBuilder(Model::Tuvo), CDataFileBuilder(Model::Tuvo) }, true,
-              { "Internal T.\u00b0C", "External T.\u00b0C", "Internal T.\u00b0C", "External T.\u00b0C" } },
+            { "one box logger", { CDataFileBuilder(Model::Tuvo) }, true, { "Internal T.\u00b0C", "External T.\u00b0C" } },
+            { "two box loggers", { serial(Model::Tuvo, "Tuvo", "X1"), serial(Model::Tuvo, "Rilo", "X2") }, true,
+              { "X1 Internal T.\u00b0C", "X1 External T.\u00b0C", "X2 Internal T.\u00b0C", "X2 External T.\u00b0C" } },
         };
         for (const Case& c : cases) {
             OpenLoggers l;
@@ -421,7 +425,7 @@ private slots:
         const ReportTable report(l.settings, l.records, l.All());
         const Listed listed = List(l, l.All());
         QCOMPARE(listed.series.first().labels,
-                 QStringList({ "#", "Elapsed", "Time", "A", "C T.\u00b0C", "C R.H.%" }));
+                 QStringList({ "#", "Elapsed", "Time", "A T.\u00b0C", "C T.\u00b0C", "C R.H.%" }));
         QCOMPARE(listed.rows.size(), 2);
         QCOMPARE(listed.rows.at(1).texts0, QStringList({ "21.00", "", "23.00" }));
         QCOMPARE(listed.rows.at(1).texts1, QStringList({ "", "", "56.00" }));

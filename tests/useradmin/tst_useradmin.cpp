@@ -152,6 +152,7 @@ private slots:
     void usersFileDamaged();
     void damagedFileIsKept();
     void firstStart();
+    void daysWithoutUsersFile();
     void refusals_data();
     void refusals();
     void login_data();
@@ -382,11 +383,32 @@ void TestUserAdmin::firstStart()
     QCOMPARE(m_ua->Login(QStringLiteral("admin"), QStringLiteral("Admin1x")), 0);
 }
 
+// Days alone prove no seal: a folder that never had a users file is a first start whatever days
+// it holds (an older one without chain, entries chained with nobody logged in), until its first
+// administrator is made; from then on the loss of the users file is refused.
+void TestUserAdmin::daysWithoutUsersFile()
+{
+    WriteBytes(m_dir + QStringLiteral("/.PemtoManagerAudit-251231.txt"), "x");
+    QVERIFY(m_ua->AddAuditTrail(QStringLiteral("Refused, no right: Preferences")));
+    Reopen();
+    QVERIFY(m_ua->IsFirstStart());
+    QVERIFY(m_ua->StoreError().isEmpty());
+    m_ua->m_users[0].password = CUserStore::ProtectPassword(QStringLiteral("Admin1x"));
+    m_ua->m_users[0].passwordRenewal = CClock::Today().addDays(365);
+    QVERIFY(m_ua->SaveUsers(m_ua->m_usersFile));
+    Reopen();
+    QCOMPARE(m_ua->Login(QStringLiteral("admin"), QStringLiteral("Admin1x")), 0);
+    QVERIFY(m_ua->CheckAuditTrail().IsClean());
+    QVERIFY(QFile::remove(m_ua->m_usersFile));
+    Reopen();
+    QVERIFY(!m_ua->IsFirstStart());
+    QVERIFY(m_ua->StoreError().contains(QStringLiteral("is missing")));
+}
+
 void TestUserAdmin::refusals_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("users file unreadable") << QStringLiteral("unreadable");
-    QTest::newRow("audit trail but no users file") << QStringLiteral("audit only");
     QTest::newRow("shared folder not named") << QStringLiteral("no shared folder");
 }
 
@@ -398,9 +420,6 @@ void TestUserAdmin::refusals()
     QDir().mkpath(m_dir);
     if (kind == QLatin1String("unreadable")) {
         QDir().mkpath(m_dir + QStringLiteral("/.ua.bin")); // exists, but no file to read
-        m_ua->OpenFolder(m_dir, false);
-    } else if (kind == QLatin1String("audit only")) {
-        WriteBytes(m_dir + QStringLiteral("/.PemtoManagerAudit-251231.txt"), "x");
         m_ua->OpenFolder(m_dir, false);
     } else {
         AppSettings settings;

@@ -220,9 +220,9 @@ private slots:
         QCOMPARE(b->LoginWaitSeconds(QStringLiteral("carl")), 0);
     }
 
-    // A restore from a verified backup replaces a broken day and keeps the broken one beside; a
-    // day it cannot mend is listed, never passed over; a broken day that cannot be set aside
-    // stops the restore with the reason, and nothing is restored.
+    // A restore from a verified backup replaces a broken day and keeps the broken one beside,
+    // under a name no file has (one taken already, by an earlier restore of the same moment,
+    // is passed over); a day it cannot mend is listed, never passed over.
     void restoreOverBrokenDay_data()
     {
         QTest::addColumn<int>("brokenDay"); // after Day1
@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<bool>("asideTaken");
         QTest::newRow("a broken day the backup holds") << 0 << true << false;
         QTest::newRow("a broken day newer than the backup") << 1 << false << false;
-        QTest::newRow("its name aside is taken") << 0 << false << true;
+        QTest::newRow("its name aside is taken") << 0 << true << true;
     }
 
     void restoreOverBrokenDay()
@@ -253,28 +253,22 @@ private slots:
         WriteBytes(a->AuditFilePath(day), edited);
         QCOMPARE(a->CheckAuditTrail().broken, QList<QDate>({ day }));
 
-        if (asideTaken) {
-            const QString dayFile = a->AuditFilePath(day);
-            const QString aside = dayFile + QStringLiteral(".broken-") + CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-            QVERIFY(QDir().mkpath(aside));
-            const QStringList before = QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            const QByteArray users = ReadFile(UsersPath());
-            QVERIFY(!a->Restore(backup));
-            QCOMPARE(a->RestoreError(), QStringLiteral("The backup could not be restored: %1 could not be renamed to %2: "
-                                                       "Destination file exists. Nothing was restored.")
-                                            .arg(dayFile, aside));
-            QCOMPARE(ReadFile(dayFile), edited);
-            QCOMPARE(ReadFile(UsersPath()), users);
-            QCOMPARE(QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-            return;
-        }
+        const QString taken = a->AuditFilePath(day) + QStringLiteral(".broken-")
+            + CClock::Now().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+        if (asideTaken)
+            QVERIFY(QDir().mkpath(taken));
         QVERIFY2(a->Restore(backup), qPrintable(a->RestoreError()));
+        if (asideTaken) {
+            QVERIFY(QFileInfo(taken).isDir());
+            QCOMPARE(ReadFile(taken + QStringLiteral("-2")), edited);
+        }
         QCOMPARE(a->RestoreSetAside(), mended ? QList<QDate>({ day }) : QList<QDate>());
         QCOMPARE(a->RestoreLeftBroken(), mended ? QList<QDate>() : QList<QDate>({ day }));
         if (mended) {
             QCOMPARE(ReadFile(a->AuditFilePath(day)), backedUp);
             const QStringList aside = QDir(m_dir).entryList({ AuditDays::DayFileName(day) + QStringLiteral(".broken-*") },
                                                             QDir::Files | QDir::Hidden);
+            // The broken day is kept once, whatever name was taken before.
             QCOMPARE(aside.size(), 1);
             QCOMPARE(ReadFile(m_dir + QLatin1Char('/') + aside.first()), edited);
             QCOMPARE(a->VerifyAuditTrail(day).state, AuditChain::Result::Intact);
@@ -620,14 +614,14 @@ private slots:
             || loss == QLatin1String("whole folder");
         // A backup older than the newest file recorded comes back only to mend the loss of both.
         const bool wentBack = loss == QLatin1String("both") || loss == QLatin1String("whole folder");
+        // The computer that was away knew no newer file than the backup's when the whole folder
+        // was gone.
+        const quint64 recordedNewest = way == QLatin1String("away") && loss == QLatin1String("whole folder") ? 1 : 3;
         const auto restores = Starting(*Computer(QStringLiteral("a")), QStringLiteral("Users file restore: "));
         QCOMPARE(restores.size(), usersBack ? 1 : 0);
         if (wentBack) {
-            // The computer that was away knew no newer file than the backup's when the whole
-            // folder was gone.
-            const quint64 newest = way == QLatin1String("away") && loss == QLatin1String("whole folder") ? 1 : 3;
             QVERIFY2(QRegularExpression(QStringLiteral("^Users file restore: generation \\d+ from generation 1 of a backup, "
-                                                       "the newest recorded being generation %1, by admin$").arg(newest))
+                                                       "the newest recorded being generation %1, by admin$").arg(recordedNewest))
                          .match(restores.value(0)).hasMatch(),
                      qPrintable(restores.value(0)));
         }
@@ -646,10 +640,14 @@ private slots:
             QCOMPARE(store->Login(QStringLiteral("bob"), QStringLiteral("Any1xx")) >= 0, wentBack);
             QCOMPARE(store->FindUserByName(QStringLiteral("dora")) >= 0, !wentBack);
             const bool restoredHere = (way == QLatin1String("away") ? QStringLiteral("w") : QStringLiteral("a")) == name;
+            // A computer new to the folder is told too; one that had seen generation 3 counts it
+            // as the newest known, whatever the computer that restored knew.
             const QList<TrailRecords::Restore> notices = store->UnnoticedRestores();
-            QCOMPARE(notices.size(), usersBack && !restoredHere && name != QLatin1String("new") ? 1 : 0);
+            QCOMPARE(notices.size(), usersBack && !restoredHere ? 1 : 0);
             if (!notices.isEmpty())
                 QCOMPARE(notices.first().administrator, QStringLiteral("admin"));
+            if (!notices.isEmpty() && wentBack)
+                QCOMPARE(notices.first().newest, name == QLatin1String("new") ? recordedNewest : quint64(3));
             store->MarkRestoresNoticed(notices);
             QVERIFY(Computer(name)->UnnoticedRestores().isEmpty());
         }
@@ -677,6 +675,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("another key") << "ffeeddccbbaa99887766554433221100";
         QTest::newRow("no key configured") << "";
+        // The folder's own key, in a configuration file the program does not read: the message
+        // says that, not that no key is configured.
+        QTest::newRow("configuration file refused") << "refused";
     }
 
     void foreignKeyWritesNothing()
@@ -691,7 +692,11 @@ private slots:
         const QString backup = m_tmp->filePath(QStringLiteral("backup-x"));
         QVERIFY(QDir().mkpath(backup));
 
-        SetKey(key);
+        const bool refused = key == QLatin1String("refused");
+        if (refused)
+            WriteBytes(CAppConfig::FilePath(), "[UserAdmin]\nkey=" + KeyHex.toLatin1() + "\n" + QByteArray(1024 * 1024, ';'));
+        else
+            SetKey(key);
         for (int start = 0; start < 3; ++start) {
             CClock::SetNow(Day1.addDays(1 + start));
             const auto x = Computer(QStringLiteral("x"));
@@ -699,8 +704,9 @@ private slots:
             QVERIFY2(x->ReadOnly() && error.contains(QLatin1String("read-only"))
                          && error.contains(QLatin1String("\"[UserAdmin] key\""))
                          && error.contains(QDir::toNativeSeparators(CAppConfig::FilePath()))
-                         && error.contains(key.isEmpty() ? QLatin1String("No user administration key is configured")
-                                                         : QLatin1String("is not the key of the folder"))
+                         && error.contains(refused         ? CAppConfig::RefusedText()
+                                               : key.isEmpty() ? QStringLiteral("No user administration key is configured")
+                                                               : QStringLiteral("is not the key of the folder"))
                          && !error.contains(QLatin1String("outside the program")),
                      qPrintable(error));
             QVERIFY(!x->RestoreOffered());

@@ -3,6 +3,7 @@
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "dialogs/widgets/csettings.h"
+#include "mainwindow/widgets/settingshost.h"
 #include "loggers/models/cp1lcd.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/filesizelimit.h"
@@ -682,7 +683,7 @@ private slots:
         }
         AppSettings& settings = page.window->App()->m_settings;
         {
-            CSettings dialog(page.window.get(), &settings);
+            CSettings dialog(std::make_unique<CWindowSettingsHost>(*page.window), &settings);
             QCheckBox* box = dialog.Form()->m_checkBoxModeUAEnable;
             QVERIFY(box->isChecked());
             page.desk.dialogs.Clear();

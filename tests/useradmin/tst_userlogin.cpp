@@ -333,11 +333,15 @@ private slots:
             desk.Login("admin", "Admin-pass1");
             desk.dialogs.answers << CDialogService::Yes;
             MainWindow window;
-            QCOMPARE(desk.exits, QList<int>({ 0 }));
-            QCOMPARE(desk.dialogs.messages.size(), 2);
+            // Nobody has logged in on this computer yet: the closed login leaves the user
+            // administration off rather than ending the program.
+            QVERIFY(desk.exits.isEmpty());
+            QCOMPARE(desk.dialogs.messages.size(), 3);
             QCOMPARE(desk.dialogs.messages[1].text,
                      QStringLiteral("The users file %1 could not be sealed.\nThe file %2 cannot be written: It is a folder, not a file.")
                          .arg(LoginDesk::UsersFile(), trailFile));
+            QVERIFY(desk.dialogs.messages[2].text.startsWith(QLatin1String("User administration stays off")));
+            QVERIFY(!window.App()->m_userAdmin->m_enabled);
             QCOMPARE(TestEnv::ReadFile(LoginDesk::UsersFile()), older);
             return;
         }
@@ -349,8 +353,10 @@ private slots:
         MainWindow window;
         CUserAdmin* users = window.App()->m_userAdmin;
         QCOMPARE(users->GetCurrentUserName(), QStringLiteral("admin"));
-        // Bob is sent back with the same notice: only an administrator goes on.
-        QCOMPARE(notices, QStringList(2, users->SealNotice()));
+        // Bob is sent back with the same notice: only an administrator goes on. Nobody has
+        // logged in on this computer yet, so closing the dialog would leave it off.
+        QCOMPARE(notices, QStringList(2, users->SealNotice() + QStringLiteral(" Closing this dialog leaves the user "
+                                                                              "administration off on this computer.")));
         QVERIFY2(notices[0].contains(QLatin1String("older version")), qPrintable(notices[0]));
         QCOMPARE(desk.dialogs.messages.size(), 1);
         QVERIFY(desk.dialogs.messages[0].text.endsWith(QLatin1String("Seal the users file now?")));

@@ -3,8 +3,9 @@
 
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
+#include "base/cdeferredactions.h"
+#include "base/cloophost.h"
 #include "calibration/widgets/cchamber.h"
-#include "mainwindow/widgets/mainwindow.h"
 
 CChamber::CChamber(CMainApp* parent)
     : CChamber(nullptr, parent ? std::make_unique<CAppChamberHost>(*parent) : nullptr, parent)
@@ -23,6 +24,6 @@ void CAppChamberHost::SaveSettings()
 
 void CAppChamberHost::RequestRefresh()
 {
-    if (m_app.m_mainWindow)
-        m_app.m_mainWindow->m_requestRefresh = true;
+    if (CLoopHost* window = m_app.LoopHost())
+        window->Requests().m_requestRefresh = true;
 }

@@ -4,8 +4,8 @@
 
 class CMainApp;
 
-// The application object, and its window while there is one, as the chamber's lookup tables
-// reach them.
+// The application object, and its window's requests while it has a loop host, as the
+// chamber's lookup tables reach them.
 class CAppChamberHost : public CChamberHost
 {
 public:

@@ -222,6 +222,7 @@ void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
         return;
     ui->m_pushButtonCalSet->setChecked(false);
     m_app->m_serverFlags |= ServerWriteCalibration;
+    const CServerLink::UserRequest asked(*m_app->m_serverLink);
     CloudGetCalibration();
     // Only a request that went out can bring a calibration to set.
     if (!(m_app->m_serverFlags & ServerCalFilePending))
@@ -284,6 +285,7 @@ void MainWindow::on_m_pushButtonCalMatch_clicked()
 {
     if (!RequireRight(UserRights::Operation::Configure, QStringLiteral("Calibration Match")))
         return;
+    const CServerLink::UserRequest asked(*m_app->m_serverLink);
     CloudGetCalibration();
 }
 
@@ -528,7 +530,7 @@ void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 
 void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
-    int& automatic = m_app->m_calReport->m_autoReport;
+    int& automatic = m_calReport->m_autoReport;
     automatic = automatic == 0 ? 1 : 0;
     if (automatic == 0)
         CDialogService::Status(tr("CalReport Auto: Stoped !"), 30);

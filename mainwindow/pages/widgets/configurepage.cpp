@@ -8,6 +8,7 @@
 #include "loggers/configurerules.h"
 #include "mainwindow/loggerstate.h"
 #include "base/programtitle.h"
+#include "server/cserverlink.h"
 #include "server/serverlinkstate.h"
 #include "dialogs/widgets/clcdmenu.h"
 #include "dialogs/widgets/cpass.h"
@@ -595,6 +596,7 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
         return;
     QDate calDate;
     QDate dueDate;
+    const CServerLink::UserRequest asked(*m_app->m_serverLink);
     m_app->SendCalibrationDates(ui->m_comboBoxCalDateUpdate->currentIndex(), calDate, dueDate);
     m_calDatesCountdown = 2;
 }

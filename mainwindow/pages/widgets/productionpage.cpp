@@ -128,7 +128,7 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
     else
         settings.prodStatus &= ~PO::Mask(PO::StressTestEnable);
     if (ui->m_lineEditProdSerial->text().isEmpty()) {
-        settings.prodSerial = m_app->m_production->GenerateSerial(settings);
+        settings.prodSerial = m_production->GenerateSerial(settings);
         UpdateWindow();
     }
 }
@@ -321,7 +321,7 @@ void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
     if (!ProdChangeAllowed())
         return;
     AppSettings& settings = m_app->m_settings;
-    settings.prodSerial = m_app->m_production->GenerateSerial(settings);
+    settings.prodSerial = m_production->GenerateSerial(settings);
     UpdateWindow();
 }
 

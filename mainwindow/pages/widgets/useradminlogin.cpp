@@ -12,13 +12,16 @@
 #include "loggers/models/recordmodel.h"
 #include "ui_mainwindow.h"
 #include "app/cuseradmin.h"
+#include "settings/cfile.h"
 #include "useradmin/widgets/cuseradminnewpass.h"
 #include "useradmin/widgets/cuseradminpass.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QMap>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 MainWindow::LoginExitHandler& ExitHandler()
@@ -33,11 +36,31 @@ void MainWindow::SetLoginExitHandler(LoginExitHandler handler)
     ExitHandler() = std::move(handler);
 }
 
-void MainWindow::UserAdminLogin()
+namespace {
+// What the login dialog says while the user administration is still to be started here.
+QString StartNotice(const CUserAdmin& users, bool switchingOn)
+{
+    const QString folder = QDir::toNativeSeparators(users.m_dir);
+    if (users.IsFirstStart())
+        return MainWindow::tr("No administrator exists yet in %1. Log in as \"admin\" with an empty password, then "
+                              "choose the administrator's password.").arg(folder);
+    if (switchingOn)
+        return MainWindow::tr("The folder %1 is in use: log in as one of its administrators to switch the user "
+                              "administration on.").arg(folder);
+    return MainWindow::tr("This computer opens the user administration folder %1 for the first time: log in with the "
+                          "name and password of one of its users.").arg(folder);
+}
+} // namespace
+
+bool MainWindow::UserAdminLogin(bool switchingOn)
 {
     CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
     if (!users || !users->m_enabled)
-        return;
+        return false;
+    // Where nobody has logged in here yet (no administrator exists, or this computer has not
+    // used the folder), the login starts the user administration: closing it leaves it off
+    // rather than locking the person at the keyboard out.
+    const bool start = switchingOn || users->NewToFolder();
     hide();
     int index = -1;
     QString userNotice; // why the last try was not checked
@@ -54,6 +77,10 @@ void MainWindow::UserAdminLogin()
                 notice = userNotice;
             if (notice.isEmpty() && users->SealPending())
                 notice = users->SealNotice();
+            if (notice.isEmpty() && start)
+                notice = StartNotice(*users, switchingOn);
+            if (start)
+                notice += QLatin1Char(' ') + tr("Closing this dialog leaves the user administration off on this computer.");
             dialog.SetNotice(notice);
             dialog.SetRestoreOffered(users->RestoreOffered());
             const int result = CDialogService::Exec(&dialog);
@@ -61,11 +88,15 @@ void MainWindow::UserAdminLogin()
                 UserAdminRestoreAtLogin(dialog.m_userName, dialog.m_password);
                 continue;
             }
+            if (result != QDialog::Accepted && start) {
+                UserAdminStayOff(switchingOn);
+                return false;
+            }
             if (result != QDialog::Accepted) {
                 // Nothing is saved or audited: nobody is logged in.
                 if (const LoginExitHandler& handler = ExitHandler()) {
                     handler(0);
-                    return;
+                    return false;
                 }
                 std::exit(0);
             }
@@ -89,8 +120,12 @@ void MainWindow::UserAdminLogin()
             if (!users->RecordLoginResult(name, false))
                 userNotice = users->WriteError();
             QString reason;
-            if (!users->AddAuditTrail(failed, &reason))
+            if (!users->IsFirstStart() && !users->AddAuditTrail(failed, &reason))
                 userNotice = UserAdminRules::UnauditedMessage(failed, reason);
+            if (users->IsFirstStart())
+                userNotice = tr("This login was refused: no users file exists yet in %1, so the only user is \"admin\", "
+                                "who has no password yet. Log in as \"admin\" with an empty password, then choose its "
+                                "password.").arg(QDir::toNativeSeparators(users->m_dir));
             continue;
         }
         m_loginThrottle.RecordSuccess();
@@ -100,6 +135,11 @@ void MainWindow::UserAdminLogin()
         index = users->FindUserByName(name);
         if (index < 0 || index >= users->m_users.size())
             continue;
+        // The user administration is switched on by one of its administrators only.
+        if (switchingOn && !(users->m_users[index].flags & UserEntry::Administrator)) {
+            userNotice = tr("Only an administrator can switch the user administration on.");
+            continue;
+        }
         if (users->SealPending() && !UserAdminSealAtLogin(index))
             continue;
         index = users->FindUserByName(name);
@@ -119,6 +159,8 @@ void MainWindow::UserAdminLogin()
     users->ResetLogoutTimer();
     QString unaudited;
     const bool audited = users->AddAuditTrail(QStringLiteral("Login"), &unaudited);
+    for (const QString& text : std::exchange(users->m_auditAtFirstLogin, {}))
+        AuditTrailAdd(text);
     UserAdminFillAuditTrail(CClock::Today(), true);
     UpdateWindow();
     // The page starts with no row selected, whatever the last user had selected.
@@ -138,6 +180,47 @@ void MainWindow::UserAdminLogin()
         m_closedFor.clear();
     }
     UserAdminShowRestoreNotices();
+    return true;
+}
+
+// Ticking "21CFR part 11" starts the user administration at once, on the folder the preferences
+// chose: it is taken once an administrator has logged in (the first one made, on a folder
+// without users), and nothing is refused before. A closed login leaves it off.
+void MainWindow::UserAdminSwitchOn()
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    AppSettings& settings = m_app->m_settings;
+    AppSettings chosen = settings;
+    chosen.modeUAEnable = 1;
+    users->m_logoutMinutes = settings.UserAdminLogoutTime;
+    users->Open(chosen);
+    users->m_enabled = true;
+    if (ui->m_tabWidget->indexOf(ui->m_tabUserAdmin) < 0)
+        ui->m_tabWidget->addTab(ui->m_tabUserAdmin, tr("User / Admin"));
+    if (!UserAdminLogin(true))
+        return;
+    settings.modeUAEnable = 1;
+    m_app->m_file->SaveSettings(settings);
+    AuditTrailAdd(QStringLiteral("User administration switched on"));
+}
+
+void MainWindow::UserAdminStayOff(bool switchingOn)
+{
+    CUserAdmin* users = m_app->m_userAdmin;
+    users->m_enabled = false;
+    users->m_logoutRequested = false;
+    users->SetCurrentUser(-1);
+    m_app->m_settings.modeUAEnable = 0;
+    m_app->m_file->SaveSettings(m_app->m_settings);
+    RemovePage(ui->m_tabUserAdmin);
+    UpdateWindow();
+    // At the start the window is shown once it is built.
+    if (switchingOn)
+        show();
+    CDialogService::InformationBox(ProgramTitle(),
+                                   tr("User administration stays off: the login was closed before anybody logged in. "
+                                      "Nothing is refused, and nothing is written into its folder. Tick \"21CFR part 11\" "
+                                      "in the preferences to start it again."));
 }
 
 bool MainWindow::UserAdminSealAtLogin(int index)
@@ -235,7 +318,10 @@ bool MainWindow::UserAdminRenewPassword(int index)
 bool MainWindow::WriteAudit(const QString& text, QString* reason)
 {
     CUserAdmin* users = m_app ? m_app->m_userAdmin : nullptr;
-    if (!users)
+    // Before the first administrator exists there is no trail to write: what happens with
+    // nobody logged in then (a refusal, a failed login) is shown, not kept as a day of a folder
+    // without users.
+    if (!users || (users->IsFirstStart() && users->m_currentUser < 0))
         return true;
     const bool written = users->AddAuditTrail(text, reason);
     UserAdminFillAuditTrail(CClock::Today(), true);
@@ -279,9 +365,17 @@ bool MainWindow::UserAdminSettingChange(const QString& auditText)
 void MainWindow::on_m_actionUserAdminLogout_triggered()
 {
     CUserAdmin* users = m_app->m_userAdmin;
-    if (!users || !users->m_enabled || users->m_currentUser < 0)
+    if (!users)
         return;
-    AuditTrailAdd(QStringLiteral("Logout"));
+    // Never a silent no-op: without a login in this run it says so; with nobody logged in it
+    // brings the login.
+    if (!users->m_enabled) {
+        CDialogService::InformationBox(ProgramTitle(), tr("User administration is not on in this run of the program: "
+                                                          "nobody is logged in, so nobody is logged out."));
+        return;
+    }
+    if (users->m_currentUser >= 0)
+        AuditTrailAdd(QStringLiteral("Logout"));
     users->m_logoutRequested = true;
     Wake();
 }

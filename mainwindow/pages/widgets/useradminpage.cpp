@@ -703,13 +703,20 @@ void MainWindow::UserAdminShowRestoreNotices()
     QStringList lines;
     for (const TrailRecords::Restore& restore : restores) {
         const QString day = restore.day.toString(QStringLiteral("dd/MM/yyyy"));
-        lines << (restore.Older()
-                      ? tr("On %1, %2 restored the user administration from a backup whose users file (generation %3) is "
-                           "older than the newest one then recorded (generation %4): what was changed in the users after "
-                           "that backup is undone.")
-                            .arg(day, restore.administrator, QString::number(restore.from), QString::number(restore.newest))
-                      : tr("On %1, %2 restored the user administration from a backup (users file generation %3).")
-                            .arg(day, restore.administrator, QString::number(restore.from)));
+        if (!restore.Older()) {
+            lines << tr("On %1, %2 restored the user administration from a backup (users file generation %3).")
+                         .arg(day, restore.administrator, QString::number(restore.from));
+            continue;
+        }
+        // The generations it undid, as the trail or this computer knew them.
+        const QString undone = restore.newest == restore.from + 1
+            ? tr("generation %1 of the users file is undone, with what it changed in the users.")
+                  .arg(QString::number(restore.newest))
+            : tr("generations %1 to %2 of the users file are undone, with what they changed in the users.")
+                  .arg(QString::number(restore.from + 1), QString::number(restore.newest));
+        lines << tr("On %1, %2 restored the user administration from a backup whose users file (generation %3) is "
+                    "older than the newest one known (generation %4): %5")
+                     .arg(day, restore.administrator, QString::number(restore.from), QString::number(restore.newest), undone);
     }
     CDialogService::InformationBox(ProgramTitle(), lines.join(QStringLiteral("\n\n")));
     users->MarkRestoresNoticed(restores);

@@ -1,14 +1,8 @@
 // The window half of the preferences dialog.
-#include "mainwindow/hosts/widgets/settingshost.h"
+#include "mainwindow/widgets/settingshost.h"
 
 #include "app/cmainapp.h"
-#include "dialogs/widgets/csettings.h"
 #include "mainwindow/widgets/mainwindow.h"
-
-CSettings::CSettings(MainWindow* mainWindow, AppSettings* settings, LoggerEntry* logger)
-    : CSettings(nullptr, mainWindow ? std::make_unique<CWindowSettingsHost>(*mainWindow) : nullptr, settings, logger)
-{
-}
 
 void CWindowSettingsHost::RebuildGraph()
 {

@@ -1,16 +1,11 @@
 // The application and window half of the firmware dialog.
-#include "mainwindow/hosts/widgets/firmwarehost.h"
+#include "mainwindow/widgets/firmwarehost.h"
 
 #include "app/cmainapp.h"
 #include "server/cserverlink.h"
 #include "dialogs/widgets/cfirmware.h"
 #include "mainwindow/widgets/mainwindow.h"
 #include "app/cuseradmin.h"
-
-CFirmware::CFirmware(MainWindow* mainWindow, LoggerEntry& record, const QString& firmwareFile)
-    : CFirmware(std::make_unique<CWindowFirmwareHost>(*mainWindow), record, firmwareFile)
-{
-}
 
 CFirmware::CFirmware(CMainApp* app, CFirmwareUpgrade::Host* host, LoggerEntry& record, const QString& firmwareFile)
     : CFirmware(std::make_unique<CAppFirmwareHost>(*app, *host), record, firmwareFile)
