@@ -20,12 +20,11 @@ constexpr int KeySize = 32;
 constexpr int NonceSize = 16;
 constexpr int MacSize = 32;
 const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-// What the reader and the writer of the secrets file take. It grows with its use: the audit trail
-// keeps an anchor of about 210 bytes a day for each user-administration folder, so the ordinary
-// settings limit (1 MiB) would be met after some 5,000 anchors, fourteen years of one folder, and
-// then every audited action would be refused. 64 MiB holds about 300,000 anchors: fifty years of
-// daily use for 16 folders, or twenty years for 40, and still keeps a runaway file from taking
-// the memory.
+// What the reader and the writer of a secrets file or part take: more than an ordinary settings
+// file (an earlier version kept an audit anchor of about 210 bytes a day for each
+// user-administration folder in the store itself, until they move into their months' parts the
+// first time the folder's days are looked at), and still a bound that keeps a runaway file from
+// taking the memory.
 constexpr qint64 MaxSecretsFileSize = 64 * 1024 * 1024;
 
 QByteArray RandomBytes(int n)
