@@ -12,6 +12,7 @@
 #include "pdf/cpdf.h"
 #include "tests/fixtures/datafilebuilder.h"
 #include "tests/fixtures/fakedialogservice.h"
+#include "tests/fixtures/stallprobe.h"
 
 #include "benchmarks/benchmarkmain.h"
 #include "benchmarks/windowdesk.h"
@@ -110,10 +111,11 @@ void CalibrationMergeRun(benchmark::State& state)
 BENCHMARK(CalibrationMergeRun)->Unit(benchmark::kMillisecond);
 
 // The multi-selection report of many p1LcdRi humidity loggers of 2,000 records each, with its
-// data pages, asked for in the window: how long the window stands still before the report's
-// progress shows (the slot's own time, "stall_ms"), the whole run until both files are written,
-// and the process's peak memory (run one size alone for its own peak; the difference between
-// two sizes over their difference in loggers is the memory a logger costs).
+// data pages, asked for in the window and run by the window's own event loop until both files
+// are written: the longest the window's thread went without turning its loop ("stall_ms", in
+// its processor time, measured by a probe in the loop; "stall_wall_ms" in wall time), the whole
+// run, and the process's peak memory (run one size alone for its own peak; the difference
+// between two sizes over their difference in loggers is the memory a logger costs).
 void MultiSelectionInWindow(benchmark::State& state)
 {
     const int loggers = int(state.range(0));
@@ -126,57 +128,74 @@ void MultiSelectionInWindow(benchmark::State& state)
     for (int i = 0; i < loggers; ++i)
         app.m_selection << i;
     app.m_currentIndex = 0;
+    StallProbe probe;
     double stall = 0;
+    double stallWall = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
+        probe.Start();
         if (!QMetaObject::invokeMethod(&desk.window, "on_m_actionSavePdfFile_triggered"))
             state.SkipWithError("no slot");
-        stall = std::max(stall, double(clock.elapsed()));
         if (!desk.window.LongWorkRunning())
             state.SkipWithError("the report did not run as long work");
-        desk.window.WaitForLongWork();
+        if (!probe.RunUntil([&] { return !desk.window.LongWorkRunning() && !desk.window.FastTimerRunning(); }, 600000))
+            state.SkipWithError("the report did not end");
+        probe.Stop();
+        stall = std::max(stall, probe.Longest());
+        stallWall = std::max(stallWall, probe.LongestWall());
     }
     if (!desk.dialogs.messages.isEmpty())
         state.SkipWithError("a message was shown");
     state.counters["stall_ms"] = stall;
+    state.counters["stall_wall_ms"] = stallWall;
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(MultiSelectionInWindow)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Selecting all of 200 open files (2,000 records each) in the logger tree, as Ctrl+A does, until
-// the window has refreshed: the selection's handling and every deferred step it raises. The
-// "graphs" counter is how often the graph was built for it.
+// Selecting all of many open p1LcdRi humidity files (2,000 records each) in the logger tree, as
+// Ctrl+A does, until the window has shown them: the selection's handling and every deferred step
+// it raises, run by the window's own event loop. "stall_ms" is the longest the window's thread
+// went without turning its loop (a probe in the loop measures it), in the thread's processor
+// time: the most the window stood still between two steps of its progress ("stall_wall_ms" in
+// wall time, which a busy machine stretches). The "graphs" counter is how often the graph was built
+// for it.
 void SelectAllFiles(benchmark::State& state)
 {
+    const int count = int(state.range(0));
     QList<QByteArray> files;
-    for (int i = 0; i < 200; ++i)
-        files << Recording(Model::P1Lcd, QStringLiteral("p1Lcd"), QStringLiteral("F%1").arg(100000 + i), 2000);
+    for (int i = 0; i < count; ++i)
+        files << Recording(Model::P1LcdRi, QStringLiteral("p1LcdRiH"), QStringLiteral("F%1").arg(100000 + i), 4000);
     Desk desk(files);
     Ui_MainWindow* ui = desk.window.Form();
     desk.window.show();
     QCoreApplication::processEvents();
     int graphs = 0;
     QObject::connect(ui->m_widgetGraph, &QCustomPlot::beforeReplot, [&] { ++graphs; });
+    const auto settled = [&] { return !desk.window.FastTimerRunning() && !desk.window.GraphBuilding(); };
+    StallProbe probe;
+    double stall = 0;
+    double stallWall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ui->m_treeWidgetLogger->clearSelection();
-        while (desk.window.FastTimerRunning())
-            desk.window.Timer();
-        QCoreApplication::processEvents();
+        probe.RunUntil(settled);
         graphs = 0;
         state.ResumeTiming();
+        probe.Start();
         ui->m_treeWidgetLogger->selectAll();
-        while (desk.window.FastTimerRunning())
-            desk.window.Timer();
-        QCoreApplication::processEvents();
+        if (!probe.RunUntil(settled))
+            state.SkipWithError("the window did not settle");
+        probe.Stop();
+        stall = std::max(stall, probe.Longest());
+        stallWall = std::max(stallWall, probe.LongestWall());
     }
     state.counters["graphs"] = graphs;
     state.counters["selected"] = double(desk.window.App()->m_selection.size());
+    state.counters["stall_ms"] = stall;
+    state.counters["stall_wall_ms"] = stallWall;
 }
-BENCHMARK(SelectAllFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SelectAllFiles)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -2,10 +2,13 @@
 // pitch 8 and text size 6, page footers) drawn through the report frame's text table, saved and
 // post-processed, against the PDF library drawing the same strings at the same places and saving.
 // The p1Lcd listing pages (lines formatted from the report table's cells, block by block) against
-// the library drawing the same cells, ready-made, in place; the same for the humidity listing of
-// the two-channel loggers (32,767 rows of seven cells, two of them colours), and for the box
-// loggers' listing of both sensors (65,535 rows of five cells, no colours). Users' own texts in
-// several scripts, drawn in the faces that hold them, against the same pieces drawn ready-made.
+// the library drawing the same cells in place; the same for the humidity listing of the two-channel
+// loggers (32,767 rows of seven cells, two of them colours), and for the box loggers' listing of
+// both sensors (65,535 rows of five cells, no colours). Each bare program does the work the
+// listing does with the texts inside its timing: it makes each row's text from the same cells,
+// splits it into its cells and encodes them for the face, and saves with the same compression as
+// the report (none). Users' own texts in several scripts, drawn in the faces that hold them,
+// against the same pieces drawn ready-made.
 #include "settings/appsettings.h"
 #include "loggers/headers/loggerentry.h"
 #include "presentation/reporttablerecords.h"
@@ -53,23 +56,6 @@ const QStringList& Rows()
         return list;
     }();
     return rows;
-}
-
-// The cells of every row as the library receives them.
-const std::vector<QList<QByteArray>>& Cells()
-{
-    static const std::vector<QList<QByteArray>> cells = [] {
-        std::vector<QList<QByteArray>> all;
-        all.reserve(RowCount);
-        for (const QString& row : Rows()) {
-            QList<QByteArray> parts;
-            for (const QString& cell : row.split(QLatin1Char('|')))
-                parts.append(cell.trimmed().toLatin1());
-            all.push_back(parts);
-        }
-        return all;
-    }();
-    return cells;
 }
 
 // Title band, frame and column separators of one table, drawn straight.
@@ -124,16 +110,16 @@ void BareLibrary(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QByteArray path = dir.filePath(QStringLiteral("bare.pdf")).toLocal8Bit();
-    const std::vector<QList<QByteArray>>& cells = Cells();
+    const QStringList& rows = Rows();
     const int stops[5] = { 0, Columns[0], Columns[0] + Columns[1], Columns[0] + Columns[1] + Columns[2],
                            Columns[0] + Columns[1] + Columns[2] + Columns[3] };
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
         HPDF_Font bold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
         HPDF_Font regular = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
-        size_t next = 0;
+        qsizetype next = 0;
         int pageNumber = 0;
-        while (next < cells.size()) {
+        while (next < rows.size()) {
             HPDF_Page page = HPDF_AddPage(pdf);
             HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
             const int top = int(HPDF_Page_GetHeight(page)) - 30;
@@ -142,7 +128,7 @@ void BareLibrary(benchmark::State& state)
             HPDF_Page_SetFontAndSize(page, regular, 7);
             HPDF_Page_TextOut(page, 735, 20 - TextSize, number.constData());
             HPDF_Page_EndText(page);
-            for (int k = 0; k < TablesPerPage && next < cells.size(); ++k) {
+            for (int k = 0; k < TablesPerPage && next < rows.size(); ++k) {
                 const int x = TableX(k);
                 const int height = RowsPerTable * TextSize + 2 * Pitch;
                 BareFrame(page, x, top, TableWidth, height, stops + 1, 4);
@@ -151,11 +137,11 @@ void BareLibrary(benchmark::State& state)
                 HPDF_Page_SetFontAndSize(page, bold, Pitch);
                 HPDF_Page_TextOut(page, x + 4, top - Pitch + 1, "Data");
                 HPDF_Page_SetFontAndSize(page, regular, TextSize);
-                for (int t = 0; t < RowsPerTable && next < cells.size(); ++t, ++next) {
-                    const QList<QByteArray>& row = cells[next];
+                for (int t = 0; t < RowsPerTable && next < rows.size(); ++t, ++next) {
+                    const QStringList row = rows.at(next).split(QLatin1Char('|'));
                     for (int i = 0; i < row.size(); ++i)
                         HPDF_Page_TextOut(page, x + stops[qMin(i, 4)] + 4, top - 2 * Pitch - t * TextSize + 2,
-                                          row.at(i).constData());
+                                          row.at(i).trimmed().toLatin1().constData());
                 }
                 HPDF_Page_EndText(page);
             }
@@ -253,42 +239,28 @@ void P1LcdListing(benchmark::State& state)
     }
 }
 
-// The same cells as the listing shows them (marks removed, colours as fill), drawn in place.
+// The same cells as the listing shows them (marks removed, colours as fill), drawn in place: each
+// row's line made from its cell, split, and its texts encoded, inside the timing.
 void P1LcdListingBare(benchmark::State& state)
 {
-    struct Cell
-    {
-        QList<QByteArray> texts;
-        HPDF_RGBColor colour;
-        bool bold;
-    };
-    static const std::vector<Cell> rows = [] {
-        std::vector<Cell> all;
-        for (const DataCell& cell : ListingCells()) {
-            QString value = cell.texts.first();
-            const bool bold = value.contains(QLatin1String("--> "));
-            value.remove(QLatin1String("--> ")).remove(QLatin1String(" <--"));
-            const QStringList parts = ReportRows::ListingLine(0, cell).split(QLatin1Char('|'));
-            const QColor c = cell.colours.first();
-            all.push_back({ { QByteArray::number(int(all.size()) + 1).rightJustified(5, '0'),
-                              parts.at(1).trimmed().toLatin1(), parts.at(2).trimmed().toLatin1(),
-                              value.toLatin1() },
-                            { c.red() / 255.0f, c.green() / 255.0f, c.blue() / 255.0f },
-                            bold });
-        }
-        return all;
-    }();
+    const QList<DataCell>& cells = ListingCells();
     const int stops[5] = { 0, 25, 75, 150, 180 };
     const QByteArray heading = ReportRows::ListingHeading(true).toLatin1();
     BareListing(state, DataListingLayout(), stops, heading,
-                "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00", rows.size(),
-                [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular) {
-                    const Cell& row = rows[index];
-                    HPDF_Page_SetFontAndSize(page, row.bold ? bold : regular, TextSize);
-                    for (int i = 0; i < 4; ++i) {
+                "p1Lcd #A1234567 Description:\t\tFile Created at:01/03/24 12:00:00", size_t(cells.size()),
+                [&stops, &cells](HPDF_Page page, int x, float y, size_t index, HPDF_Font bold, HPDF_Font regular) {
+                    const DataCell& cell = cells.at(qsizetype(index));
+                    QString line = ReportRows::ListingLine(int(index), cell);
+                    const bool marked = line.contains(QLatin1String("--> "));
+                    if (marked)
+                        line.remove(QLatin1String("--> ")).remove(QLatin1String(" <--"));
+                    const QStringList parts = line.split(QLatin1Char('|'));
+                    const QColor c = cell.colours.first();
+                    HPDF_Page_SetFontAndSize(page, marked ? bold : regular, TextSize);
+                    for (int i = 0; i < 4 && i < parts.size(); ++i) {
                         if (i == 3)
-                            HPDF_Page_SetRGBFill(page, row.colour.r, row.colour.g, row.colour.b);
-                        HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.texts.at(i).constData());
+                            HPDF_Page_SetRGBFill(page, c.red() / 255.0f, c.green() / 255.0f, c.blue() / 255.0f);
+                        HPDF_Page_TextOut(page, x + stops[i] + 4, y, parts.at(i).trimmed().toLatin1().constData());
                     }
                     HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 });
@@ -336,47 +308,39 @@ void P1LcdRiListing(benchmark::State& state)
     }
 }
 
-// The same seven-cell lines, split and coloured beforehand, drawn in place by the library.
+// The same seven-cell lines, made, split and coloured inside the timing, drawn in place by the
+// library.
 void P1LcdRiListingBare(benchmark::State& state)
 {
-    struct Cell
-    {
-        QList<QByteArray> texts;
-        HPDF_RGBColor temperature;
-        HPDF_RGBColor humidity;
+    static const DataSeries series = HumiditySeries();
+    const auto fill = [](HPDF_Page page, const QColor& c) {
+        HPDF_Page_SetRGBFill(page, c.red() / 255.0f, c.green() / 255.0f, c.blue() / 255.0f);
     };
-    static const std::vector<Cell> rows = [] {
-        std::vector<Cell> all;
-        const DataSeries series = HumiditySeries();
-        const auto colour = [](const QColor& c) { return HPDF_RGBColor { c.red() / 255.0f, c.green() / 255.0f, c.blue() / 255.0f }; };
-        for (int i = 0; i < HumidityRows; ++i) {
-            const QStringList parts = ReportRows::ListingLine(i, series.channel0.at(i), &series.channel1.at(i),
-                                                              ReportRows::MonthListingFormat())
-                                          .split(QLatin1Char('|'));
-            QList<QByteArray> texts;
-            for (int p : { 0, 1, 2, 3, 5 })
-                texts.append(parts.at(p).trimmed().remove(QLatin1String("--> ")).remove(QLatin1String(" <--")).toLatin1());
-            all.push_back({ texts, colour(series.channel0.at(i).colours.first()),
-                            colour(series.channel1.at(i).colours.first()) });
-        }
-        return all;
-    }();
     DataListingLayout layout;
     layout.blocksPerPage = 3;
     layout.blockWidth = 200;
     layout.gap = 65;
     const int stops[5] = { 0, 25, 75, 150, 178 };
     BareListing(state, layout, stops, ReportRows::ListingHeading(true, false, true).toLatin1(),
-                "p1LcdRiH #A1234567 Description:\t\tFile Created at:01-Mar-24 12:00:00", rows.size(),
-                [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
-                    const Cell& row = rows[index];
+                "p1LcdRiH #A1234567 Description:\t\tFile Created at:01-Mar-24 12:00:00", size_t(HumidityRows),
+                [&stops, &fill](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
+                    const int i = int(index);
+                    const DataCell& temperature = series.channel0.at(i);
+                    const DataCell& humidity = series.channel1.at(i);
+                    const QStringList parts = ReportRows::ListingLine(i, temperature, &humidity,
+                                                                      ReportRows::MonthListingFormat())
+                                                  .split(QLatin1Char('|'));
                     HPDF_Page_SetFontAndSize(page, regular, TextSize);
-                    for (int i = 0; i < 5; ++i) {
-                        if (i == 3)
-                            HPDF_Page_SetRGBFill(page, row.temperature.r, row.temperature.g, row.temperature.b);
-                        else if (i == 4)
-                            HPDF_Page_SetRGBFill(page, row.humidity.r, row.humidity.g, row.humidity.b);
-                        HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.texts.at(i).constData());
+                    int column = 0;
+                    for (int p : { 0, 1, 2, 3, 5 }) {
+                        if (column == 3)
+                            fill(page, temperature.colours.first());
+                        else if (column == 4)
+                            fill(page, humidity.colours.first());
+                        QString text = parts.value(p).trimmed();
+                        text.remove(QLatin1String("--> ")).remove(QLatin1String(" <--"));
+                        HPDF_Page_TextOut(page, x + stops[column] + 4, y, text.toLatin1().constData());
+                        ++column;
                     }
                     HPDF_Page_SetRGBFill(page, 0, 0, 0);
                 });
@@ -424,21 +388,10 @@ void TuvoListing(benchmark::State& state)
     }
 }
 
-// The same five cells a line, split beforehand, drawn in place by the library.
+// The same five cells a line, made and split inside the timing, drawn in place by the library.
 void TuvoListingBare(benchmark::State& state)
 {
-    static const std::vector<QList<QByteArray>> rows = [] {
-        std::vector<QList<QByteArray>> all;
-        const DataSeries& series = SensorSeries();
-        for (int i = 0; i < RowCount; ++i) {
-            QList<QByteArray> texts;
-            for (const QString& part :
-                 ReportRows::PlainListingLine(i, series.channel0.at(i), series.channel3.at(i)).split(QLatin1Char('|')))
-                texts.append(part.trimmed().toLatin1());
-            all.push_back(texts);
-        }
-        return all;
-    }();
+    const DataSeries& series = SensorSeries();
     DataListingLayout layout;
     layout.blocksPerPage = 3;
     layout.firstX = 35;
@@ -447,12 +400,14 @@ void TuvoListingBare(benchmark::State& state)
     const int stops[6] = { 0, 25, 75, 150, 180, 210 };
     BareListing(
         state, layout, stops, ReportRows::SensorListingHeading(true).toLatin1(),
-        "Tuvo#T7654321 Sensor Serial:#0000000000000000 Description:\t\tFile Created at:01/03/24 12:00:00", rows.size(),
-        [&stops](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
-            const QList<QByteArray>& row = rows[index];
+        "Tuvo#T7654321 Sensor Serial:#0000000000000000 Description:\t\tFile Created at:01/03/24 12:00:00", size_t(RowCount),
+        [&stops, &series](HPDF_Page page, int x, float y, size_t index, HPDF_Font, HPDF_Font regular) {
+            const int i = int(index);
+            const QStringList parts
+                = ReportRows::PlainListingLine(i, series.channel0.at(i), series.channel3.at(i)).split(QLatin1Char('|'));
             HPDF_Page_SetFontAndSize(page, regular, TextSize);
-            for (int i = 0; i < 5; ++i)
-                HPDF_Page_TextOut(page, x + stops[i] + 4, y, row.at(i).constData());
+            for (int c = 0; c < 5 && c < parts.size(); ++c)
+                HPDF_Page_TextOut(page, x + stops[c] + 4, y, parts.at(c).trimmed().toLatin1().constData());
         },
         5);
 }

@@ -224,6 +224,7 @@ std::pair<QPoint, QPoint> TwoPoints(QCustomPlot* plot)
 
 // The window with the largest file of the model open and its graph shown (1400 x 1000); each
 // move goes to the graph widget as the mouse sends it, and the loop waits for its paint.
+// "replots" counts the moves measured that drew the whole widget.
 void TracerMovePainted(benchmark::State& state, WindowBench::Model model, const QString& deviceName)
 {
     WindowBench::Desk desk({ { model, deviceName } });
@@ -240,15 +241,24 @@ void TracerMovePainted(benchmark::State& state, WindowBench::Model model, const 
     Painted(plot, counter);
     const auto [a, b] = TwoPoints(plot);
     bool flip = false;
-    for (auto _ : state) {
-        const QPoint at = flip ? b : a;
+    const auto moveTo = [&](const QPoint& at) {
         QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(plot, &move);
-        if (!Painted(plot, counter))
+        return Painted(plot, counter);
+    };
+    // The first move makes the tracer and its layer, which the widget draws whole once: the
+    // moves measured are the ones after it.
+    moveTo(b);
+    moveTo(a);
+    int replots = 0;
+    QObject::connect(plot, &QCustomPlot::beforeReplot, [&] { ++replots; });
+    for (auto _ : state) {
+        if (!moveTo(flip ? b : a))
             state.SkipWithError("no paint after the move");
         flip = !flip;
     }
     state.counters["samples"] = double(desk.window.App()->m_loggers.value(0).m_values.value(0).size());
+    state.counters["replots"] = replots;
 }
 BENCHMARK_CAPTURE(TracerMovePainted, p1Lcd, WindowBench::Model::P1Lcd, QStringLiteral("p1Lcd"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TracerMovePainted, p1LcdRiH, WindowBench::Model::P1LcdRi, QStringLiteral("p1LcdRiH"))->Unit(benchmark::kMillisecond);
@@ -288,6 +298,10 @@ void BareTracerMovePainted(benchmark::State& state, WindowBench::Model model, co
     Painted(&bare, counter);
     const auto [a, b] = TwoPoints(&bare);
     bool flip = false;
+    for (int warm = 0; warm < 2; ++warm) {
+        bare.replot(QCustomPlot::rpQueuedReplot);
+        Painted(&bare, counter);
+    }
     for (auto _ : state) {
         const QPoint at = flip ? b : a;
         tracer->setGraphKey(bare.xAxis->pixelToCoord(at.x()));

@@ -1,8 +1,9 @@
 // The audit trail's check over all days, at one month, one year and ten years of three entries a
 // day: the check alone, opening the folder (what every login and start does), and an audited
-// action as the window makes it (the entry, then the day's state shown), beside the same action
-// followed by the check over all days. Beside them the bare
-// work: reading every day's two files and working out each entry's link. Each figure also gives
+// action as the window makes it on a day of its own (the day's first entry, then the day's state
+// shown), beside the same action followed by the check over all days. Beside them the bare
+// work: reading every day's two files and working out each entry's link; and a login as the
+// window makes it, with the check over all days an administrator sees. Each figure also gives
 // the growth exponent from the size before it (1: linear; 2: the square of the days).
 #include "benchmarks/benchmarkmain.h"
 
@@ -10,7 +11,9 @@
 #include "tests/fixtures/trailyears.h"
 #include "useradmin/auditdays.h"
 #include "useradmin/cuserstore.h"
+#include "useradmin/userentry.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -89,33 +92,41 @@ void BM_TrailOpenFolder(benchmark::State& state)
     Report(state, "open", seconds);
 }
 
-// A copy of the trail gets entries on the day after its last one; the first one, which starts
-// the day, is not timed. After each entry the window checks the day it went into and the
-// chain's end (whole: the check over all days, as the window made it after every entry before).
+// An audited action as the window makes it, each on a day of its own: the day's first entry (the
+// day's file and chain begun, linked to the day before), then the check of the day it went into
+// and of the chain's end (whole: the check over all days, as the window made it after every entry
+// before). Each iteration takes the day after the one before, in a copy of the trail per size, so
+// the trail is its size when the run starts and a few days longer at its end; "days" is its size
+// at the start. A fixed count of iterations keeps that growth the same for every size.
+constexpr int kActionIterations = 12;
+
 void TrailAuditedAction(benchmark::State& state, bool whole)
 {
     const int days = int(state.range(0));
     // Both ways go on in one copy per size: a second copy's anchors would only make the secrets
-    // file, which each entry's anchor rewrites, larger.
-    static std::map<int, QString> copies;
+    // file larger. The next day free in each copy.
+    static std::map<int, QDate> nextDay;
     const QString folder = Home().path() + QStringLiteral("/action%1").arg(days);
-    if (!copies.count(days) && !TrailYears::Write(folder, First, days))
-        qFatal("The trail could not be written");
-    copies.emplace(days, folder);
-    const QDate today = First.addDays(days);
-    CClock::SetNow(QDateTime(today, QTime(9, 0)));
+    if (!nextDay.count(days)) {
+        if (!TrailYears::Write(folder, First, days))
+            qFatal("The trail could not be written");
+        nextDay.emplace(days, First.addDays(days));
+    }
+    QDate& day = nextDay[days];
+    CClock::SetNow(QDateTime(day, QTime(9, 0)));
     CUserStore store;
     store.OpenFolder(folder, true);
-    store.AddAuditTrail(QStringLiteral("Login"));
     double seconds = 0;
     for (auto _ : state) {
+        CClock::SetNow(QDateTime(day, QTime(9, 0)));
         QElapsedTimer timer;
         timer.start();
         const bool written = store.AddAuditTrail(QStringLiteral("Settings changed"));
-        const AuditChain::Result result = whole ? store.VerifyAuditTrail(today) : store.VerifyAfterEntry(today);
+        const AuditChain::Result result = whole ? store.VerifyAuditTrail(day) : store.VerifyAfterEntry(day);
         seconds += timer.nsecsElapsed() / 1e9;
         if (!written || result.state != AuditChain::Result::Intact)
             state.SkipWithError("the entry was not written whole");
+        day = day.addDays(1);
     }
     CClock::Reset();
     Report(state, whole ? "action, whole check" : "action", seconds);
@@ -129,6 +140,65 @@ void BM_TrailAuditedAction(benchmark::State& state)
 void BM_TrailAuditedActionWholeCheck(benchmark::State& state)
 {
     TrailAuditedAction(state, true);
+}
+
+// A login of the administrator as the window makes it, each on a day of its own, in a copy of the
+// trail per size with its users file: the user's pause looked up, the password checked, the
+// login recorded in the users file, the "Login" entry with the check of its day, and the check
+// over all days that an administrator sees at the login. "days" is the trail's size at the start.
+constexpr int kLoginIterations = 6;
+
+void BM_TrailLogin(benchmark::State& state)
+{
+    const int days = int(state.range(0));
+    static std::map<int, QDate> nextDay;
+    const QString folder = Home().path() + QStringLiteral("/login%1").arg(days);
+    const QString password = QStringLiteral("Admin1xx");
+    if (!nextDay.count(days)) {
+        TrailYears::ConfigureKey();
+        const QDate today = First.addDays(days);
+        CClock::SetNow(QDateTime(today, QTime(8, 0)));
+        QDir().mkpath(folder);
+        CUserStore writer;
+        writer.OpenFolder(folder, true);
+        UserEntry admin;
+        admin.userName = UserEntry::AdminName;
+        admin.firstName = QStringLiteral("Ann");
+        admin.lastName = QStringLiteral("Admin");
+        admin.password = CUserStore::ProtectPassword(password);
+        admin.employeeNumber = QStringLiteral("0");
+        admin.expiry = QDateTime(today.addYears(5), QTime(0, 0));
+        admin.passwordRenewal = today.addYears(5);
+        admin.flags = UserEntry::Administrator | UserEntry::Active | UserEntry::UnblockedByAdministrator;
+        writer.m_users = { admin };
+        if (!writer.SaveUsers(writer.m_usersFile) || !TrailYears::Write(folder, First, days))
+            qFatal("The trail could not be written");
+        nextDay.emplace(days, today.addDays(1));
+    }
+    QDate& day = nextDay[days];
+    CClock::SetNow(QDateTime(day, QTime(8, 0)));
+    CUserStore store;
+    store.OpenFolder(folder, true);
+    double seconds = 0;
+    for (auto _ : state) {
+        CClock::SetNow(QDateTime(day, QTime(8, 0)));
+        store.m_currentUser = -1; // as the logout before it left it
+        QElapsedTimer timer;
+        timer.start();
+        const QString name = UserEntry::AdminName;
+        bool done = store.LoginWaitSeconds(name) == 0;
+        const int index = done ? store.Login(name, password) : -1;
+        done = index >= 0 && store.RecordLoginResult(name, true) && store.SetCurrentUser(store.FindUserByName(name))
+            && store.AddAuditTrail(QStringLiteral("Login"));
+        const AuditChain::Result result = store.VerifyAfterEntry(day);
+        const CUserStore::TrailCheck check = store.CheckAuditTrail();
+        seconds += timer.nsecsElapsed() / 1e9;
+        if (!done || result.state != AuditChain::Result::Intact || !check.IsClean())
+            state.SkipWithError("the login did not go through whole");
+        day = day.addDays(1);
+    }
+    CClock::Reset();
+    Report(state, "login", seconds);
 }
 
 void BM_TrailBare(benchmark::State& state)
@@ -170,8 +240,9 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_TrailBare)->Apply(Sizes);
 BENCHMARK(BM_TrailCheck)->Apply(Sizes);
 BENCHMARK(BM_TrailOpenFolder)->Apply(Sizes);
-BENCHMARK(BM_TrailAuditedAction)->Apply(Sizes);
-BENCHMARK(BM_TrailAuditedActionWholeCheck)->Apply(Sizes);
+BENCHMARK(BM_TrailAuditedAction)->Apply(Sizes)->Iterations(kActionIterations);
+BENCHMARK(BM_TrailAuditedActionWholeCheck)->Apply(Sizes)->Iterations(kActionIterations);
+BENCHMARK(BM_TrailLogin)->Apply(Sizes)->Iterations(kLoginIterations);
 
 int main(int argc, char** argv)
 {

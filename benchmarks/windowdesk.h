@@ -20,8 +20,10 @@ namespace WindowBench {
 
 using Model = CDataFileBuilder::Model;
 
-// A recording of the model of that many values (all channels together; 0: as many as its memory
-// holds), one record a minute.
+// A recording of the model of that many values (all channels together; 0: as many as its largest
+// memory holds), one record a minute. The largest memories: p1Lcd and p1LcdRi as their headers
+// give them, p1Ri 32,767 records of two words in its large file, Tuvo 65,535 records (its record
+// count is a 16-bit number).
 inline QByteArray Recording(Model model, const QString& deviceName, const QString& serial, int values = 0)
 {
     CDataFileBuilder builder(model, deviceName);
@@ -32,8 +34,15 @@ inline QByteArray Recording(Model model, const QString& deviceName, const QStrin
         switch (model) {
         case Model::P1Lcd: capacity = builder.P1Lcd().NbRecordsMax(); break;
         case Model::P1LcdRi: capacity = builder.P1LcdRi().NbRecordsMax(); break;
-        case Model::P1Ri: capacity = builder.P1Ri().NbRecordsMax(); break;
-        case Model::Tuvo: capacity = 2 * builder.Tuvo().NbRecordsMax(); break; // records of two words
+        case Model::P1Ri:
+            capacity = 2 * 32767;
+            builder.P1Ri().SetNbRecordsMax(quint16(capacity));
+            builder.SetFileSize(135168);
+            break;
+        case Model::Tuvo:
+            capacity = 2 * 65535; // records of two words
+            builder.Tuvo().SetNbRecordsMax(65535);
+            break;
         }
     }
     const int count = pairs ? capacity / 2 * 2 : capacity;

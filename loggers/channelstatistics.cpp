@@ -4,6 +4,7 @@
 #include "base/cmkt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -141,11 +142,13 @@ namespace {
 // What a channel's figures take from one value alone: whether it is a reading, its hundredths
 // in degrees Celsius for the alarm levels, and its shares of the MKT and the F0 (each an
 // exponential). A memory holds a few thousand distinct readings among its tens of thousands of
-// values, so these are worked out once per distinct value and looked up after that; the sums
-// still take them sample by sample in list order, so every figure is the same to the last digit.
+// values, and the same readings come back in every figure worked out of a recording (its
+// decoding, the alarm counting, a view on the graph, the next reload of a connected logger): the
+// facts of a value are worked out once and looked up after that. The sums still take them sample
+// by sample in list order, so every figure is the same to the last digit.
 struct ValueFacts
 {
-    quint64 key = 0; // the value's bits
+    quint64 key = ~quint64(0); // the value's bits
     double mktTerm = 0;
     double f0Rate = 0;
     qint16 hundredths = 0;
@@ -160,56 +163,63 @@ struct Passes
     bool levels;
 };
 
-class ValueMemo
+// The facts of the values met, for one way of reading a list (its unit, whether it carries the
+// probe's mark, the activation energy). A slot is found from the value's hundredths, so the
+// readings of a span of some eighty degrees each have a slot of their own; the value's bits
+// decide whether the slot holds its facts. Each thread keeps a few such tables of its own from
+// one list to the next.
+class FactsTable
 {
 public:
-    ValueMemo(const Counting& counting, const CMkt& mkt, const CF0Calculator& f0, Passes passes, bool table)
-        : m_counting(counting)
-        , m_mkt(mkt)
-        , m_f0(f0)
-        , m_passes(passes)
+    struct Context
     {
-        // Every slot starts as the facts of 0.0, so a look-up needs no mark of an empty slot.
-        if (table)
-            m_table.assign(kTableSize, Work(0.0));
+        Unit unit = Unit::Celsius;
+        bool probeMark = false;
+        double activationEnergy = 0; // kJ/mol, as the MKT takes it
+    };
+
+    // Empty slots: the bits of one NaN, with the facts of that NaN (no reading), so that a
+    // look-up needs no mark of an empty slot.
+    void Reset(const Context& context)
+    {
+        m_context = context;
+        m_slots.assign(kSize, ValueFacts());
+        m_mkt.Init(context.activationEnergy);
+    }
+    bool Matches(const Context& context, bool withMkt) const
+    {
+        return !m_slots.empty() && m_context.unit == context.unit && m_context.probeMark == context.probeMark
+            && (!withMkt || m_context.activationEnergy == context.activationEnergy);
     }
 
     const ValueFacts& Of(double value)
     {
         const quint64 bits = BitsOf(value);
-        ValueFacts& slot = m_table[Slot(bits)];
+        ValueFacts& slot = m_slots[Slot(value)];
         if (Q_UNLIKELY(slot.key != bits))
-            slot = Work(value);
+            slot = Work(value, m_context, m_mkt, m_f0);
         return slot;
     }
 
-    ValueFacts Work(double value) const
+    static ValueFacts Work(double value, const Context& context, const CMkt& mkt, const CF0Calculator& f0)
     {
         ValueFacts facts;
         facts.key = BitsOf(value);
-        facts.reading = IsReading(value, m_counting.unit, m_counting.probeMark);
+        facts.reading = IsReading(value, context.unit, context.probeMark);
         if (!facts.reading)
             return facts;
-        const double celsius = ToCelsius(value, m_counting.unit);
-        if (m_passes.mkt)
-            facts.mktTerm = m_mkt.Term(celsius);
-        if (m_passes.f0)
-            facts.f0Rate = m_f0.Rate(celsius);
-        if (m_passes.levels)
-            facts.hundredths = Hundredths(celsius);
+        const double celsius = ToCelsius(value, context.unit);
+        if (context.unit != Unit::Count) {
+            facts.mktTerm = mkt.Term(celsius);
+            facts.f0Rate = f0.Rate(celsius);
+        }
+        facts.hundredths = Hundredths(celsius);
         return facts;
     }
 
-    bool HasTable() const { return !m_table.empty(); }
-    // Ranges shorter than this (a narrow view on the graph) are worked out value by value: the
-    // table would cost more to set up than it saves.
-    static constexpr qsizetype kWorthATable = 2048;
-
 private:
-    // Two thousand slots hold the readings that a stretch of a recording goes through at once;
-    // the table stays in the processor's nearest caches.
     static constexpr int kSlotBits = 13;
-    static constexpr size_t kTableSize = size_t(1) << kSlotBits;
+    static constexpr size_t kSize = size_t(1) << kSlotBits;
 
     static quint64 BitsOf(double value)
     {
@@ -217,18 +227,41 @@ private:
         std::memcpy(&bits, &value, sizeof bits);
         return bits;
     }
-    static size_t Slot(quint64 bits)
+    // The value's hundredths rounded to a whole number, taken from the low bits of a sum whose
+    // exponent leaves no fraction (any value gives some slot; only the bits decide a match).
+    static size_t Slot(double value)
     {
-        // Neighbouring hundredths differ in their low mantissa bits as well as in their high
-        // ones: a multiplicative hash spreads both.
-        return size_t(((bits ^ (bits >> 32)) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+        const double shifted = value * 100.0 + 6755399441055744.0; // 1.5 x 2^52
+        return size_t(BitsOf(shifted)) & (kSize - 1);
     }
 
-    const Counting& m_counting;
-    const CMkt& m_mkt;
-    const CF0Calculator& m_f0;
-    const Passes m_passes;
-    std::vector<ValueFacts> m_table;
+    Context m_context;
+    CMkt m_mkt;
+    // Its rates depend on the temperature alone (the reference and z of steam sterilisation).
+    CF0Calculator m_f0 { 0 };
+    std::vector<ValueFacts> m_slots;
+};
+
+// The tables of this thread, the one used last first.
+class ThreadTables
+{
+public:
+    FactsTable& For(const FactsTable::Context& context, bool withMkt)
+    {
+        for (size_t i = 0; i < m_tables.size(); ++i) {
+            if (m_tables[i].Matches(context, withMkt)) {
+                std::rotate(m_tables.begin(), m_tables.begin() + qsizetype(i), m_tables.begin() + qsizetype(i) + 1);
+                return m_tables.front();
+            }
+        }
+        // The one used longest ago makes room.
+        std::rotate(m_tables.begin(), m_tables.end() - 1, m_tables.end());
+        m_tables.front().Reset(context);
+        return m_tables.front();
+    }
+
+private:
+    std::array<FactsTable, 4> m_tables;
 };
 
 struct Sums
@@ -274,21 +307,6 @@ void Pass(const double* data, qsizetype begin, qsizetype end, Sums& sums, Result
     }
 }
 
-template <bool WithMkt, bool WithF0, bool WithLevels>
-void PassWith(const double* data, qsizetype begin, qsizetype end, Sums& sums, Result& result, ValueMemo& memo)
-{
-    if (memo.HasTable()) {
-        Pass<WithMkt, WithF0, WithLevels>(data, begin, end, sums, result,
-                                          [&memo](double v) -> const ValueFacts& { return memo.Of(v); });
-        return;
-    }
-    ValueFacts single;
-    Pass<WithMkt, WithF0, WithLevels>(data, begin, end, sums, result, [&](double v) -> const ValueFacts& {
-        single = memo.Work(v);
-        return single;
-    });
-}
-
 } // namespace
 
 Result Compute(const QList<double>& values, qsizetype begin, qsizetype end, const Counting& counting)
@@ -305,24 +323,36 @@ Result Compute(const QList<double>& values, qsizetype begin, qsizetype end, cons
             sums.levels.reset();
     }
     const Passes passes { temperature && counting.mkt, temperature && counting.f0Interval != 0, sums.levels.has_value() };
-    // Only the exponentials and the scaling to hundredths are worth a table.
-    const bool table = (passes.mkt || passes.f0 || passes.levels) && end - begin >= ValueMemo::kWorthATable;
-    ValueMemo memo(counting, sums.mkt, sums.f0, passes, table);
-    // The exponentials run on the C library's scalar code (after the table's filling).
+    // The exponentials run on the C library's scalar code.
     VectorState::ClearUpperHalves();
 
     const double* data = values.constData();
-    // One loop for each combination of what is counted.
-    const int which = (passes.mkt ? 4 : 0) | (passes.f0 ? 2 : 0) | (passes.levels ? 1 : 0);
-    switch (which) {
-    case 0: PassWith<false, false, false>(data, begin, end, sums, result, memo); break;
-    case 1: PassWith<false, false, true>(data, begin, end, sums, result, memo); break;
-    case 2: PassWith<false, true, false>(data, begin, end, sums, result, memo); break;
-    case 3: PassWith<false, true, true>(data, begin, end, sums, result, memo); break;
-    case 4: PassWith<true, false, false>(data, begin, end, sums, result, memo); break;
-    case 5: PassWith<true, false, true>(data, begin, end, sums, result, memo); break;
-    case 6: PassWith<true, true, false>(data, begin, end, sums, result, memo); break;
-    default: PassWith<true, true, true>(data, begin, end, sums, result, memo); break;
+    const auto run = [&](auto facts) {
+        // One loop for each combination of what is counted.
+        const int which = (passes.mkt ? 4 : 0) | (passes.f0 ? 2 : 0) | (passes.levels ? 1 : 0);
+        switch (which) {
+        case 0: Pass<false, false, false>(data, begin, end, sums, result, facts); break;
+        case 1: Pass<false, false, true>(data, begin, end, sums, result, facts); break;
+        case 2: Pass<false, true, false>(data, begin, end, sums, result, facts); break;
+        case 3: Pass<false, true, true>(data, begin, end, sums, result, facts); break;
+        case 4: Pass<true, false, false>(data, begin, end, sums, result, facts); break;
+        case 5: Pass<true, false, true>(data, begin, end, sums, result, facts); break;
+        case 6: Pass<true, true, false>(data, begin, end, sums, result, facts); break;
+        default: Pass<true, true, true>(data, begin, end, sums, result, facts); break;
+        }
+    };
+    const FactsTable::Context context { counting.unit, counting.probeMark, sums.mkt.ActivationEnergy() };
+    if (passes.mkt || passes.f0 || passes.levels) {
+        static thread_local ThreadTables tables;
+        FactsTable& table = tables.For(context, passes.mkt);
+        run([&table](double v) -> const ValueFacts& { return table.Of(v); });
+    } else {
+        // Nothing but the reading rule: no exponential to keep.
+        ValueFacts single;
+        run([&](double v) -> const ValueFacts& {
+            single.reading = IsReading(v, context.unit, context.probeMark);
+            return single;
+        });
     }
     if (result.readings > 0)
         result.average = sums.sum / double(result.readings);

@@ -68,6 +68,11 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
         }
         return float(end - columns[column] - 6);
     };
+    // The rows share one text object, each cell moved to its place in it: a table of many rows
+    // writes no begin and end per cell, and the picture is the same as with one object per cell.
+    PdfTextObject text(page, 0, 0);
+    if (!text.IsOpen())
+        return;
     for (int t = 0; t < rows.size(); ++t) {
         bool bold = false;
         int i = 0;
@@ -95,11 +100,9 @@ void CPdf::DrawTextTable(int x, int y, int width, int height, QString title, QSt
                 font = m_fontBold;
             if (red)
                 SetFill(page, 1.0f, 0.0f, 0.0f);
-            {
-                PdfTextObject text(page, x + columns[qMin(i, 4)] + 4, y - 2 * pitch - t * m_tableTextSize + 2);
-                SetFont(font, m_tableTextSize);
-                ShowFitted(page, view, room(qMin(i, 4)));
-            }
+            SetFont(font, m_tableTextSize);
+            HPDF_Page_TextOut(page, x + columns[qMin(i, 4)] + 4, y - 2 * pitch - t * m_tableTextSize + 2, ""); // moves there
+            ShowFitted(page, view, room(qMin(i, 4)));
             if (red)
                 SetFill(page, 0.0f, 0.0f, 0.0f);
             ++i;

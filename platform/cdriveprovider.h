@@ -14,7 +14,8 @@ struct DriveInfo
 };
 
 // Lists the volumes on which a logger may be mounted. On Linux the mounted volumes come from
-// QStorageInfo (its name() is the volume label). Simulated drives (a folder with a label) can be
+// QStorageInfo (its name() is the volume label), read again only after the system's mount table
+// changed. Simulated drives (a folder with a label) can be
 // added for tests and demonstrations; none exists unless someone adds it.
 class CDriveProvider
 {
@@ -46,4 +47,6 @@ public:
     // Where the mounted volumes come from: QStorageInfo, unless a test sets a fixed list. An
     // empty function restores QStorageInfo.
     static void SetSystemVolumeSource(std::function<QList<SystemVolume>()> source);
+    // How often the system's mount table was read into the list so far.
+    static int MountTableReads();
 };

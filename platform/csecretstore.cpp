@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -19,12 +20,11 @@ constexpr int KeySize = 32;
 constexpr int NonceSize = 16;
 constexpr int MacSize = 32;
 const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-// What the reader and the writer of the secrets file take. It grows with its use: the audit trail
-// keeps an anchor of about 210 bytes a day for each user-administration folder, so the ordinary
-// settings limit (1 MiB) would be met after some 5,000 anchors, fourteen years of one folder, and
-// then every audited action would be refused. 64 MiB holds about 300,000 anchors: fifty years of
-// daily use for 16 folders, or twenty years for 40, and still keeps a runaway file from taking
-// the memory.
+// What the reader and the writer of a secrets file or part take: more than an ordinary settings
+// file (an earlier version kept an audit anchor of about 210 bytes a day for each
+// user-administration folder in the store itself, until they move into their months' parts the
+// first time the folder's days are looked at), and still a bound that keeps a runaway file from
+// taking the memory.
 constexpr qint64 MaxSecretsFileSize = 64 * 1024 * 1024;
 
 QByteArray RandomBytes(int n)
@@ -48,6 +48,25 @@ QString KeyPath(const QString& folder)
 QString SecretsPath(const QString& folder)
 {
     return folder + QStringLiteral("/PemtoSecrets.ini");
+}
+
+QString PartsFolder(const QString& folder)
+{
+    return folder + QStringLiteral("/PemtoSecrets.parts");
+}
+
+bool IsPartName(const QString& part)
+{
+    if (part.isEmpty() || part.size() > 128)
+        return false;
+    return std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+    });
+}
+
+QString PartPath(const QString& folder, const QString& part)
+{
+    return PartsFolder(folder) + QLatin1Char('/') + part + QStringLiteral(".ini");
 }
 
 QByteArray Key(const QString& folder, bool create, QString* error = nullptr)
@@ -118,23 +137,25 @@ bool Unseal(const QByteArray& key, const QString& name, const QString& stored, Q
     return true;
 }
 
-// The kept secrets by name. Read only: a store that does not exist yet is not made by looking
-// into it; a file the reader refuses holds none.
-SettingsFormat::Values Secrets(const QString& folder)
+// The kept secrets of a secrets file by name. Read only: a store that does not exist yet is not
+// made by looking into it; a file the reader refuses holds none.
+SettingsFormat::Values SecretsAt(const QString& path)
 {
-    const QString path = SecretsPath(folder);
     SettingsFormat::Values values;
     if (QFileInfo::exists(path))
         SettingsFormat::ReadFile(path, &values, nullptr, nullptr, CFileKind::Links::Follow, MaxSecretsFileSize);
     return values;
 }
 
-// Changes the secrets file through the one writer: the file is replaced only once the new one
-// is whole, so a full disk never costs the secrets already kept.
-bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>& change, QString* error = nullptr)
+SettingsFormat::Values Secrets(const QString& folder)
 {
-    QDir().mkpath(folder);
-    const QString path = SecretsPath(folder);
+    return SecretsAt(SecretsPath(folder));
+}
+
+// Changes a secrets file through the one writer: the file is replaced only once the new one is
+// whole, so a full disk never costs the secrets already kept.
+bool ChangeSecretsAt(const QString& path, const std::function<void(QSettings&)>& change, QString* error = nullptr)
+{
     QByteArray bytes;
     if (QFileInfo::exists(path)) {
         if (const QString problem = SettingsFormat::ReadBytes(path, &bytes, CFileKind::Links::Follow, MaxSecretsFileSize);
@@ -145,6 +166,38 @@ bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>&
         }
     }
     return CFileWriter::WriteSettings(path, bytes, change, error, OwnerOnly, CFileKind::Links::Follow, MaxSecretsFileSize);
+}
+
+bool ChangeSecrets(const QString& folder, const std::function<void(QSettings&)>& change, QString* error = nullptr)
+{
+    QDir().mkpath(folder);
+    return ChangeSecretsAt(SecretsPath(folder), change, error);
+}
+
+// The parts' folder, readable by its owner alone like the files in it.
+bool MakePartsFolder(const QString& folder, QString* error)
+{
+    const QString parts = PartsFolder(folder);
+    if (!QFileInfo(parts).isDir() && !QDir().mkpath(parts)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be made.").arg(parts);
+        return false;
+    }
+    QFile::setPermissions(parts, OwnerOnly | QFileDevice::ExeOwner);
+    return true;
+}
+
+// Unsealed secrets of values whose names start with prefix.
+QMap<QString, QString> Unsealed(const SettingsFormat::Values& stored, const QString& prefix, const QByteArray& key)
+{
+    QMap<QString, QString> secrets;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        QString secret;
+        if (it.key().startsWith(prefix) && !it.key().contains(u'/')
+            && Unseal(key, it.key(), it.value().toString(), &secret))
+            secrets.insert(it.key(), secret);
+    }
+    return secrets;
 }
 } // namespace
 
@@ -226,19 +279,11 @@ QStringList CSecretStore::Names(const QString& prefix, const QString& folder)
 
 QMap<QString, QString> CSecretStore::LoadAll(const QString& prefix, const QString& folder)
 {
-    QMap<QString, QString> secrets;
     const QString in = FolderOr(folder);
     const SettingsFormat::Values stored = Secrets(in);
     if (stored.isEmpty())
-        return secrets;
-    const QByteArray key = Key(in, false);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        QString secret;
-        if (it.key().startsWith(prefix) && !it.key().contains(u'/')
-            && Unseal(key, it.key(), it.value().toString(), &secret))
-            secrets.insert(it.key(), secret);
-    }
-    return secrets;
+        return {};
+    return Unsealed(stored, prefix, Key(in, false));
 }
 
 bool CSecretStore::StoreAll(const QMap<QString, QString>& secrets, QString* error, const QString& folder)
@@ -250,5 +295,82 @@ bool CSecretStore::StoreAll(const QMap<QString, QString>& secrets, QString* erro
     return ChangeSecrets(in, [&](QSettings& s) {
         for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
             s.setValue(it.key(), Seal(key, it.key(), it.value()));
+    }, error);
+}
+
+bool CSecretStore::StorePart(const QString& part, const QMap<QString, QString>& secrets, QString* error,
+                             const QString& folder)
+{
+    if (!IsPartName(part)) {
+        if (error)
+            *error = QStringLiteral("No part of the secrets is named %1.").arg(part);
+        return false;
+    }
+    const QString in = FolderOr(folder);
+    const QByteArray key = Key(in, true, error);
+    if (key.isEmpty() || !MakePartsFolder(in, error))
+        return false;
+    return ChangeSecretsAt(PartPath(in, part), [&](QSettings& s) {
+        for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
+            s.setValue(it.key(), Seal(key, it.key(), it.value()));
+    }, error);
+}
+
+QMap<QString, QString> CSecretStore::LoadPart(const QString& part, const QString& prefix, const QString& folder)
+{
+    if (!IsPartName(part))
+        return {};
+    const QString in = FolderOr(folder);
+    const SettingsFormat::Values stored = SecretsAt(PartPath(in, part));
+    if (stored.isEmpty())
+        return {};
+    return Unsealed(stored, prefix, Key(in, false));
+}
+
+QStringList CSecretStore::Parts(const QString& prefix, const QString& folder)
+{
+    QStringList parts;
+    const QDir dir(PartsFolder(FolderOr(folder)));
+    for (const QString& name : dir.entryList({ QStringLiteral("*.ini") }, QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString part = name.chopped(4);
+        if (part.startsWith(prefix) && IsPartName(part))
+            parts.append(part);
+    }
+    return parts;
+}
+
+bool CSecretStore::MoveToParts(const QString& prefix, const std::function<QString(const QString& name)>& partOf,
+                               QString* error, const QString& folder)
+{
+    const QString in = FolderOr(folder);
+    const SettingsFormat::Values stored = Secrets(in);
+    // Kept as they are: a sealed value holds under its own name wherever it is kept.
+    QMap<QString, QMap<QString, QVariant>> byPart;
+    QStringList moved;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (!it.key().startsWith(prefix) || it.key().contains(u'/'))
+            continue;
+        const QString part = partOf(it.key());
+        if (!IsPartName(part))
+            continue;
+        byPart[part].insert(it.key(), it.value());
+        moved.append(it.key());
+    }
+    if (moved.isEmpty())
+        return true;
+    if (!MakePartsFolder(in, error))
+        return false;
+    for (auto part = byPart.cbegin(); part != byPart.cend(); ++part) {
+        const bool kept = ChangeSecretsAt(PartPath(in, part.key()), [&](QSettings& s) {
+            for (auto it = part->cbegin(); it != part->cend(); ++it)
+                if (!s.contains(it.key()))
+                    s.setValue(it.key(), it.value());
+        }, error);
+        if (!kept)
+            return false;
+    }
+    return ChangeSecrets(in, [&](QSettings& s) {
+        for (const QString& name : std::as_const(moved))
+            s.remove(name);
     }, error);
 }

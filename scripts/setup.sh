@@ -8,7 +8,7 @@ packages=(
     qt6-translations-l10n
     libqcustomplot-dev libhpdf-dev zlib1g-dev libgl-dev libicu-dev
     fonts-crosextra-carlito fonts-liberation fonts-liberation2 fonts-noto-cjk fonts-dejavu-core
-    xvfb xauth poppler-utils poppler-data libbenchmark-dev
+    xvfb xauth poppler-utils poppler-data libbenchmark-dev python3
     clang libclang-rt-dev
 )
 

@@ -21,6 +21,7 @@
 struct AppSettings;
 class CFolderLock;
 class CUserAdminAnchors;
+class WorkProgress;
 
 // The widget-free half of the user administration: the users file, logins, the password rule,
 // rights, the automatic-logout countdown, the daily audit trail and backup and restore. It
@@ -186,6 +187,10 @@ public:
         bool IsClean() const { return broken.isEmpty() && missing.isEmpty(); }
     };
     TrailCheck CheckAuditTrail() const;
+    // Where a check over all days runs: the window runs it off its thread and shows that it is
+    // under way (check: the check, reporting the days done); without a runner it runs here.
+    using CheckRunner = std::function<void(const std::function<void(WorkProgress&)>& check)>;
+    static void SetCheckRunner(CheckRunner runner);
     // After an entry, the day it went into checked without reading the other days: its files
     // against the key, this computer's anchor of it and what the last check over all days knew
     // of it, and the chain's end (the day before still holds what the day's first line names
@@ -425,8 +430,13 @@ private:
         QSet<QDate> days;
         QDate since;
         QByteArray folderId;
+        QDate checkedOn; // the day the check was made
     };
     mutable CheckedTrail m_checked;
+    void TakeRecordedSince(TrailCheck& check, const QDate& before) const;
+    // Runs a check over all days through the runner; the progress of the running one.
+    void RunCheck(const std::function<void()>& check) const;
+    mutable WorkProgress* m_checkProgress = nullptr;
     // The first day of the folder from which every day must be chained.
     QDate ChainedSince() const;
     // The user-administration key: "[UserAdmin] key" of the configuration file, else a

@@ -2,6 +2,9 @@
 // users-file generations the trail records, and what proves a folder sealed.
 #include "useradmin/cuserstore.h"
 
+#include "base/cclock.h"
+#include "base/workprogress.h"
+
 #include "useradmin/auditdays.h"
 #include "useradmin/useradminrules.h"
 #include "useradmin/useradminanchors.h"
@@ -171,6 +174,36 @@ AuditChain::Result CUserStore::CheckDay(const QDate& day, const AuditChain::Anch
     return result;
 }
 
+namespace {
+CUserStore::CheckRunner& Runner()
+{
+    static CUserStore::CheckRunner runner;
+    return runner;
+}
+} // namespace
+
+void CUserStore::SetCheckRunner(CheckRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
+void CUserStore::RunCheck(const std::function<void()>& check) const
+{
+    // A check inside a running one (its thread) runs where it is.
+    const CheckRunner& runner = Runner();
+    if (!runner || m_checkProgress) {
+        check();
+        return;
+    }
+    // The key is found (or made and kept) here, not on the check's thread.
+    Key();
+    runner([this, &check](WorkProgress& progress) {
+        m_checkProgress = &progress;
+        check();
+        m_checkProgress = nullptr;
+    });
+}
+
 AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 {
     // The day as the check over all days sees it, in the same one pass: what later days
@@ -178,7 +211,8 @@ AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
     // computer's anchor shows it), which makes it broken here too after the entries this
     // computer can see.
     AuditChain::Result result;
-    const TrailCheck check = CheckTrail(day, &result);
+    TrailCheck check;
+    RunCheck([&] { check = CheckTrail(day, &result); });
     if ((result.state == AuditChain::Result::Intact || result.state == AuditChain::Result::Missing)
         && (check.broken.contains(day) || check.missing.contains(day))) {
         result.state = AuditChain::Result::Broken;
@@ -189,7 +223,9 @@ AuditChain::Result CUserStore::VerifyAuditTrail(const QDate& day) const
 
 CUserStore::TrailCheck CUserStore::CheckAuditTrail() const
 {
-    return CheckTrail(QDate(), nullptr);
+    TrailCheck check;
+    RunCheck([&] { check = CheckTrail(QDate(), nullptr); });
+    return check;
 }
 
 CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Result* focusResult) const
@@ -230,6 +266,8 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
     QMap<QDate, char> recorded;
     int entryOrder = 0;
     for (const QDate& day : days) {
+        if (m_checkProgress)
+            m_checkProgress->Report(check.days, days.size());
         ++check.days;
         QByteArray dayFile;
         QByteArray chain;
@@ -307,7 +345,7 @@ CUserStore::TrailCheck CUserStore::CheckTrail(const QDate& focus, AuditChain::Re
         check.broken.removeAll(day);
     std::sort(check.broken.begin(), check.broken.end());
     std::sort(check.missing.begin(), check.missing.end());
-    m_checked = { m_dir, check, references, present, since, folderId };
+    m_checked = { m_dir, check, references, present, since, folderId, CClock::Today() };
     return check;
 }
 
@@ -402,42 +440,106 @@ AuditChain::DayLink CUserStore::NewDayLink(const QDate& day) const
 {
     AuditChain::DayLink link;
     link.generation = KnownGeneration();
+    const CUserAdminAnchors anchors = Anchors();
+    const auto anchoredBefore = anchors.LastDayBefore(day);
+    // The day before is the last day with a chained entry. A day newer than every day this
+    // computer knows (from its last check over all days and its anchors) can only lie after the
+    // newest of those: the days from then on are looked for by their names, so a new day costs the
+    // same whatever the years of trail. Without such a day every chained day of the folder is
+    // looked at, from the newest back.
+    QDate known = anchoredBefore ? anchoredBefore->first : QDate();
+    if (m_checked.dir == m_dir && !m_dir.isEmpty())
+        for (const QDate& seen : std::as_const(m_checked.days))
+            if (seen < day && (!known.isValid() || seen > known))
+                known = seen;
     QByteArray chain;
-    const QList<QDate> chained = AuditDays::ChainedDaysIn(m_dir);
-    for (auto it = chained.crbegin(); it != chained.crend() && !link.previousDay.isValid(); ++it) {
-        if (*it >= day)
-            continue;
-        chain = ReadFileBytes(AuditChainPath(*it));
-        if (AuditChain::LineCount(chain) > 0)
-            link.previousDay = *it;
+    if (known.isValid()) {
+        for (QDate d = day.addDays(-1); d >= known && !link.previousDay.isValid(); d = d.addDays(-1)) {
+            chain = ReadFileBytes(AuditChainPath(d));
+            if (AuditChain::LineCount(chain) > 0)
+                link.previousDay = d;
+        }
+    }
+    if (!link.previousDay.isValid()) {
+        const QList<QDate> chained = AuditDays::ChainedDaysIn(m_dir);
+        for (auto it = chained.crbegin(); it != chained.crend() && !link.previousDay.isValid(); ++it) {
+            if (*it >= day)
+                continue;
+            chain = ReadFileBytes(AuditChainPath(*it));
+            if (AuditChain::LineCount(chain) > 0)
+                link.previousDay = *it;
+        }
     }
     if (link.previousDay.isValid())
         link.previous = { AuditChain::LineCount(chain), AuditChain::LastLink(chain, link.previousDay) };
     // A newer day anchored here, or the same day anchored longer than it now is, is named as
     // this computer knew it: its loss then shows on every computer.
-    const CUserAdminAnchors anchors = Anchors();
-    QDate anchored;
-    for (const QDate& known : anchors.Days())
-        if (known < day)
-            anchored = known;
-    if (anchored.isValid()
-        && (!link.previousDay.isValid() || anchored > link.previousDay
-            || (anchored == link.previousDay && !AuditChain::Holds(chain, anchors.Day(anchored))))) {
-        link.previousDay = anchored;
-        link.previous = anchors.Day(anchored);
+    if (anchoredBefore) {
+        const auto& [anchored, anchor] = *anchoredBefore;
+        if (!link.previousDay.isValid() || anchored > link.previousDay
+            || (anchored == link.previousDay && !AuditChain::Holds(chain, anchor))) {
+            link.previousDay = anchored;
+            link.previous = anchor;
+        }
     }
-    // The folder it belongs to, and every day known to be broken or missing, carried on.
+    // The folder it belongs to, and every day known to be broken or missing, carried on: as the
+    // last check over all days found them, with what every entry since found (each computer
+    // checks all days at its start and its logins, and records what it finds in the trail).
     link.folder = m_folderId.isEmpty() ? KnownFolderId(nullptr) : m_folderId;
-    if (!link.folder.isEmpty() || Anchors().IsAnchored()) {
-        const TrailCheck check = CheckAuditTrail();
-        for (const QDate& broken : check.broken)
+    if (!link.folder.isEmpty() || anchors.IsAnchored()) {
+        TrailCheck check = LastTrailCheck();
+        TakeRecordedSince(check, day);
+        for (const QDate& broken : std::as_const(check.broken))
             if (broken < day)
                 link.findings.insert(broken, AuditChain::FoundBroken);
-        for (const QDate& missing : check.missing)
+        for (const QDate& missing : std::as_const(check.missing))
             if (missing < day)
                 link.findings.insert(missing, AuditChain::FoundMissing);
     }
     return link;
+}
+
+// What the trail came to record after the last check over all days, each in order: a day found
+// broken or missing, or brought back by a restore. Entries are only ever added to the day they
+// are written on, so they stand in the days from the check's day on (a few days, whatever the
+// years of trail); a check older than a year is made again instead.
+void CUserStore::TakeRecordedSince(TrailCheck& check, const QDate& before) const
+{
+    constexpr qint64 kLongestLook = 366;
+    if (m_checked.dir != m_dir || !m_checked.checkedOn.isValid()
+        || m_checked.checkedOn.daysTo(before) > kLongestLook) {
+        check = CheckAuditTrail();
+        return;
+    }
+    const CUserAdminAnchors anchors = Anchors();
+    for (QDate day = m_checked.checkedOn; day < before; day = day.addDays(1)) {
+        QByteArray dayFile;
+        QByteArray chain;
+        const AuditChain::Result result = CheckDay(day, anchors.Day(day), m_checked.references.value(day),
+                                                   m_checked.since, m_checked.folderId, &dayFile, &chain);
+        if (result.entries == 0 && chain.isEmpty())
+            continue;
+        const bool broken = result.state == AuditChain::Result::Broken;
+        const QList<QByteArray> entries = broken ? AuditChain::AuthenticEntries(Key(), day, dayFile, chain)
+                                                 : AuditChain::Entries(dayFile, chain, result.entries);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            TrailRecords::DayState state;
+            QDate named;
+            if (!TrailRecords::ParseDay(EntryText(entries.at(i)), &state, &named))
+                continue;
+            if (state == TrailRecords::DayState::Restored) {
+                if (!broken || i < result.entries) {
+                    check.broken.removeAll(named);
+                    check.missing.removeAll(named);
+                }
+            } else if (state == TrailRecords::DayState::Missing) {
+                check.broken.removeAll(named);
+                AddOnce(check.missing, named);
+            } else if (!check.missing.contains(named)) {
+                AddOnce(check.broken, named);
+            }
+        }
+    }
 }
 
 quint64 CUserStore::KnownGeneration() const

@@ -5,11 +5,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QtDebug>
 
 #include <algorithm>
 
 namespace {
 const QString SinceFormat = QStringLiteral("yyyyMMdd");
+const QString MonthFormat = QStringLiteral("yyyyMM");
 const QString SinceName = QStringLiteral("since");
 const QString GenerationName = QStringLiteral("generation");
 const QString DigestName = QStringLiteral("digest");
@@ -52,47 +56,115 @@ bool CUserAdminAnchors::Anchor(const QDate& since)
     return CSecretStore::Store(m_prefix + SinceName, since.toString(SinceFormat), nullptr, m_store);
 }
 
-AuditChain::Anchor CUserAdminAnchors::Day(const QDate& day) const
+// The days' anchors are kept a month to a part of the secret store, so that an audited action
+// reads and rewrites its month alone, whatever the years of trail.
+QString CUserAdminAnchors::DayName(const QDate& day) const
 {
-    return AuditChain::ParseAnchor(CSecretStore::Load(m_prefix + day.toString(SinceFormat), m_store).toLatin1());
+    return m_prefix + day.toString(SinceFormat);
 }
 
-bool CUserAdminAnchors::SetDay(const QDate& day, const AuditChain::Anchor& anchor)
+QString CUserAdminAnchors::MonthPart(const QDate& day) const
 {
-    return CSecretStore::Store(m_prefix + day.toString(SinceFormat), QString::fromLatin1(AuditChain::AnchorText(anchor)),
-                               nullptr, m_store);
+    return m_prefix + day.toString(MonthFormat);
 }
 
-QList<QDate> CUserAdminAnchors::Days() const
+QDate CUserAdminAnchors::DayOfName(const QString& name) const
 {
-    QList<QDate> days;
-    for (const QString& name : CSecretStore::Names(m_prefix, m_store)) {
-        const QDate day = QDate::fromString(name.mid(m_prefix.size()), SinceFormat);
-        if (day.isValid())
-            days.append(day);
-    }
-    std::sort(days.begin(), days.end());
-    return days;
+    const QString rest = name.mid(m_prefix.size());
+    return rest.size() == SinceFormat.size() ? QDate::fromString(rest, SinceFormat) : QDate();
 }
 
-QMap<QDate, AuditChain::Anchor> CUserAdminAnchors::AllDays() const
+// An earlier version kept every day's anchor in the store itself; they move into their months
+// once, the first time this process looks at the folder's days (a month's part keeps an anchor it
+// already has).
+void CUserAdminAnchors::MoveEarlierDays() const
+{
+    static QMutex mutex;
+    static QSet<QString> moved;
+    const QString store = (m_store.isEmpty() ? CSecretStore::Folder() : m_store) + QLatin1Char('|') + m_prefix;
+    const QMutexLocker lock(&mutex);
+    if (moved.contains(store))
+        return;
+    QString error;
+    const bool done = CSecretStore::MoveToParts(m_prefix, [this](const QString& name) {
+        const QDate day = DayOfName(name);
+        return day.isValid() ? MonthPart(day) : QString();
+    }, &error, m_store);
+    if (done)
+        moved.insert(store);
+    else
+        qWarning().noquote() << QStringLiteral("The audit anchors could not be moved into their months: %1").arg(error);
+}
+
+QMap<QDate, AuditChain::Anchor> CUserAdminAnchors::DaysOfPart(const QString& part, const QString& prefix) const
 {
     QMap<QDate, AuditChain::Anchor> anchors;
-    const QMap<QString, QString> secrets = CSecretStore::LoadAll(m_prefix, m_store);
+    const QMap<QString, QString> secrets = CSecretStore::LoadPart(part, prefix, m_store);
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it) {
-        const QDate day = QDate::fromString(it.key().mid(m_prefix.size()), SinceFormat);
+        const QDate day = DayOfName(it.key());
         if (day.isValid())
             anchors.insert(day, AuditChain::ParseAnchor(it.value().toLatin1()));
     }
     return anchors;
 }
 
+AuditChain::Anchor CUserAdminAnchors::Day(const QDate& day) const
+{
+    if (!day.isValid())
+        return {};
+    MoveEarlierDays();
+    return DaysOfPart(MonthPart(day), DayName(day)).value(day);
+}
+
+bool CUserAdminAnchors::SetDay(const QDate& day, const AuditChain::Anchor& anchor)
+{
+    return SetDays({ { day, anchor } });
+}
+
+QList<QDate> CUserAdminAnchors::Days() const
+{
+    return AllDays().keys();
+}
+
+QMap<QDate, AuditChain::Anchor> CUserAdminAnchors::AllDays() const
+{
+    MoveEarlierDays();
+    QMap<QDate, AuditChain::Anchor> anchors;
+    for (const QString& part : CSecretStore::Parts(m_prefix, m_store))
+        anchors.insert(DaysOfPart(part, m_prefix));
+    return anchors;
+}
+
+std::optional<std::pair<QDate, AuditChain::Anchor>> CUserAdminAnchors::LastDayBefore(const QDate& day) const
+{
+    MoveEarlierDays();
+    const QString month = MonthPart(day);
+    const QStringList parts = CSecretStore::Parts(m_prefix, m_store);
+    // The months from the day's own back, until one holds a day before it.
+    for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
+        if (*it > month)
+            continue;
+        const QMap<QDate, AuditChain::Anchor> anchors = DaysOfPart(*it, m_prefix);
+        auto below = anchors.lowerBound(day);
+        if (below != anchors.cbegin()) {
+            --below;
+            return std::make_pair(below.key(), below.value());
+        }
+    }
+    return std::nullopt;
+}
+
 bool CUserAdminAnchors::SetDays(const QMap<QDate, AuditChain::Anchor>& anchors)
 {
-    QMap<QString, QString> secrets;
+    MoveEarlierDays();
+    QMap<QString, QMap<QString, QString>> months;
     for (auto it = anchors.cbegin(); it != anchors.cend(); ++it)
-        secrets.insert(m_prefix + it.key().toString(SinceFormat), QString::fromLatin1(AuditChain::AnchorText(it.value())));
-    return CSecretStore::StoreAll(secrets, nullptr, m_store);
+        if (it.key().isValid())
+            months[MonthPart(it.key())].insert(DayName(it.key()), QString::fromLatin1(AuditChain::AnchorText(it.value())));
+    for (auto month = months.cbegin(); month != months.cend(); ++month)
+        if (!CSecretStore::StorePart(month.key(), month.value(), nullptr, m_store))
+            return false;
+    return true;
 }
 
 quint64 CUserAdminAnchors::UsersGeneration() const

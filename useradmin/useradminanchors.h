@@ -7,6 +7,9 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 // What this computer knows of a user-administration folder, kept in the protected secret store
 // outside the folder, so that whoever can edit the folder cannot edit it too: since which day
 // the folder's audit days are chained (the folder counts as anchored once this program has
@@ -29,13 +32,17 @@ public:
     // Anchors the folder with its days chained from since on, or moves since earlier.
     bool Anchor(const QDate& since);
 
+    // A day's anchor is kept with those of its month, apart from the other months: reading or
+    // setting it reads and rewrites its month alone.
     AuditChain::Anchor Day(const QDate& day) const;
     bool SetDay(const QDate& day, const AuditChain::Anchor& anchor);
     // Every day anchored here, in order.
     QList<QDate> Days() const;
-    // Every day's anchor, read at once (one read of the store for all days).
+    // Every day's anchor, read at once (one read of each month).
     QMap<QDate, AuditChain::Anchor> AllDays() const;
-    // Sets many days' anchors in one write of the store.
+    // The last day before `day` anchored here, with its anchor: read from the day's month back.
+    std::optional<std::pair<QDate, AuditChain::Anchor>> LastDayBefore(const QDate& day) const;
+    // Sets many days' anchors in one write of each month.
     bool SetDays(const QMap<QDate, AuditChain::Anchor>& anchors);
 
     // The newest generation of the users file seen here; 0 before any.
@@ -65,6 +72,12 @@ public:
     bool SetSeenBeforeRestore(quint64 generation);
 
 private:
+    QString DayName(const QDate& day) const;
+    QString MonthPart(const QDate& day) const;
+    QDate DayOfName(const QString& name) const;
+    void MoveEarlierDays() const;
+    QMap<QDate, AuditChain::Anchor> DaysOfPart(const QString& part, const QString& prefix) const;
+
     QString m_prefix;
     QString m_store;
 };

@@ -10,8 +10,21 @@ CProduction::CProduction(QObject* parent, AppSettings* settings) : QObject(paren
     // Production mode is off after every start: a line is armed only on purpose.
     m_settings->prodStatus &= ~ProductionOptions::Mask(ProductionOptions::StressTestEnable);
     m_timer = new QTimer(this);
+    m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &CProduction::Timer);
-    m_timer->start(100);
+    Wake();
+}
+
+bool CProduction::Due() const
+{
+    return IsOptionSet(*m_settings, ProductionOptions::StressTestEnable) || m_state != 0 || m_wait > 0
+        || IsStepRunning();
+}
+
+void CProduction::Wake()
+{
+    if (Due() && !m_timer->isActive())
+        m_timer->start();
 }
 
 CProduction::~CProduction() = default;
@@ -25,6 +38,8 @@ void CProduction::SetHost(std::unique_ptr<CProductionHost> host)
 void CProduction::Timer()
 {
     Tick();
+    if (!Due())
+        m_timer->stop();
 }
 
 int CProduction::LoggerCount() const

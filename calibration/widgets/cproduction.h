@@ -9,9 +9,10 @@
 class CProductionHost;
 class QTimer;
 
-// The production procedure of the application: steps itself on its own 100 ms timer and
-// reaches the open loggers, the server and the window through its host. Until the window sets
-// the host, the run sees no logger and shows nothing.
+// The production procedure of the application: steps itself on its own 100 ms timer while a run
+// is armed or under way (Wake starts it; it stops itself once nothing is due, so an idle program
+// is not woken ten times a second) and reaches the open loggers, the server and the window
+// through its host. Until the window sets the host, the run sees no logger and shows nothing.
 class CProduction : public QObject, public ProductionProcedure
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     // The window's host (owned; the window outlives the application object that owns this
     // procedure). Setting one empties the status line.
     void SetHost(std::unique_ptr<CProductionHost> host);
+    // Starts the timer when a step is due: the run is armed, or a step runs, waits or is to be
+    // ended.
+    void Wake();
+    bool Due() const;
 
     QTimer* m_timer = nullptr;
     std::unique_ptr<CProductionHost> m_host;

@@ -128,18 +128,45 @@ bool Cp1LcdRi::LoopWrapped() const
     return Pemto.Status2Bit(Block::kStatus2LoopWrapped) && Pemto.HasLoopCounters() && Pemto.ValuesPerRecord() != 0;
 }
 
+namespace {
+// Where the words of a recording lie in the memory, worked out once per recording: the record's
+// width, and for a wrapped loop memory where its oldest record is. A word's place is then plain
+// arithmetic, with nothing of the header read again.
+struct MemoryOrder
+{
+    qint64 width = 0;
+    bool wrapped = false;
+    qint64 records = 0;
+    qint64 written = 0;
+
+    qint64 Word(qint64 word) const
+    {
+        if (!wrapped)
+            return word;
+        const qint64 record = word / width;
+        // Words after the last whole record are no record of the loop: they stay where they are.
+        if (record >= records)
+            return word;
+        return RecordingCut::WrappedRecord(record, written, records) * width + word % width;
+    }
+};
+
+MemoryOrder OrderOf(const Cp1LcdRi& model, int width, quint32 held)
+{
+    MemoryOrder order;
+    order.width = width;
+    order.wrapped = width > 0 && model.LoopWrapped();
+    if (order.wrapped) {
+        order.records = qint64(held) / width;
+        order.written = model.Pemto.RecNbLoop() / width;
+    }
+    return order;
+}
+} // namespace
+
 qint64 Cp1LcdRi::WordInMemory(qint64 word, quint32 held) const
 {
-    const int width = RecordWords();
-    if (!LoopWrapped() || width <= 0)
-        return word;
-    const qint64 records = qint64(held) / width;
-    const qint64 record = word / width;
-    // Words after the last whole record are no record of the loop: they stay where they are.
-    if (record >= records)
-        return word;
-    const qint64 written = Pemto.RecNbLoop() / width;
-    return RecordingCut::WrappedRecord(record, written, records) * width + word % width;
+    return OrderOf(*this, RecordWords(), held).Word(word);
 }
 
 QByteArray Cp1LcdRi::InRecordingOrder(quint32 counted) const
@@ -147,8 +174,9 @@ QByteArray Cp1LcdRi::InRecordingOrder(quint32 counted) const
     QByteArray ordered = m_raw;
     const quint32 count = HeldValues(counted);
     const qint64 start = Pemto.SampleOffset();
+    const MemoryOrder order = OrderOf(*this, RecordWords(), count);
     for (qint64 w = 0; w < count; ++w) {
-        const qint64 from = start + 2 * WordInMemory(w, count);
+        const qint64 from = start + 2 * order.Word(w);
         if (from >= start && from + 1 < m_raw.size()) {
             ordered[start + 2 * w] = m_raw.at(from);
             ordered[start + 2 * w + 1] = m_raw.at(from + 1);
@@ -206,7 +234,8 @@ void Cp1LcdRi::DecodeSamples(LoggerEntry& entry, bool wholeRecording)
     const qint64 end = SampleAreaEnd(m_raw, dataStart, 2, count);
     const WordReader words(m_raw, dataStart, end);
     // Word w of a record in the order recorded, wherever a wrapped memory keeps it.
-    auto position = [&](qint64 w) { return dataStart + 2 * WordInMemory(w, count); };
+    const MemoryOrder order = OrderOf(*this, width, count);
+    auto position = [&](qint64 w) { return dataStart + 2 * order.Word(w); };
     const qint64 records = width > 0 ? count / width : 0;
 
     // Each record decoded lies at its own place in the sample area, so the area bounds the lists.

@@ -93,8 +93,10 @@ void CWindowLoopHost::SetCalibration()
 
 void CWindowLoopHost::ProductionStep(int start)
 {
-    if (m_window.m_production)
+    if (m_window.m_production) {
         m_window.m_production->Process(start);
+        m_window.m_production->Wake();
+    }
 }
 
 void CWindowLoopHost::PlaySound(const QString& resourcePath)

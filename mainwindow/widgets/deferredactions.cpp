@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "base/cdialogservice.h"
+#include "calibration/widgets/cproduction.h"
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "base/programtitle.h"
@@ -117,6 +118,9 @@ void MainWindow::Timer1s()
     ConfigurationDone(false);
     RequestCalibrationDates();
     ShowTimeZoneHint();
+    // A production run armed since (a template, the page) starts stepping.
+    if (m_production)
+        m_production->Wake();
 }
 
 void MainWindow::RequestCalibrationDates()

@@ -2,6 +2,7 @@
 // and menu handling, its view options and exports, and the graph's follow-ups that the fast
 // timer runs once the plot widget has finished its own event handling.
 #include "mainwindow/widgets/mainwindow.h"
+#include "mainwindow/widgets/windowwork.h"
 
 #include "base/temperatureunit.h"
 #include "settings/cfile.h"
@@ -108,8 +109,11 @@ void MainWindow::NewGraph(const QList<int>& selection, bool setRanges)
     m_plot = new CPlot;
     connect(m_plot, &CPlot::statisticsDue, this, &MainWindow::Wake);
     m_plot->m_viewRect = m_viewRect;
+    // Many curves are drawn a stage at a time, the window's loop turning between two.
+    m_plot->m_stageDrawing = true;
     m_plot->BuildPlot(&m_app->m_loggers, &selection, ui->m_widgetGraph, m_app->m_settings, setRanges,
                       ui->m_actionReassessment->isChecked());
+    m_work->DrawGraphStages();
     ShowViewStatistics(selection);
 }
 
@@ -145,6 +149,11 @@ void MainWindow::ShowSelection(const QList<int>& selection, bool fitRanges)
     NewGraph(shown, fitRanges);
     if (!m_plot)
         FillStatisticsTable(shown);
+}
+
+bool MainWindow::GraphBuilding() const
+{
+    return m_plot && (m_plot->BuildPending() || m_plot->StagesPending());
 }
 
 bool MainWindow::SaveGraphJpg(const QString& path, QString* reason)

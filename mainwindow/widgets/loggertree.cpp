@@ -12,15 +12,23 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QSignalBlocker>
 
 namespace {
 constexpr int TreeColumns = 7;
 constexpr int TreeColumnWidths[] = { 106, 80, 80 };
 
+// A state's strip is drawn once: a tree of many records shows few different states.
 QPixmap LedStrip(quint8 state)
 {
-    return CMainApp::LedStatusPixmap(state).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString key = QStringLiteral("pemtoLedStrip%1").arg(state);
+    QPixmap strip;
+    if (!QPixmapCache::find(key, &strip)) {
+        strip = CMainApp::LedStatusPixmap(state).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, strip);
+    }
+    return strip;
 }
 
 QPixmap LedColumn(quint8 state, bool allOff)

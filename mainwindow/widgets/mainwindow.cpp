@@ -18,6 +18,7 @@
 #include "mainwindow/widgets/settingshost.h"
 #include "presentation/widgets/cplot.h"
 #include "ui_mainwindow.h"
+#include "mainwindow/widgets/windowwork.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -306,6 +307,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_progressBar->setAlignment(Qt::AlignCenter);
     SetupLongWork();
 
+    // Before the application object: it opens the user administration, which checks the trail.
+    m_work = new CWindowWork(*this);
     m_app = new CMainApp(std::make_unique<CAppWindowAdapter>(*this), this);
     // Preferences that cannot be saved are said once, in a message that stays until read; it
     // comes once the step that saved is done.
@@ -338,9 +341,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer);
     Wake();
-    m_timer1s = new QTimer(this);
-    connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
-    m_timer1s->start(1000);
+    // The window's second comes with the application's, so an idle program wakes once a second.
+    connect(m_app->m_timer1Sec, &QTimer::timeout, this, &MainWindow::Timer1s);
 
     CSettings::StoreDefaultsOnFirstRun(std::make_unique<CWindowSettingsHost>(*this), m_app->m_settings, *m_app->m_file);
 
@@ -452,10 +454,12 @@ MainWindow::~MainWindow()
     // Running long work is stopped first: it writes no file while the window goes.
     delete m_longWork;
     m_longWork = nullptr;
+    // Checks made while the window goes run where they are asked for.
+    delete m_work;
+    m_work = nullptr;
     // The application object saves a moved legend and writes its audit entry while the window
     // still exists.
     m_timer->stop();
-    m_timer1s->stop();
     delete m_app;
     m_app = nullptr;
     static_cast<WindowParts&>(*this) = WindowParts(); // they were its children

@@ -30,6 +30,7 @@ class WorkProgress;
 class CPdf;
 class CPlot;
 class CWindowLoopHost;
+class CWindowWork;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
@@ -330,6 +331,7 @@ public:
     void Wake() override;
     // Whether the fast timer waits to tick: only while something is due.
     bool FastTimerRunning() const;
+    bool GraphBuilding() const; // the selection's graph is still being drawn step by step (graphview.cpp)
 
 private slots:
     // Connected by name when the form is built.
@@ -813,10 +815,7 @@ private:
     // (fileactions.cpp).
     void DecodeRecordAgain(int index);
     void AdaptStartOptionsToLanguage();
-    // Opening and closing (openclose.cpp): one model's file into a new record; the record
-    // list emptied of the record(s) closed, then the window, graph and table refreshed.
-    bool OpenModelFile(CLoggerModel* model, const QString& path, const QByteArray& bytes, bool wholeRecording);
-    // The command-line file, when the start is over; the open failures said in one box.
+    // Opening files (openclose.cpp). The command-line file, when the start is over; the open failures said in one box.
     void OpenCommandLineFile();
     void ReportOpenFailures(const QStringList& failures);
     void OpenP2File(const QString& path, const QByteArray& bytes);
@@ -970,7 +969,7 @@ private:
     CMainApp* m_app = nullptr;
     CWindowLoopHost* m_loopHost = nullptr; // how the application's one-second loop reaches us
     QTimer* m_timer = nullptr;
-    QTimer* m_timer1s = nullptr;
+    CWindowWork* m_work = nullptr; // work the window waits for off its thread (windowwork.cpp)
     QString m_pendingOpenPath;
     bool m_commandLineOpenDue = false; // the command-line file waits for the first detection pass
     CStatusProgressBar* m_progressBar = nullptr;

@@ -17,6 +17,8 @@
 #include "loggers/models/recordmodel.h"
 #include "loggers/widgets/modelform.h"
 #include "mainwindow/widgets/cwindowloophost.h"
+#include "mainwindow/widgets/windowwork.h"
+#include "base/workprogress.h"
 #include "presentation/widgets/cplot.h"
 #include "presentation/widgets/ctable.h"
 #include "app/cuseradmin.h"
@@ -100,6 +102,19 @@ void MainWindow::ReportOpenFailures(const QStringList& failures)
                                                    + QLatin1Char('\n') + failures.join(QStringLiteral("\n\n")));
 }
 
+namespace {
+// A batch of files holding more values than this is decoded off the window's thread, the window
+// showing its progress; fewer take less than the window may stand still.
+constexpr qint64 kWaitedValues = 256 * 1024;
+
+// A file taken into a model and a record, to be decoded.
+struct TakenFile
+{
+    CLoggerModel* model = nullptr;
+    LoggerEntry entry;
+};
+} // namespace
+
 void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool namesToo)
 {
     // The callers ask the user's right; this holds whatever else reaches here.
@@ -109,6 +124,46 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
     const auto fail = [&](const QString& path, const QString& reason) {
         if (failures)
             failures->append(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason);
+    };
+    // The files of the models are read and checked here, then decoded together (off the
+    // window's thread when they are many) and become records in the order given; the window
+    // then shows the last one once.
+    QList<TakenFile> taken;
+    qint64 values = 0;
+    const auto addTaken = [&] {
+        if (taken.isEmpty())
+            return;
+        const auto decode = [&taken, whole](WorkProgress& progress) {
+            for (qsizetype i = 0; i < taken.size(); ++i) {
+                RecordModel::DecodeFilled(*taken[i].model, taken[i].entry, whole);
+                progress.Report(i + 1, taken.size());
+            }
+        };
+        if (values > kWaitedValues) {
+            m_work->Wait(tr("Opening files..."), decode);
+        } else {
+            WorkProgress progress;
+            decode(progress);
+        }
+        bool selectionShown = false;
+        for (const TakenFile& file : std::as_const(taken)) {
+            m_app->m_loggers.append(file.entry);
+            // Window behaviour of its own per model: a p1Lcd file asks no password, a p1LcdRi
+            // file keeps the selection it shows.
+            if (file.model->ModelCode() == Cp1Lcd::kModelCode)
+                m_requestPasswordPrompt = false;
+            if (file.model->ModelCode() != Cp1LcdRi::kModelCode)
+                selectionShown = true;
+        }
+        const int index = int(m_app->m_loggers.size()) - 1;
+        m_app->m_currentIndex = index;
+        m_requestRefresh = true;
+        if (selectionShown)
+            ShowSelection(m_app->m_selection, true);
+        RefreshDataTable(index, false);
+        ShowPageAfterOpening();
+        taken.clear();
+        values = 0;
     };
     for (const QString& path : paths) {
         if (path.isEmpty())
@@ -134,45 +189,25 @@ void MainWindow::LoadFiles(const QStringList& paths, QStringList* failures, bool
             continue;
         }
         const SavedFile::Kind kind = SavedFile::Identify(bytes);
-        bool opened = true;
         // A p2 file holds a configuration block only, which its record keeps itself.
         if (kind.modelCode == CP2::kModelCode) {
+            addTaken();
             OpenP2File(path, bytes);
         } else if (CLoggerModel* model = LoggerModelFactory::Create(kind.modelCode, m_app)) {
-            opened = OpenModelFile(model, path, bytes, whole);
+            TakenFile file { model, LoggerEntry() };
+            RecordModel::Attach(file.entry, model);
+            if (!RecordModel::TakeFile(*model, file.entry, path, bytes, whole)) {
+                m_app->ReleaseModels({ model });
+                fail(path, CMainApp::RefusalText(SavedFile::Refusal::DoesNotEnd));
+                continue;
+            }
+            taken.append(file);
+            values += bytes.size() / 2;
         } else { // refused, or not a file the program opens (15 is the plain "p1")
             fail(path, CMainApp::RefusalText(kind.refusal));
-            continue;
         }
-        if (!opened)
-            fail(path, CMainApp::RefusalText(SavedFile::Refusal::DoesNotEnd));
     }
-}
-
-bool MainWindow::OpenModelFile(CLoggerModel* model, const QString& path, const QByteArray& bytes, bool wholeRecording)
-{
-    LoggerEntry entry;
-    RecordModel::Attach(entry, model);
-    if (!RecordModel::TakeFile(*model, entry, path, bytes, wholeRecording)) {
-        m_app->ReleaseModels({ model });
-        return false;
-    }
-    m_app->m_loggers.append(entry);
-    const int index = int(m_app->m_loggers.size()) - 1;
-    m_app->m_currentIndex = index;
-    m_requestRefresh = true;
-    // Window behaviour of its own per model: a p1Lcd file asks no password, a p1LcdRi file
-    // keeps the selection it shows.
-    if (model->ModelCode() == Cp1Lcd::kModelCode)
-        m_requestPasswordPrompt = false;
-
-    LoggerEntry& record = m_app->m_loggers[index];
-    RecordModel::DecodeFilled(*model, record, wholeRecording);
-    if (model->ModelCode() != Cp1LcdRi::kModelCode)
-        ShowSelection(m_app->m_selection, true);
-    RefreshDataTable(index, false);
-    ShowPageAfterOpening();
-    return true;
+    addTaken();
 }
 
 // p2 files carry only a configuration block. No open record is matched against them: each

@@ -9,6 +9,8 @@
 #include "loggers/recordtimes.h"
 #include "presentation/reportlogger.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,20 @@ QPen SolidPen(const QColor& color, int width)
     return QPen(QBrush(color), width, Qt::SolidLine);
 }
 
+} // namespace
+
+namespace {
+// A selection of this many loggers is built a few loggers a step, each step about this long.
+constexpr int kStagedFromLoggers = 12;
+constexpr qint64 kBuildStepMs = 30;
+// Curves of a selection this large are drawn in stages: fewer take less than a stage's time.
+constexpr int kStagedFromCurves = 24;
+// Each stage's layer has a picture of the widget's size, whose first drawing costs as much as a
+// few dozen curves: a stage draws about this many curves (a few milliseconds each), and their
+// number is bounded.
+constexpr int kCurvesPerStage = 48;
+constexpr int kMostStages = 10;
+const QString kStageLayer = QStringLiteral("pemtoStage%1");
 } // namespace
 
 CPlot::CPlot() : QObject(nullptr)
@@ -60,6 +76,9 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
     // The records may hold other samples now (a reassessment, a reload).
     m_statisticsFresh = false;
     ClearPlot(plot);
+    // The legend lists the curves once all are made (FillLegend): one by one, each would be
+    // looked for among the items already listed.
+    plot->setAutoAddPlottableToLegend(false);
     plot->setBackground(QBrush(settings.backgroundColor));
     if (!loggers) {
         ShowEmpty(nullptr, plot, settings);
@@ -85,26 +104,135 @@ void CPlot::BuildPlot(const QList<LoggerEntry>* loggers, const QList<int>* selec
             m_timeBase = common.keys;
     }
 
-    double xMin = 0;
-    double xMax = 0;
-    bool xSet = false;
-    for (int i = 0; i < n; ++i) {
-        const int index = selection->at(i);
-        const bool inList = index >= 0 && index < loggers->size();
+    m_build = PendingBuild { loggers, *selection, &settings, setRanges, reassessment };
+    // The stages the curves will take: the layers of those not made yet are made a step at a
+    // time, since the first picture of each costs as much as dozens of curves.
+    int curves = 0;
+    for (int index : *selection)
+        if (index >= 0 && index < loggers->size())
+            curves += int(loggers->at(index).m_channelPresent[0]) + int(loggers->at(index).m_channelPresent[1]);
+    m_build.stagesToMake = StagesFor(curves);
+    // A selection of many loggers is drawn a few at a time (BuildNext), the window's loop
+    // turning between two steps, the emptied graph shown meanwhile; any other at once.
+    if (m_stageDrawing && n >= kStagedFromLoggers) {
+        plot->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    while (BuildNext(plot, false)) {
+    }
+}
+
+bool CPlot::BuildNext(QCustomPlot* plot, bool timed)
+{
+    if (!BuildPending() || !plot)
+        return false;
+    PendingBuild& b = m_build;
+    const int n = int(b.selection.size());
+    // Timed, the last step (legend, stages and the replot) is a step of its own.
+    const bool finishNow = b.next >= n || !timed;
+    QElapsedTimer clock;
+    clock.start();
+    if (timed && b.stagesMade < b.stagesToMake)
+        StageLayer(plot, b.stagesMade++);
+    while (b.next < n && (!timed || clock.elapsed() < kBuildStepMs)) {
+        const int i = b.next++;
+        const int index = b.selection.at(i);
+        const bool inList = index >= 0 && index < b.loggers->size();
         // An index outside the list is drawn like a logger without records: nothing from it on.
         if (inList
-            && DrawLogger(loggers->at(index), i, plot, settings, setRanges, reassessment, &xMin, &xMax, &xSet))
+            && DrawLogger(b.loggers->at(index), i, plot, *b.settings, b.setRanges, b.reassessment, &b.xMin, &b.xMax,
+                          &b.xSet))
             continue;
         // Nothing drawn at all: what the widget showed before must not stay around an empty graph.
         if (i == 0)
-            ShowEmpty(inList ? &loggers->at(index) : nullptr, plot, settings);
-        break;
+            ShowEmpty(inList ? &b.loggers->at(index) : nullptr, plot, *b.settings);
+        b.next = n;
     }
+    if (b.next < n || !finishNow)
+        return true;
+    m_build = PendingBuild();
+    FillLegend(plot);
+    StageCurves(plot);
     // The view is what the axes show now, whether they were set here, kept, or set to the range
     // they already had (which tells the axis slots nothing).
     if (m_customPlot == plot)
         TakeView(plot, Qt::Horizontal | Qt::Vertical);
     plot->replot(QCustomPlot::rpRefreshHint);
+    return false;
+}
+
+void CPlot::FillLegend(QCustomPlot* plot)
+{
+    QCPLegend* legend = plot->legend;
+    if (m_legendCurves.isEmpty())
+        return;
+    // The rows at once; each item into its own row, found by its number.
+    legend->expandTo(int(m_legendCurves.size()), 1);
+    int row = 0;
+    for (QCPGraph* curve : std::as_const(m_legendCurves))
+        legend->addElement(row++, 0, new QCPPlottableLegendItem(legend, curve));
+    m_legendCurves.clear();
+}
+
+
+int CPlot::StagesFor(int curves) const
+{
+    if (!m_stageDrawing || curves < kStagedFromCurves)
+        return 0;
+    return std::clamp((curves + kCurvesPerStage - 1) / kCurvesPerStage, 2, kMostStages);
+}
+
+QCPLayer* CPlot::StageLayer(QCustomPlot* plot, int k)
+{
+    const QString name = kStageLayer.arg(k);
+    QCPLayer* layer = plot->layer(name);
+    if (!layer) {
+        QCPLayer* below = k == 0 ? plot->layer(QStringLiteral("main")) : StageLayer(plot, k - 1);
+        if (!below || !plot->addLayer(name, below, QCustomPlot::limAbove))
+            return nullptr;
+        layer = plot->layer(name);
+    }
+    layer->setVisible(false);
+    layer->setMode(QCPLayer::lmBuffered);
+    return layer;
+}
+
+void CPlot::StageCurves(QCustomPlot* plot)
+{
+    const int curves = plot->graphCount();
+    const int stages = StagesFor(curves);
+    // Many thick curves are drawn as segments (no joins): four times faster, and the joins of
+    // hundreds of curves are not told apart.
+    plot->setPlottingHint(QCP::phFastPolylines, stages > 0);
+    // The layers of an earlier build beyond these give their pictures back.
+    for (int k = stages; k < kMostStages; ++k)
+        if (QCPLayer* unused = plot->layer(kStageLayer.arg(k)))
+            unused->setMode(QCPLayer::lmLogical);
+    for (int k = 0; k < stages; ++k)
+        if (QCPLayer* layer = StageLayer(plot, k))
+            m_stageLayers.append(layer);
+    // In the order drawn: a later logger's curves lie above an earlier one's.
+    for (int i = 0; i < curves && !m_stageLayers.isEmpty(); ++i)
+        plot->graph(i)->setLayer(m_stageLayers.at(qsizetype(i) * m_stageLayers.size() / curves));
+    m_nextStage = 0;
+}
+
+void CPlot::ShowAllStages(QCustomPlot* plot)
+{
+    for (int i = 0; i < plot->layerCount(); ++i)
+        if (plot->layer(i)->name().startsWith(kStageLayer.left(kStageLayer.indexOf(QLatin1Char('%')))))
+            plot->layer(i)->setVisible(true);
+}
+
+bool CPlot::DrawNextStage(QCustomPlot* plot)
+{
+    if (!StagesPending() || !plot)
+        return false;
+    QCPLayer* layer = m_stageLayers.at(m_nextStage++);
+    layer->setVisible(true);
+    // The stage's own picture; the whole widget when its pictures are out of date.
+    layer->replot();
+    return StagesPending();
 }
 
 void CPlot::ShowEmpty(const LoggerEntry* record, QCustomPlot* plot, const AppSettings& settings)
@@ -411,8 +539,8 @@ QCPGraph* CPlot::AddCurve(QCustomPlot* plot, const QList<double>& keys, const QL
     QCPGraph* graph = plot->addGraph();
     graph->setName(name);
     // A curve without a name (a run between gaps) would give the legend an empty row.
-    if (name.isEmpty())
-        graph->removeFromLegend();
+    if (!name.isEmpty())
+        m_legendCurves.append(graph);
     graph->setPen(pen);
     // Paired by index: the shorter list decides.
     const qsizetype count = std::min(keys.size(), values.size());
@@ -595,8 +723,23 @@ void CPlot::ClearPlot(QCustomPlot* plot)
 {
     if (!plot)
         return;
-    while (plot->graphCount() > 0)
-        plot->removeGraph(0);
+    // The legend first, each item taken out where it stands and the rows closed up once: a
+    // graph removed with its item listed looks for it among all, and an item removed closes the
+    // rows up after it.
+    QCPLegend* legend = plot->legend;
+    for (int i = legend->elementCount() - 1; i >= 0; --i)
+        legend->removeAt(i);
+    legend->simplify();
+    plot->clearGraphs();
+    m_legendCurves.clear();
+    // The stages' layers stay for the next build, hidden, with their pictures (made again for
+    // every build they would cost more than their drawing).
+    for (QCPLayer* layer : std::as_const(m_stageLayers))
+        if (plot->layer(layer->name()) == layer)
+            layer->setVisible(false);
+    m_stageLayers.clear();
+    m_nextStage = 0;
+    m_build = PendingBuild();
     // The graphs are gone, and so are the curves these pointed to.
     m_graph = nullptr;
     m_graph2 = nullptr;

@@ -35,6 +35,24 @@ public:
                    QCustomPlot* plot, AppSettings& settings, bool setRanges, bool reassessment);
     // Removes from the widget every graph and every item this object put there.
     void ClearPlot(QCustomPlot* plot);
+    // Staged drawing, for the window: set before BuildPlot, a selection of many curves is built
+    // whole (curves, legend, axes) but its curves are drawn in stages, each on a layer of its
+    // own drawn alone, so the window's loop turns between two stages. BuildPlot draws the rest;
+    // DrawNextStage draws the next stage, true while more remain.
+    bool m_stageDrawing = false;
+    // The loggers of a selection of many are drawn a few at a time: BuildNext draws the next
+    // ones (timed: about a step's time), true while more remain; the last step lists the legend,
+    // stages the curves and asks for the replot.
+    bool BuildPending() const { return m_build.loggers != nullptr; }
+    bool BuildNext(QCustomPlot* plot, bool timed = true);
+    double BuildProgress() const
+    {
+        return m_build.selection.isEmpty() ? 1.0 : double(m_build.next) / double(m_build.selection.size());
+    }
+    bool DrawNextStage(QCustomPlot* plot);
+    bool StagesPending() const { return m_nextStage < m_stageLayers.size(); }
+    int StagesDrawn() const { return int(m_nextStage); }
+    int StageCount() const { return int(m_stageLayers.size()); }
 
     // A temperature in degrees Celsius in the display unit of the graph.
     double ToDisplayUnit(double x) const;
@@ -193,6 +211,37 @@ private:
     void AxisChanged(Qt::Orientation orientation);
     // m_viewRect from the ranges of the plot's axes of the given orientations.
     void TakeView(QCustomPlot* plot, Qt::Orientations which);
+
+    // The named curves in the order drawn, listed by the legend in one pass once all are made.
+    void FillLegend(QCustomPlot* plot);
+    QList<QCPGraph*> m_legendCurves;
+    // The curves' stages (layers of their own, hidden until drawn) and the next one to draw.
+    void StageCurves(QCustomPlot* plot);
+    // How many stages that many curves take (0: drawn at once), and stage k's layer, made when
+    // missing: hidden, with a picture of its own.
+    int StagesFor(int curves) const;
+    QCPLayer* StageLayer(QCustomPlot* plot, int k);
+    // Every stage of the widget shown, for a picture of the whole graph.
+    static void ShowAllStages(QCustomPlot* plot);
+    QList<QCPLayer*> m_stageLayers;
+    qsizetype m_nextStage = 0;
+
+    // What a build in steps has still to draw, and the x range of what it drew.
+    struct PendingBuild
+    {
+        const QList<LoggerEntry>* loggers = nullptr;
+        QList<int> selection;
+        AppSettings* settings = nullptr;
+        bool setRanges = false;
+        bool reassessment = false;
+        int next = 0;
+        double xMin = 0;
+        double xMax = 0;
+        bool xSet = false;
+        int stagesToMake = 0;
+        int stagesMade = 0;
+    };
+    PendingBuild m_build;
 
     bool m_lineUp = false;         // several loggers lined up on m_timeBase in this build
     double m_yLower = 0;           // the value axis the loggers drawn so far need

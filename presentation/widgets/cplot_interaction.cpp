@@ -172,6 +172,10 @@ QCPLayer* CPlot::TracerLayer(QCustomPlot* plot)
         plot->addLayer(kTracerLayer, below, QCustomPlot::limAbove);
         layer = plot->layer(kTracerLayer);
         layer->setMode(QCPLayer::lmBuffered);
+        // The overlay holds nothing of this graph (it draws no selection rectangle): drawn with
+        // the layers below it, every paint of a move composes one picture of the widget fewer.
+        if (QCPLayer* overlay = plot->layer(QStringLiteral("overlay")))
+            overlay->setMode(QCPLayer::lmLogical);
     } else if (below && layer->index() != below->index() + 1) {
         plot->moveLayer(layer, below, QCustomPlot::limAbove);
     }
@@ -368,6 +372,7 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path, QString* error)
 {
     if (!plot || path.isEmpty())
         return false;
+    ShowAllStages(plot);
     QImage image = plot->toPixmap(1024, 768, 1.0).toImage();
     const int dotsPerMeter = qRound(96 / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
@@ -386,6 +391,7 @@ void CPlot::CopyToClipboard(QCustomPlot* plot)
     QPalette palette = plot->palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     plot->setPalette(palette);
+    ShowAllStages(plot);
     QApplication::clipboard()->setPixmap(plot->toPixmap(plot->width(), plot->height(), 1.0));
 }
 

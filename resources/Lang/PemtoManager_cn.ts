@@ -3221,6 +3221,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>正在检查审计追踪...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ The texts stay as typed, and the reports of this program show them whole. Config
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>%1，%2 从一个备份恢复了用户管理，该备份的用户文件（第 %3 代）比已知的最新用户文件（第 %4 代）旧：%5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>正在打开文件...</translation>
     </message>
 </context>
 <context>

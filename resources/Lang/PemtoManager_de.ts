@@ -3221,6 +3221,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Audit-Trail wird geprüft...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Die Texte bleiben wie eingegeben, und die Berichte dieses Programms zeigen sie v
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Am %1 hat %2 die Benutzerverwaltung aus einer Sicherung wiederhergestellt, deren Benutzerdatei (Generation %3) älter ist als die neueste bekannte (Generation %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Dateien werden geöffnet...</translation>
     </message>
 </context>
 <context>

@@ -3221,6 +3221,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Kontrollerer revisionssporet...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Teksterne forbliver som indtastet, og dette programs rapporter viser dem fuldt u
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Den %1 gendannede %2 brugeradministrationen fra en sikkerhedskopi, hvis brugerfil (generation %3) er ældre end den nyeste kendte (generation %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Åbner filer...</translation>
     </message>
 </context>
 <context>

@@ -3221,6 +3221,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Comprobando la pista de auditoría...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Los textos se conservan tal como se escribieron, y los informes de este programa
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>El %1, %2 restauró la administración de usuarios desde una copia de seguridad cuyo archivo de usuarios (generación %3) es más antiguo que el más reciente conocido (generación %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Abriendo archivos...</translation>
     </message>
 </context>
 <context>

@@ -3221,6 +3221,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Vérification de la piste d&apos;audit...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Les textes restent tels que saisis, et les rapports de ce programme les affichen
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Le %1, %2 a restauré la gestion des utilisateurs depuis une sauvegarde dont le fichier des utilisateurs (génération %3) est plus ancien que le plus récent connu (génération %4) : %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Ouverture des fichiers...</translation>
     </message>
 </context>
 <context>

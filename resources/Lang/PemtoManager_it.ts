@@ -3221,6 +3221,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Verifica dell&apos;audit trail...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ I testi restano come digitati e i report di questo programma li mostrano per int
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Il %1, %2 ha ripristinato la gestione utenti da un backup il cui file utenti (generazione %3) è più vecchio del più recente noto (generazione %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Apertura dei file...</translation>
     </message>
 </context>
 <context>

@@ -3221,6 +3221,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Audittrail wordt gecontroleerd...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ De teksten blijven zoals getypt, en de rapporten van dit programma tonen ze voll
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Op %1 heeft %2 het gebruikersbeheer hersteld uit een back-up waarvan het gebruikersbestand (generatie %3) ouder is dan het nieuwste bekende (generatie %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Bestanden worden geopend...</translation>
     </message>
 </context>
 <context>

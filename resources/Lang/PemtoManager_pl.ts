@@ -3221,6 +3221,13 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Sprawdzanie ścieżki audytu...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Teksty pozostają takie, jak wpisano, a raporty tego programu pokazują je w ca�
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Dnia %1 %2 przywrócił zarządzanie użytkownikami z kopii zapasowej, której plik użytkowników (generacja %3) jest starszy niż najnowszy znany (generacja %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Otwieranie plików...</translation>
     </message>
 </context>
 <context>

@@ -3221,6 +3221,13 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>A verificar o registo de auditoria...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Os textos ficam tal como foram escritos, e os relatórios deste programa mostram
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Em %1, %2 restaurou a gestão de utilizadores a partir de uma cópia de segurança cujo ficheiro de utilizadores (geração %3) é mais antigo do que o mais recente conhecido (geração %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>A abrir ficheiros...</translation>
     </message>
 </context>
 <context>

@@ -3221,6 +3221,13 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>CWindowWork</name>
+    <message>
+        <source>Checking the audit trail...</source>
+        <translation>Đang kiểm tra nhật ký kiểm tra...</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationExchange</name>
     <message>
         <source>RTD table point %1 is out of range (reference 0 to 655.35, logger value 0 to 65535).</source>
@@ -5304,6 +5311,10 @@ Các văn bản được giữ nguyên như đã nhập, và các báo cáo củ
     <message>
         <source>On %1, %2 restored the user administration from a backup whose users file (generation %3) is older than the newest one known (generation %4): %5</source>
         <translation>Ngày %1, %2 đã khôi phục quản lý người dùng từ một bản sao lưu có tệp người dùng (thế hệ %3) cũ hơn tệp mới nhất đã biết (thế hệ %4): %5</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Đang mở tệp...</translation>
     </message>
 </context>
 <context>

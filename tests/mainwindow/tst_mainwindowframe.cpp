@@ -4,6 +4,8 @@
 #include "settings/cfile.h"
 #include "app/cmainapp.h"
 #include "calibration/productionoptions.h"
+#include "calibration/widgets/cproduction.h"
+#include "platform/cdriveprovider.h"
 #include "server/serverlinkstate.h"
 #include "dialogs/widgets/cpassask.h"
 #include "loggers/models/cp1lcd.h"
@@ -182,6 +184,40 @@ private slots:
         QVERIFY(window.FastTimerRunning());
         QTRY_VERIFY(!window.m_plot->m_statisticsDue);
         QTRY_VERIFY(!window.FastTimerRunning());
+    }
+
+    // With no logger and nothing due the program wakes once a second: no timer of the window,
+    // the application or the production runs more often (the production steps only while a run
+    // is armed), and a second's tick reads the system's mount table only when it changed.
+    void idleWakesOnceASecond()
+    {
+        MainWindow window;
+        QTRY_VERIFY(!window.FastTimerRunning());
+        const auto busyTimers = [&window] {
+            QStringList busy;
+            QList<QTimer*> timers = window.findChildren<QTimer*>();
+            timers += window.App()->findChildren<QTimer*>();
+            for (const QTimer* timer : std::as_const(timers))
+                if (timer->isActive() && timer->interval() < 1000)
+                    busy << timer->parent()->metaObject()->className() + QStringLiteral("/") + QString::number(timer->interval());
+            return busy;
+        };
+        QCOMPARE(busyTimers(), QStringList());
+        QVERIFY(window.App()->m_timer1Sec->isActive());
+        const int reads = CDriveProvider::MountTableReads();
+        for (int tick = 0; tick < 5; ++tick) {
+            window.App()->Timer1Sec();
+            window.Timer1s();
+        }
+        QVERIFY2(CDriveProvider::MountTableReads() - reads <= 1, qPrintable(QString::number(CDriveProvider::MountTableReads() - reads)));
+        QCOMPARE(busyTimers(), QStringList());
+
+        // Armed, the production steps on its own timer; disarmed, it stops again.
+        window.App()->m_settings.prodStatus |= ProductionOptions::Mask(ProductionOptions::StressTestEnable);
+        window.Timer1s();
+        QVERIFY(window.m_production->m_timer->isActive());
+        window.App()->m_settings.prodStatus &= ~ProductionOptions::Mask(ProductionOptions::StressTestEnable);
+        QTRY_VERIFY(!window.m_production->m_timer->isActive());
     }
 
     void passwordPrompt_data()

@@ -365,6 +365,56 @@ private slots:
         QCOMPARE(CSecretStore::Load(QStringLiteral("other")), QStringLiteral("more"));
     }
 
+    // Secrets kept in parts (a month of anchors each) are kept as the store keeps its own: sealed
+    // under the store's key, readable by their owner alone from the start, bound to their names;
+    // a part named outside its folder keeps nothing. The store's secrets move into parts as they
+    // were sealed, and a part keeps what it already holds.
+    void secretPartsKeptAsTheStore()
+    {
+        TestEnv::ResetSettings();
+        const mode_t mask = ::umask(0);
+        const bool stored = CSecretStore::StorePart(QStringLiteral("anchors_202401"),
+                                                    { { QStringLiteral("a_20240105"), QStringLiteral("s3cret") } });
+        ::umask(mask);
+        QVERIFY(stored);
+        const QString folder = CSecretStore::Folder() + QStringLiteral("/PemtoSecrets.parts");
+        const QString file = folder + QStringLiteral("/anchors_202401.ini");
+        QCOMPARE(CSecretStore::LoadPart(QStringLiteral("anchors_202401")).value(QStringLiteral("a_20240105")),
+                 QStringLiteral("s3cret"));
+        QVERIFY(!TestEnv::ReadFile(file).contains("s3cret"));
+        for (const auto& [path, mode] : { std::pair(folder, 0700), std::pair(file, 0600) }) {
+            struct stat st = {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), mode);
+        }
+        QSettings raw(file, QSettings::IniFormat);
+        raw.setValue(QStringLiteral("b_20240106"), raw.value(QStringLiteral("a_20240105")));
+        raw.sync();
+        QVERIFY(!CSecretStore::LoadPart(QStringLiteral("anchors_202401")).contains(QStringLiteral("b_20240106")));
+
+        for (const QString& bad : { QStringLiteral("../anchors"), QStringLiteral("a/b"), QString() }) {
+            QString error;
+            QVERIFY(!CSecretStore::StorePart(bad, { { QStringLiteral("x"), QStringLiteral("y") } }, &error));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(CSecretStore::LoadPart(bad).isEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(CSecretStore::Folder() + QStringLiteral("/anchors.ini")));
+        QCOMPARE(CSecretStore::Parts(QStringLiteral("anchors_")), QStringList { QStringLiteral("anchors_202401") });
+
+        QVERIFY(CSecretStore::StoreAll({ { QStringLiteral("a_20240105"), QStringLiteral("older") },
+                                         { QStringLiteral("a_20240210"), QStringLiteral("february") },
+                                         { QStringLiteral("a_since"), QStringLiteral("kept") } }));
+        const auto month = [](const QString& name) {
+            return name.endsWith(QLatin1String("since")) ? QString() : QStringLiteral("anchors_") + name.mid(2, 6);
+        };
+        QVERIFY(CSecretStore::MoveToParts(QStringLiteral("a_"), month));
+        QCOMPARE(CSecretStore::Names(QStringLiteral("a_")), QStringList { QStringLiteral("a_since") });
+        QCOMPARE(CSecretStore::LoadPart(QStringLiteral("anchors_202401")).value(QStringLiteral("a_20240105")),
+                 QStringLiteral("s3cret"));
+        QCOMPARE(CSecretStore::LoadPart(QStringLiteral("anchors_202402")).value(QStringLiteral("a_20240210")),
+                 QStringLiteral("february"));
+    }
+
     // Each way of writing a file of our own on a disk with room for only part of the new bytes:
     // it fails with the system's reason, and the folder holds what it held, byte for byte.
     void fileWriterKeepsTheOldFileWhenTheDiskIsFull_data()

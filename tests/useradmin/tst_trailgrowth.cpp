@@ -9,6 +9,8 @@
 #include "useradmin/cuserstore.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -54,6 +56,16 @@ QMap<QDate, AuditChain::Anchor> OtherFolderYears()
     for (int i = 0; i < 5500; ++i)
         anchors.insert(first.addDays(i), { 1 + i % 7, QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Sha256) });
     return anchors;
+}
+
+// The names an earlier version gave a folder's anchors in the store: a prefix made from the
+// folder's absolute path.
+QString OtherPrefix(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return QStringLiteral("userAdminAnchor_")
+        + QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(24))
+        + QLatin1Char('_');
 }
 
 bool SameAnchors(const QMap<QDate, AuditChain::Anchor>& a, const QMap<QDate, AuditChain::Anchor>& b)
@@ -154,18 +166,20 @@ private slots:
     }
 
     // A lab that keeps its trail for years, or keeps several trail folders, holds more anchors
-    // than an ordinary settings file holds: every path that reads or writes the secrets file
-    // takes it whole, so an audited action is still recorded and the check still passes.
-    void anchorsPastOneMebibyte_data()
+    // than an ordinary settings file holds: each is kept with its month, apart from the store, so
+    // the store stays small, a month's part holds at most a month, and every path that reads or
+    // writes anchors still works. Anchors an earlier version kept in the store itself move into
+    // their months the first time they are looked at, and still hold.
+    void anchorsKeptByMonth_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("audited action") << "action";
         QTest::newRow("check over all days") << "check";
         QTest::newRow("one secret stored and loaded") << "store";
         QTest::newRow("many anchors stored at once") << "store all";
-        QTest::newRow("a secret removed") << "remove";
+        QTest::newRow("anchors kept in the store by an earlier version") << "earlier";
     }
-    void anchorsPastOneMebibyte()
+    void anchorsKeptByMonth()
     {
         QFETCH(QString, path);
         QTemporaryDir tmp;
@@ -175,9 +189,18 @@ private slots:
         QVERIFY(TrailYears::Write(folder, First, 40));
         CUserAdminAnchors other(tmp.path() + QStringLiteral("/other"));
         QMap<QDate, AuditChain::Anchor> years = OtherFolderYears();
-        QVERIFY(other.SetDays(years));
-        const qint64 size = QFileInfo(SecretsFile()).size();
-        QVERIFY2(size > 1024 * 1024, qPrintable(QString::number(size)));
+        if (path == QLatin1String("earlier")) {
+            // As an earlier version kept them: every day in the store itself.
+            const QString prefix = OtherPrefix(tmp.path() + QStringLiteral("/other"));
+            QMap<QString, QString> secrets;
+            for (auto it = years.cbegin(); it != years.cend(); ++it)
+                secrets.insert(prefix + it.key().toString(QStringLiteral("yyyyMMdd")),
+                               QString::fromLatin1(AuditChain::AnchorText(it.value())));
+            QVERIFY(CSecretStore::StoreAll(secrets));
+            QVERIFY(QFileInfo(SecretsFile()).size() > 1024 * 1024);
+        } else {
+            QVERIFY(other.SetDays(years));
+        }
 
         CUserStore store;
         store.OpenFolder(folder, true);
@@ -199,22 +222,20 @@ private slots:
                                                          { QDate(2016, 1, 2), { 4, QByteArray(32, 'e') } } };
             QVERIFY(other.SetDays(more));
             years.insert(more);
-        } else if (path == QLatin1String("remove")) {
-            // The other folder's first day: the folder under test has none in 2000.
-            const QStringList names = CSecretStore::Names(QStringLiteral("userAdminAnchor_"));
-            const auto first = std::find_if(names.cbegin(), names.cend(),
-                                            [](const QString& name) { return name.endsWith(QLatin1String("_20000101")); });
-            QVERIFY(first != names.cend());
-            CSecretStore::Remove(*first);
-            QVERIFY(!CSecretStore::Contains(*first));
-            years.remove(QDate(2000, 1, 1));
         }
         QVERIFY(SameAnchors(other.AllDays(), years));
         QCOMPARE(other.Days(), years.keys());
+        QCOMPARE(other.LastDayBefore(QDate(2001, 1, 1))->first, QDate(2000, 12, 31));
+        QVERIFY(!other.LastDayBefore(QDate(2000, 1, 1)));
         QCOMPARE(anchors.Days().size(), days);
         const CUserStore::TrailCheck check = store.CheckAuditTrail();
         QCOMPARE(check.days, days);
         QVERIFY(check.IsClean());
+        // The store keeps no day, and no part more than a month.
+        QVERIFY2(QFileInfo(SecretsFile()).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(SecretsFile()).size())));
+        QVERIFY(CSecretStore::Names(QStringLiteral("userAdminAnchor_")).size() < 16);
+        for (const QString& part : CSecretStore::Parts(QStringLiteral("userAdminAnchor_")))
+            QVERIFY2(CSecretStore::LoadPart(part).size() <= 31, qPrintable(part));
     }
 
     // The same bytes in the place of an ordinary settings file are refused, as a huge foreign
@@ -223,8 +244,10 @@ private slots:
     // was.
     void oversizedFilesStillRefused()
     {
-        QTemporaryDir tmp;
-        QVERIFY(CUserAdminAnchors(tmp.path()).SetDays(OtherFolderYears()));
+        QMap<QString, QString> many;
+        for (int i = 0; i < 5500; ++i)
+            many.insert(QStringLiteral("filler%1").arg(i), QString(200, QLatin1Char('x')));
+        QVERIFY(CSecretStore::StoreAll(many));
         const QByteArray secrets = TestEnv::ReadFile(SecretsFile());
         QVERIFY(secrets.size() > 1024 * 1024);
 
